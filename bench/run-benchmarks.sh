@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints its figures; nothing here passes or fails on time.
+set -euo pipefail
+build=${1:-build}
+bin=$build/bin
+
+echo "== Engine: placements per second (ratios within this run are what count)"
+"$bin/engine_bench" --benchmark_counters_tabular=true
+
+echo
+echo "== Whole process: static 5x6 from 1,1 (best of 5, wall seconds)"
+best() {
+    local best=
+    for _ in 1 2 3 4 5; do
+        local start end
+        start=$(date +%s.%N)
+        "$@" >/dev/null || true
+        end=$(date +%s.%N)
+        best=$(echo "$end - $start" | bc -l | awk -v b="$best" '{ if (b == "" || $1 < b) print $1; else print b }')
+    done
+    printf '%.3f' "$best"
+}
+plain=$(best "$bin/plain-backtracker" 5 6 1 1)
+solve=$(best "$bin/knights-solve" --rows 5 --columns 6 --policy static --quiet)
+echo "plain-backtracker:            $plain s"
+echo "knights-solve --quiet:        $solve s"
+echo "ratio knights-solve / plain:  $(echo "$solve / $plain" | bc -l | xargs printf '%.2f')"
+
+for extra in "$bin"/*_bench; do
+    [ "$extra" = "$bin/engine_bench" ] && continue
+    echo
+    echo "== $(basename "$extra")"
+    "$extra"
+done

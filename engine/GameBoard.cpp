@@ -1,0 +1,205 @@
+// The board model, the recursive search with its event protocol, and the
+// bookkeeping of the heuristic policy (accessibility counts, centre distances,
+// candidate ordering).
+#include "GameBoard.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace {
+
+// Each entry lies next to the one before it in angle, once around the square;
+// the static policy's first tour depends on this order.
+constexpr int32_t KnightMoveTable[GameBoard::KnightMoveCount][2] = {
+    {-1, +2}, {-2, +1}, {-2, -1}, {-1, -2}, {+1, -2}, {+2, -1}, {+2, +1}, {+1, +2},
+};
+
+} // namespace
+
+GameBoard::GameBoard(int32_t rows, int32_t columns, Callback callback)
+    : Rows(rows), Columns(columns), EventCallback(callback), TourPending(true)
+{
+    const size_t cells = size_t(Rows) * size_t(Columns);
+    Grid = std::make_unique<int32_t[]>(cells);
+    GridRows = std::make_unique<int32_t*[]>(size_t(Rows));
+    for (int32_t r = 0; r < Rows; ++r)
+        GridRows[r] = Grid.get() + size_t(r) * size_t(Columns);
+    KnightMoves = std::make_unique<Position[]>(KnightMoveCount);
+    for (int32_t k = 0; k < KnightMoveCount; ++k)
+        KnightMoves[k] = Position(KnightMoveTable[k][0], KnightMoveTable[k][1]);
+    Reset();
+}
+
+GameBoard::~GameBoard() = default;
+
+void GameBoard::Reset()
+{
+    for (int32_t r = 0; r < Rows; ++r)
+        for (int32_t c = 0; c < Columns; ++c)
+            GridRows[r][c] = -1;
+    BuildAccessibility();
+    BuildCentreDistance();
+}
+
+bool GameBoard::Solve(int32_t startRow, int32_t startColumn, uint8_t useHeuristics)
+{
+    Reset();
+    UseHeuristics = useHeuristics;
+    PlacementCount = 0;
+    TourPending = true;
+    Aborted = false;
+    const Position start(startRow, startColumn);
+    Visit(start, 1);
+    if (EventCallback && TourPending)
+        Send(NoTourFound, PlacementCount, Position(0, 0));
+    return !TourPending;
+}
+
+bool GameBoard::Visit(const Position& square, int32_t move)
+{
+    // The policy and the callback are fixed for a whole search, so they are
+    // decided once here rather than tested again at every step.
+    if (UseHeuristics == 1)
+        return EventCallback ? Step<true, true>(square, move) : Step<true, false>(square, move);
+    return EventCallback ? Step<false, true>(square, move) : Step<false, false>(square, move);
+}
+
+template <bool Heuristic, bool Reporting>
+bool GameBoard::Step(const Position& square, int32_t move)
+{
+    ++PlacementCount;
+    int32_t& cell = GridRows[square.Row][square.Column];
+    cell = move;
+    if constexpr (Heuristic)
+        UpdateAccessibility(square, true);
+
+    if constexpr (Reporting) {
+        if (Send(QueryAbort, move, square)) {
+            // A stop leaves the path standing: no take-back, no Placed.
+            Aborted = true;
+            return false;
+        }
+        Send(Placed, move, square);
+    }
+
+    if (move >= Rows * Columns) {
+        if constexpr (Reporting)
+            Send(TourFound, PlacementCount, square);
+        TourPending = false;
+        return true;
+    }
+
+    // A step gives true only when a tour was completed below it, and a stop
+    // can only come from a step that gave false, and only when someone listens
+    // to QueryAbort: test the result first.
+    if constexpr (Heuristic) {
+        CandidateList candidates;
+        CollectCandidates(square, candidates);
+        for (const Position& next : candidates) {
+            if (!CanVisit(next))
+                continue;
+            if (Step<Heuristic, Reporting>(next, move + 1))
+                return true;
+            if (Reporting && Aborted)
+                return false;
+        }
+    } else {
+        // KnightMoves holds this same table; reading the constants lets the
+        // compiler lay the eight tries out flat, the search's hottest loop.
+#pragma GCC unroll 8
+        for (int32_t k = 0; k < KnightMoveCount; ++k) {
+            const Position next(square.Row + KnightMoveTable[k][0], square.Column + KnightMoveTable[k][1]);
+            if (!CanVisit(next))
+                continue;
+            if (Step<Heuristic, Reporting>(next, move + 1))
+                return true;
+            if (Reporting && Aborted)
+                return false;
+        }
+    }
+
+    if constexpr (Reporting)
+        Send(Removed, move, square);
+    cell = -1;
+    if constexpr (Heuristic)
+        UpdateAccessibility(square, false);
+    return false;
+}
+
+void GameBoard::BuildAccessibility()
+{
+    // Counts how many squares reach each square; the moves come in opposite
+    // pairs, so this is also the number of moves that stay on the board.
+    std::map<std::pair<int32_t, int32_t>, int32_t> reached;
+    for (int32_t r = 0; r < Rows; ++r)
+        for (int32_t c = 0; c < Columns; ++c)
+            for (int32_t k = 0; k < KnightMoveCount; ++k) {
+                const Position target(r + KnightMoves[k].Row, c + KnightMoves[k].Column);
+                if (IsOnBoard(target))
+                    ++reached[{target.Row, target.Column}];
+            }
+
+    // The field never points at a released block, even if the allocation fails.
+    Accessibility.reset();
+    Accessibility = std::make_unique<int32_t[]>(size_t(Rows) * size_t(Columns));
+    for (int32_t r = 0; r < Rows; ++r)
+        for (int32_t c = 0; c < Columns; ++c)
+            Accessibility[size_t(r) * Columns + c] = reached[{r, c}];
+}
+
+void GameBoard::BuildCentreDistance()
+{
+    CentreDistance.reset();
+    CentreDistance = std::make_unique<double[]>(size_t(Rows) * size_t(Columns));
+    // Whole or half offsets: equal distances come out bit-identical, which the
+    // tie-break of the candidate order relies on.
+    const int32_t hc = Columns / 2;
+    const double sc = (Columns % 2 == 1) ? 1.0 : 0.5;
+    const int32_t hr = Rows / 2;
+    const double sr = (Rows % 2 == 1) ? 1.0 : 0.5;
+    for (int32_t r = 0; r < Rows; ++r)
+        for (int32_t c = 0; c < Columns; ++c) {
+            const double dx = double(c + 1) - hc - sc;
+            const double dy = double(r + 1) - hr - sr;
+            CentreDistance[size_t(r) * Columns + c] = std::sqrt(dx * dx + dy * dy);
+        }
+}
+
+void GameBoard::UpdateAccessibility(const Position& square, bool placing)
+{
+    const int32_t change = placing ? -1 : +1;
+    int32_t* const counts = Accessibility.get();
+    for (int32_t k = 0; k < KnightMoveCount; ++k) {
+        const Position target(square.Row + KnightMoves[k].Row, square.Column + KnightMoves[k].Column);
+        if (IsOnBoard(target))
+            counts[size_t(target.Row) * Columns + target.Column] += change;
+    }
+}
+
+void GameBoard::CollectCandidates(const Position& from, CandidateList& candidates) const
+{
+    for (int32_t k = 0; k < KnightMoveCount; ++k) {
+        Position target(from.Row + KnightMoves[k].Row, from.Column + KnightMoves[k].Column);
+        if (!CanVisit(target))
+            continue;
+        const size_t cell = size_t(target.Row) * Columns + target.Column;
+        target.Accessibility = Accessibility[cell];
+        target.CentreDistance = CentreDistance[cell];
+        candidates.Append(target);
+    }
+    if (UseHeuristics != 1)
+        return;
+    // Stable insertion sort: an entry passes only entries it strictly comes
+    // before, so equivalent entries keep the order of KnightMoves.
+    Position* const items = candidates.Items;
+    for (int32_t k = 1; k < candidates.Count; ++k) {
+        const Position v = items[k];
+        int32_t hole = k;
+        while (hole > 0 && v < items[hole - 1]) {
+            items[hole] = items[hole - 1];
+            --hole;
+        }
+        items[hole] = v;
+    }
+}

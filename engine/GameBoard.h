@@ -1,0 +1,108 @@
+// The tour engine: one rectangular board, the knight's moves, the backtracking
+// search and the heuristic tables that order it. Plain C++; it talks to its host
+// only through the event callback and knows nothing of windows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class GameBoard {
+public:
+    // A board square (zero-based), a knight offset in KnightMoves, or a candidate
+    // carrying copies of its two sort keys.
+    struct Position {
+        int32_t Row;
+        int32_t Column;
+        int32_t Accessibility;  // set only by CollectCandidates
+        double CentreDistance;  // set only by CollectCandidates
+
+        Position() : Row(0), Column(0) {}
+        Position(int32_t row, int32_t column) : Row(row), Column(column) {}
+
+        // Fewer onward moves first, then farther from the centre; equal keys are equivalent.
+        bool operator<(const Position& other) const
+        {
+            return Accessibility < other.Accessibility
+                || (Accessibility == other.Accessibility && CentreDistance > other.CentreDistance);
+        }
+    };
+
+    enum Event : int32_t {
+        TourFound = 0,
+        NoTourFound = 1,
+        QueryAbort = 2,
+        Placed = 3,
+        Removed = 4,
+    };
+
+    // (board, grid, event, number, rows, columns, row, column); the result is read for QueryAbort only.
+    using Callback = bool (*)(GameBoard* board, int32_t* grid, int32_t event, int32_t number,
+                              int32_t rows, int32_t columns, int32_t row, int32_t column);
+
+    static constexpr int32_t KnightMoveCount = 8;
+
+    // The candidates of one step: never more than the eight knight moves, so a
+    // fixed block on the step's own frame serves and the search allocates nothing.
+    struct CandidateList {
+        Position Items[KnightMoveCount];
+        int32_t Count = 0;
+
+        void Append(const Position& p) { Items[Count++] = p; }
+        int32_t size() const { return Count; }
+        const Position& operator[](int32_t i) const { return Items[i]; }
+        const Position* begin() const { return Items; }
+        const Position* end() const { return Items + Count; }
+    };
+
+    GameBoard(int32_t rows, int32_t columns, Callback callback);
+    ~GameBoard();
+    GameBoard(const GameBoard&) = delete;
+    GameBoard& operator=(const GameBoard&) = delete;
+
+    void Reset();
+    bool Solve(int32_t startRow, int32_t startColumn, uint8_t useHeuristics);
+
+    int32_t* GetAccessibility() const { return Accessibility.get(); }
+    int32_t GetPlacementCount() const { return PlacementCount; }
+    bool IsOnBoard(const Position& p) const
+    {
+        return p.Row >= 0 && p.Row < Rows && p.Column >= 0 && p.Column < Columns;
+    }
+    bool CanVisit(const Position& p) const { return IsOnBoard(p) && GridRows[p.Row][p.Column] == -1; }
+
+    int32_t GetRows() const { return Rows; }
+    int32_t GetColumns() const { return Columns; }
+    const int32_t* GetGrid() const { return Grid.get(); }
+    const double* GetCentreDistance() const { return CentreDistance.get(); }
+    const Position* GetKnightMoves() const { return KnightMoves.get(); }
+
+    // The steps of the search and of the heuristic policy; public so that each
+    // can be exercised on its own.
+    bool Visit(const Position& square, int32_t move);
+    void BuildAccessibility();
+    void BuildCentreDistance();
+    void UpdateAccessibility(const Position& square, bool placing);
+    void CollectCandidates(const Position& from, CandidateList& candidates) const;
+
+private:
+    template <bool Heuristic, bool Reporting>
+    bool Step(const Position& square, int32_t move);
+
+    bool Send(Event event, int32_t number, const Position& square)
+    {
+        return EventCallback(this, Grid.get(), event, number, Rows, Columns, square.Row, square.Column);
+    }
+
+    int32_t Rows;
+    int32_t Columns;
+    std::unique_ptr<int32_t*[]> GridRows;
+    std::unique_ptr<int32_t[]> Grid;
+    Callback EventCallback;
+    bool Aborted = false;
+    std::unique_ptr<Position[]> KnightMoves;
+    bool TourPending;
+    int32_t PlacementCount = 0;
+    std::unique_ptr<int32_t[]> Accessibility;
+    std::unique_ptr<double[]> CentreDistance;
+    uint8_t UseHeuristics = 0;
+};

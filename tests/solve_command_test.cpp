@@ -1,0 +1,126 @@
+// knights-solve driven in-process: its report, its events, its refusals.
+#include "SolveCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Outcome {
+    int Code;
+    std::string Out, Err;
+};
+
+std::string Drain(char* buffer, size_t size)
+{
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+Outcome RunSolver(std::vector<std::string_view> arguments)
+{
+    char *outBuffer = nullptr, *errBuffer = nullptr;
+    size_t outSize = 0, errSize = 0;
+    std::FILE* out = open_memstream(&outBuffer, &outSize);
+    std::FILE* err = open_memstream(&errBuffer, &errSize);
+    const int code = SolveMain(arguments, out, err);
+    std::fclose(out);
+    std::fclose(err);
+    return {code, Drain(outBuffer, outSize), Drain(errBuffer, errSize)};
+}
+
+TEST(SolveCommand, DefaultBoardPrintsTheHeuristicTour)
+{
+    const Outcome o = RunSolver({});
+    EXPECT_EQ(o.Code, 0);
+    EXPECT_TRUE(o.Err.empty());
+    EXPECT_TRUE(o.Out.starts_with("Tour found in 64 moves.\n1 34 3 18 37 32 13 16\n")) << o.Out;
+    EXPECT_TRUE(o.Out.ends_with("22 7 44 55 24 9 28 61\n")) << o.Out;
+    EXPECT_EQ(std::count(o.Out.begin(), o.Out.end(), '\n'), 9);
+}
+
+TEST(SolveCommand, ReportsOutcomesAndGrids)
+{
+    struct Case { std::vector<std::string_view> Args; int Code; std::string Out; };
+    const Case cases[] = {
+        {{"--rows", "3", "--columns", "4", "--policy", "static"}, 0,
+         "Tour found in 62 moves.\n1 4 7 10\n8 11 2 5\n3 6 9 12\n"},
+        {{"--rows=3", "--columns=3", "--policy=static", "--quiet"}, 1, "No tour found after 15 moves.\n"},
+        {{"--rows", "3", "--columns", "7", "--start", "3,7"}, 0,
+         "Tour found in 3736 moves.\n7 4 9 18 15 2 13\n10 19 6 3 12 21 16\n5 8 11 20 17 14 1\n"},
+        {{"--rows", "2", "--columns", "2"}, 1, "No tour found after 1 moves.\n-1 -1\n-1 -1\n"},
+        {{"--rows", "5", "--columns", "5", "--policy", "static", "--stop-after", "3"}, 1,
+         "No tour found after 3 moves.\n1 -1 -1 -1 -1\n-1 -1 -1 3 -1\n-1 2 -1 -1 -1\n-1 -1 -1 -1 -1\n-1 -1 -1 -1 -1\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunSolver(c.Args);
+        EXPECT_EQ(o.Code, c.Code) << c.Out;
+        EXPECT_EQ(o.Out, c.Out);
+        EXPECT_TRUE(o.Err.empty()) << o.Err;
+    }
+}
+
+TEST(SolveCommand, EventsAreOneBasedKindNumberRowColumn)
+{
+    Outcome o = RunSolver({"--rows", "1", "--columns", "1", "--events"});
+    EXPECT_EQ(o.Code, 0);
+    EXPECT_EQ(o.Out, "QueryAbort 1 1 1\nPlaced 1 1 1\nTourFound 1 1 1\nTour found in 1 moves.\n1\n");
+
+    o = RunSolver({"--rows", "3", "--columns", "3", "--start", "2,2", "--events", "--quiet", "--policy", "static"});
+    EXPECT_EQ(o.Code, 1);
+    EXPECT_EQ(o.Out, "QueryAbort 1 2 2\nPlaced 1 2 2\nRemoved 1 2 2\nNoTourFound 1 1 1\nNo tour found after 1 moves.\n");
+
+    o = RunSolver({"--rows", "5", "--columns", "5", "--events", "--stop-after", "2", "--quiet"});
+    EXPECT_EQ(o.Out, "QueryAbort 1 1 1\nPlaced 1 1 1\nQueryAbort 2 3 2\nNoTourFound 2 1 1\nNo tour found after 2 moves.\n");
+}
+
+TEST(SolveCommand, RefusesBadArgumentsWithOneLineAndExitTwo)
+{
+    const std::vector<std::vector<std::string_view>> bad = {
+        {"--bogus"}, {"extra"}, {"--rows"}, {"--rows", "8x"}, {"--rows", "1e3"}, {"--columns", "abc"},
+        {"--rows", "0"}, {"--rows", "41"}, {"--columns", "-3"}, {"--rows", ""},
+        {"--rows", "99999999999999999999"}, {"--start", "9,1"}, {"--columns", "4", "--start", "1,5"},
+        {"--start", "0,1"}, {"--start", "1"}, {"--start", "1,x"}, {"--start", "1,2,3"},
+        {"--policy", "random"}, {"--policy"}, {"--stop-after", "0"}, {"--quiet=yes"},
+    };
+    for (const auto& args : bad) {
+        const Outcome o = RunSolver(args);
+        std::string joined;
+        for (auto a : args)
+            joined += std::string(a) + " ";
+        EXPECT_EQ(o.Code, 2) << joined;
+        EXPECT_TRUE(o.Out.empty()) << joined;
+        EXPECT_TRUE(o.Err.starts_with("knights-solve: ")) << joined << o.Err;
+        EXPECT_EQ(std::count(o.Err.begin(), o.Err.end(), '\n'), 1) << joined << o.Err;
+    }
+    // The message names the argument and what is allowed.
+    EXPECT_EQ(RunSolver({"--rows", "41"}).Err, "knights-solve: --rows must be from 1 to 40, not 41\n");
+    EXPECT_EQ(RunSolver({"--rows", "8x"}).Err, "knights-solve: --rows needs a whole number from 1 to 40, not '8x'\n");
+}
+
+TEST(SolveCommand, StartIsCheckedAgainstTheFinalSizeAndHelpExitsZero)
+{
+    EXPECT_EQ(RunSolver({"--start", "5,5", "--rows", "5", "--columns", "5", "--quiet"}).Out,
+              "Tour found in 25 moves.\n");
+    const Outcome help = RunSolver({"--help"});
+    EXPECT_EQ(help.Code, 0);
+    EXPECT_TRUE(help.Out.starts_with("Usage: knights-solve")) << help.Out;
+}
+
+TEST(SolveCommand, FailedWriteIsAnError)
+{
+    std::FILE* readOnly = std::fopen("/dev/null", "r");
+    ASSERT_NE(readOnly, nullptr);
+    char* errBuffer = nullptr;
+    size_t errSize = 0;
+    std::FILE* err = open_memstream(&errBuffer, &errSize);
+    EXPECT_EQ(SolveMain({"--rows", "5", "--columns", "5"}, readOnly, err), 2);
+    std::fclose(err);
+    std::fclose(readOnly);
+    EXPECT_EQ(Drain(errBuffer, errSize), "knights-solve: could not write the output\n");
+}
+
+} // namespace
