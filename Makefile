@@ -18,7 +18,7 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/bin/knights-solve
+	$(BUILD_DIR)/bin/knights-tour
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

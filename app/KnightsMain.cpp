@@ -1,0 +1,559 @@
+// The main window: start-up, option boxes, fitting, tray icon, and the run
+// control that drives GameBoard::Solve and shows its events.
+#include "KnightsMain.h"
+
+#include "AlignLayout.h"
+#include "ExceptionDisplay.h"
+#include "VisualBoard.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QFile>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+const char* const RunStateWords[3] = {"Ready.", "Paused...", "Playing..."};
+int32_t StopRequested = 0;
+bool RepaintAllPending = false;
+TfrmKnightsMain* frmKnightsMain = nullptr;
+
+namespace {
+
+constexpr int TrayTipMilliseconds = 100;  // how often the desktop hears of a new tip
+
+// A square picture for this screen: the @2x drawing where pixels are dense.
+QImage LoadPicture(const QString& path, qreal ratio)
+{
+    const QString dense = QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+    const bool useDense = ratio > 1.0 && QFile::exists(dense);
+    QImage image(useDense ? dense : path);
+    image = image.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(useDense ? 2.0 : 1.0);
+    return image;
+}
+
+// Sets a speed button's glyph: the normal image and its greyed twin side by side.
+void SetGlyph(QToolButton* button, const QString& path)
+{
+    const QPixmap strip(path);
+    QIcon icon;
+    const int half = strip.width() / 2;
+    icon.addPixmap(strip.copy(0, 0, half, strip.height()), QIcon::Normal);
+    icon.addPixmap(strip.copy(half, 0, half, strip.height()), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(half, strip.height()));
+}
+
+QString MoveCountText(int32_t count) { return QStringLiteral(" Moves: ") + QString::number(count); }
+
+// Marks GameBoard::Solve as on the stack for exactly as long as it is.
+struct SearchScope {
+    explicit SearchScope(bool& running) : Running(running) { Running = true; }
+    ~SearchScope() { Running = false; }
+    bool& Running;
+};
+
+} // namespace
+
+TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
+    : QWidget(owner),
+      FInfoPacer([this] {
+          if (FPendingInfoLines.isEmpty())
+              return;
+          mmoInfo->appendPlainText(FPendingInfoLines.join(QLatin1Char('\n')));
+          FPendingInfoLines.clear();
+      }),
+      FTrayPacer([this] { tiMinimizer->setToolTip(FTrayTip); }, TrayTipMilliseconds)
+{
+    Q_INIT_RESOURCE(knights);
+    ::frmKnightsMain = this;
+    setupUi(this);
+
+    // Where the named faces do not exist, take the machine's default sans and
+    // monospaced faces at the same size.
+    QFont formFont = font();
+    formFont.setStyleHint(QFont::SansSerif);
+    setFont(formFont);
+    QFont memoFont = mmoInfo->font();
+    memoFont.setStyleHint(QFont::TypeWriter);
+    mmoInfo->setFont(memoFont);
+    mmoInfo->setMaximumBlockCount(MaxInfoLines);
+    // The form's places were set for a narrower face: a box whose text would be
+    // cut off grows to the right, as far as its panel allows.
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        const int room = box->parentWidget()->width() - 4 - box->x();
+        if (box->sizeHint().width() > box->width())
+            box->resize(std::min(box->sizeHint().width(), room), box->height());
+    }
+
+    // The up-down controls show their number in their own read-only edit boxes.
+    const std::pair<QSpinBox*, const char*> edits[] = {
+        {spnRows, "edtRows"}, {spnColumns, "edtColumns"}, {spnStartRow, "edtStartRow"}, {spnStartColumn, "edtStartColumn"}};
+    for (const auto& [spinner, name] : edits) {
+        QLineEdit* edit = spinner->findChild<QLineEdit*>();
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setReadOnly(true);
+    }
+    edtRows = spnRows->findChild<QLineEdit*>(QStringLiteral("edtRows"));
+    edtColumns = spnColumns->findChild<QLineEdit*>(QStringLiteral("edtColumns"));
+    edtStartRow = spnStartRow->findChild<QLineEdit*>(QStringLiteral("edtStartRow"));
+    edtStartColumn = spnStartColumn->findChild<QLineEdit*>(QStringLiteral("edtStartColumn"));
+
+    auto* speedButtons = new QButtonGroup(this);
+    speedButtons->setExclusive(true);
+    for (QToolButton* button : {btnStop, btnPause, btnPlay})
+        speedButtons->addButton(button);
+    SetGlyph(btnStop, QStringLiteral(":/pictures/stop.png"));
+    SetGlyph(btnPause, QStringLiteral(":/pictures/pause.png"));
+    SetGlyph(btnPlay, QStringLiteral(":/pictures/play.png"));
+
+    const qreal ratio = devicePixelRatioF();
+    for (QLabel* picture : {imgBlackSquare, imgBlackSquare5, imgWhiteSquare5, imgKnightOnBlack5, imgKnightOnWhite5})
+        picture->setPixmap(QPixmap::fromImage(LoadPicture(picture->property("picture").toString(), ratio)));
+    FBlackSquare = imgBlackSquare5->pixmap().toImage();
+    FWhiteSquare = imgWhiteSquare5->pixmap().toImage();
+    FKnightOnBlack = imgKnightOnBlack5->pixmap().toImage();
+    FKnightOnWhite = imgKnightOnWhite5->pixmap().toImage();
+
+    barStatus->SetPanels({100, 150, 0}, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight});
+    barStatus->setFixedHeight(19);
+    SetStatusText(0, QStringLiteral(" ") + QLatin1String(RunStateWords[rsReady]));
+    SetStatusText(1, MoveCountText(0));
+
+    QIcon appIcon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        appIcon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size));
+    setWindowIcon(appIcon);
+    tiMinimizer = new QSystemTrayIcon(appIcon, this);
+    tiMinimizer->setObjectName(QStringLiteral("tiMinimizer"));
+    FTrayTip = windowTitle();
+    tiMinimizer->setToolTip(FTrayTip);
+    connect(tiMinimizer, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            tiMinimizerClick();
+    });
+
+    // Boxes set from code run their handlers exactly as a click does.
+    connect(chkShowTextMessages, &QCheckBox::toggled, this, &TfrmKnightsMain::chkShowTextMessagesClick);
+    connect(chkAnimatePlacements, &QCheckBox::toggled, this, &TfrmKnightsMain::chkAnimatePlacementsClick);
+    connect(chkSizeWindowToBoard, &QCheckBox::toggled, this, &TfrmKnightsMain::chkSizeWindowToBoardClick);
+    connect(chkSingleStep, &QCheckBox::toggled, this, &TfrmKnightsMain::chkSingleStepClick);
+    connect(chkShowHeuristics, &QCheckBox::toggled, this, &TfrmKnightsMain::chkShowHeuristicsClick);
+    connect(btnPlay, &QToolButton::clicked, this, &TfrmKnightsMain::btnPlayClick);
+    connect(btnPause, &QToolButton::clicked, this, &TfrmKnightsMain::btnPauseClick);
+    connect(btnStop, &QToolButton::clicked, this, &TfrmKnightsMain::btnStopClick);
+    // The spin box's own signal: its edit box changes with signals blocked.
+    connect(spnRows, &QSpinBox::textChanged, this, [this] { edtRowsChange(edtRows); });
+    connect(spnColumns, &QSpinBox::textChanged, this, [this] { edtRowsChange(edtColumns); });
+
+    ApplyOptionsToControls();
+    FormCreate();
+    tiMinimizer->show();
+}
+
+TfrmKnightsMain::~TfrmKnightsMain()
+{
+    FBoard.reset();
+    if (::frmKnightsMain == this)
+        ::frmKnightsMain = nullptr;
+}
+
+void TfrmKnightsMain::ApplyOptionsToControls()
+{
+    chkShowTextMessages->setChecked(FShowTextMessages);
+    chkAnimatePlacements->setChecked(FAnimatePlacements);
+    chkSizeWindowToBoard->setChecked(FSizeWindowToBoard);
+    chkSingleStep->setChecked(FSingleStep);
+    chkShowHeuristics->setChecked(FShowHeuristics);
+}
+
+void TfrmKnightsMain::FormCreate()
+{
+    auto* form = new TAlignLayout(this);
+    form->addWidget(barStatus, TAlignLayout::AlignBottom);
+    form->addWidget(pnlMain, TAlignLayout::AlignClient);
+    auto* main = new TAlignLayout(pnlMain);
+    main->addWidget(splitMain, TAlignLayout::AlignClient);
+    auto* left = new TAlignLayout(pnlLeft);
+    left->addWidget(pnlBoardControls, TAlignLayout::AlignTop);
+    left->addWidget(pnlInfo, TAlignLayout::AlignTop);
+    left->addWidget(mmoInfo, TAlignLayout::AlignClient);
+    new TAlignLayout(pnlBoard);
+
+    // The left column keeps its width when the window changes; the splitter moves it.
+    const int leftWidth = pnlLeft->width();
+    splitMain->setStretchFactor(0, 0);
+    splitMain->setStretchFactor(1, 1);
+    splitMain->setSizes({leftWidth, std::max(30, splitMain->width() - leftWidth - splitMain->handleWidth())});
+    pnlLeft->setMinimumWidth(30);
+    pnlBoard->setMinimumWidth(30);
+
+    spnRows->setValue(8);
+    spnColumns->setValue(8);
+    spnStartRow->setValue(1);
+    spnStartColumn->setValue(1);
+    SetStatusText(2, " Version 0.13a     ");
+}
+
+void TfrmKnightsMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (FCentred)
+        return;
+    FCentred = true;
+    if (const QScreen* where = screen())
+        move(where->availableGeometry().center() - rect().center());
+}
+
+void TfrmKnightsMain::SetStatusText(int panel, const QString& text)
+{
+    if (TStatusPanel* target = barStatus->Panel(panel))
+        target->SetText(text);
+}
+
+void TfrmKnightsMain::SetStatusText(int panel, const char* text) { SetStatusText(panel, QString::fromUtf8(text)); }
+
+QString TfrmKnightsMain::StatusText(int panel) const
+{
+    const TStatusPanel* target = barStatus->Panel(panel);
+    return target ? target->Text() : QString();
+}
+
+void TfrmKnightsMain::LimitStartSquare()
+{
+    spnStartRow->setMaximum(spnRows->value());
+    spnStartColumn->setMaximum(spnColumns->value());
+    spnStartRow->setValue(1);
+    spnStartColumn->setValue(1);
+}
+
+void TfrmKnightsMain::FitWindowToBoard()
+{
+    constexpr int SquarePixels = 40;
+    constexpr int Bevels = 4;  // the lowered 1-pixel bevels of pnlMain and pnlBoard, both sides
+    const int width = spnColumns->value() * SquarePixels + mmoInfo->width() + splitMain->handleWidth() + Bevels;
+    const int height = spnRows->value() * SquarePixels + barStatus->height() + Bevels;
+    resize(width, height);
+}
+
+void TfrmKnightsMain::chkShowTextMessagesClick(bool checked) { FShowTextMessages = checked; }
+
+void TfrmKnightsMain::chkAnimatePlacementsClick(bool checked)
+{
+    FAnimatePlacements = checked;
+    if (FVisualBoard)
+        RepaintAllPending = true;
+}
+
+void TfrmKnightsMain::chkSizeWindowToBoardClick(bool checked)
+{
+    FSizeWindowToBoard = checked;
+    if (checked)
+        FitWindowToBoard();
+}
+
+void TfrmKnightsMain::chkSingleStepClick(bool checked) { FSingleStep = checked; }
+
+void TfrmKnightsMain::chkShowHeuristicsClick(bool checked) { FShowHeuristics = checked; }
+
+void TfrmKnightsMain::tiMinimizerClick()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TfrmKnightsMain::ApplicationEventsMinimize()
+{
+    // Only where a tray can bring the window back: elsewhere hiding would
+    // leave no way back to a running program, so it stays minimised.
+    if (tiMinimizer->isVisible() && QSystemTrayIcon::isSystemTrayAvailable())
+        hide();
+}
+
+void TfrmKnightsMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        ApplicationEventsMinimize();
+}
+
+void TfrmKnightsMain::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+// ---- Run control ----
+
+void TfrmKnightsMain::btnPlayClick() { Guarded([this] { PlayRun(); }); }
+void TfrmKnightsMain::btnPauseClick() { Guarded([this] { PauseRun(); }); }
+void TfrmKnightsMain::btnStopClick() { Guarded([this] { StopRun(); }); }
+
+void TfrmKnightsMain::FormClose()
+{
+    StopRequested = 1;
+    FPlayPending = false;
+}
+
+void TfrmKnightsMain::PlayRun()
+{
+    if (FRunState == rsPlaying)
+        return;
+    if (FRunState == rsPaused) {
+        SetRunState(rsPlaying);  // the pause loop sees it and lets the search go on
+        return;
+    }
+    if (FSearchRunning) {
+        // A stopped search is still unwinding below us: its GameBoard must
+        // live until Solve returns, so this Play runs once it has.
+        FPlayPending = true;
+        return;
+    }
+    do {
+        FPlayPending = false;
+        StartSearch();
+    } while (FPlayPending);
+}
+
+void TfrmKnightsMain::StartSearch()
+{
+    FVisualBoard->ResetSquares();
+    StopRequested = 0;
+    FMoves = 0;
+    SetStatusText(1, MoveCountText(FMoves));
+    ClearInfo();
+    SetRunState(rsPlaying);
+    FBoard.reset();
+    FBoard = std::make_unique<GameBoard>(spnRows->value(), spnColumns->value(), OnEngineEvent);
+    FSearchViewGeneration = FViewGeneration;
+    FEndEvents = 0;
+    {
+        const SearchScope running(FSearchRunning);
+        FBoard->Solve(spnStartRow->value() - 1, spnStartColumn->value() - 1, rbHeuristics2->isChecked() ? 1 : 0);
+    }
+    Q_ASSERT_X(FEndEvents == 1, "PlayRun", "a search delivers exactly one end event");
+    DeleteRetiredViews();
+    AddInfoLine(QStringLiteral("End of Play"), false);
+    FlushDisplay();
+}
+
+void TfrmKnightsMain::PauseRun()
+{
+    ShowMoveCount(false);
+    if (FRunState == rsPlaying) {
+        btnPause->setChecked(true);
+        WaitWhilePaused();
+    }
+}
+
+void TfrmKnightsMain::WaitWhilePaused()
+{
+    SetRunState(rsPaused);
+    FlushDisplay();
+    while (FRunState == rsPaused) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+        if (StopRequested)
+            return;
+    }
+    SetRunState(rsPlaying);
+}
+
+void TfrmKnightsMain::StopRun()
+{
+    ShowMoveCount(false);
+    StopRequested = 1;
+    FPlayPending = false;
+    SetRunState(rsReady);
+}
+
+void TfrmKnightsMain::edtRowsChange(QObject* sender)
+{
+    Guarded([this, sender] {
+        StopRun();
+        if (chkLockRC->isChecked()) {
+            // The box that has just changed wins; the other follows, which runs
+            // this handler again, nested, before this run goes on.
+            if (sender->objectName() == QLatin1String("edtRows"))
+                spnColumns->setValue(spnRows->value());
+            else
+                spnRows->setValue(spnColumns->value());
+        }
+        const int squareSize = int(imgBlackSquare->pixmap().deviceIndependentSize().width());
+        const int rows = spnRows->value();
+        const int columns = spnColumns->value();
+        RetireView(FVisualBoard);
+        FVisualBoard = new TVisualBoard(pnlBoard, rows, columns, squareSize);
+        FVisualBoard->setObjectName(QStringLiteral("FVisualBoard"));
+        ++FViewGeneration;
+        static_cast<TAlignLayout*>(pnlBoard->layout())->addWidget(FVisualBoard, TAlignLayout::AlignClient);
+        FVisualBoard->show();
+        FVisualBoard->SetBlackSquare(&FBlackSquare);
+        FVisualBoard->SetWhiteSquare(&FWhiteSquare);
+        FVisualBoard->SetKnightOnBlack(&FKnightOnBlack);
+        FVisualBoard->SetKnightOnWhite(&FKnightOnWhite);
+        if (FSizeWindowToBoard)
+            FitWindowToBoard();
+        FVisualBoard->ResetSquares();
+        LimitStartSquare();
+    });
+}
+
+void TfrmKnightsMain::RetireView(TVisualBoard* view)
+{
+    if (!view)
+        return;
+    // A view may be in the middle of a redraw further down the stack (the
+    // redraw pumps messages after each row): it is taken off the screen now
+    // and deleted once that redraw has returned.
+    view->hide();
+    if (view->IsDrawing())
+        FRetiredViews.append(view);
+    else
+        delete view;
+}
+
+void TfrmKnightsMain::DeleteRetiredViews()
+{
+    for (qsizetype i = FRetiredViews.size() - 1; i >= 0; --i)
+        if (!FRetiredViews[i]->IsDrawing())
+            delete FRetiredViews.takeAt(i);
+}
+
+bool TfrmKnightsMain::ViewShowsSearch() const
+{
+    // A view built during the search (a size change) shows an empty board of
+    // its own size and never gets the stopped search's grid.
+    return FVisualBoard && FBoard && FSearchViewGeneration == FViewGeneration
+        && FVisualBoard->GetRows() == FBoard->GetRows() && FVisualBoard->GetColumns() == FBoard->GetColumns();
+}
+
+void TfrmKnightsMain::FinishRun()
+{
+    StopRequested = 0;
+    SetRunState(rsReady);
+    btnStop->setChecked(true);
+}
+
+void TfrmKnightsMain::SetRunState(TRunState state)
+{
+    FRunState = state;
+    SetStatusText(0, QStringLiteral(" ") + QLatin1String(RunStateWords[state]));
+}
+
+void TfrmKnightsMain::AddInfoLine(const QString& text, bool forced)
+{
+    if (!FShowTextMessages && !forced)
+        return;
+    // Lines reach the memo once per frame; the oldest beyond its capacity
+    // would be dropped there anyway.
+    if (FPendingInfoLines.size() >= MaxInfoLines)
+        FPendingInfoLines.removeFirst();
+    FPendingInfoLines.append(text);
+    if (forced)
+        FInfoPacer.Flush();
+    else
+        FInfoPacer.Request();
+}
+
+void TfrmKnightsMain::ClearInfo()
+{
+    FPendingInfoLines.clear();
+    mmoInfo->clear();
+}
+
+void TfrmKnightsMain::ShowMoveCount(bool forced)
+{
+    if (!forced && (!FBoard || !chkShowProgress->isChecked()))
+        return;
+    if (!FBoard)
+        return;
+    ++FMoves;
+    const int32_t n = FBoard->GetPlacementCount();
+    SetStatusText(1, MoveCountText(n));
+    SetTrayTip(QStringLiteral("(Working) ") + MoveCountText(n), forced);
+}
+
+void TfrmKnightsMain::SetTrayTip(const QString& tip, bool now)
+{
+    FTrayTip = tip;
+    if (now)
+        FTrayPacer.Flush();
+    else
+        FTrayPacer.Request();
+}
+
+void TfrmKnightsMain::FlushDisplay()
+{
+    FInfoPacer.Flush();
+    FTrayPacer.Flush();
+    barStatus->FlushRepaint();
+    if (FVisualBoard)
+        FVisualBoard->FlushRepaint();
+}
+
+// ---- Engine events ----
+
+bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int32_t, int32_t, int32_t row,
+                   int32_t column)
+{
+    if (event == GameBoard::QueryAbort)
+        return StopRequested != 0;
+
+    TfrmKnightsMain* const window = frmKnightsMain;
+    switch (event) {
+    case GameBoard::TourFound:
+    case GameBoard::NoTourFound:
+        ++window->FEndEvents;
+        window->AddInfoLine(QString::asprintf(event == GameBoard::TourFound ? "Tour found in %i moves."
+                                                                             : "No tour found after %i moves.",
+                                              number),
+                            true);
+        window->FinishRun();
+        AnimateStep(grid, number, number - 1, false);
+        window->ShowMoveCount(true);
+        break;
+    case GameBoard::Placed:
+        if (window->FShowTextMessages)
+            window->AddInfoLine(QString::asprintf("Move: %i, Placing at %i,%i.", number, row + 1, column + 1), false);
+        if (window->FAnimatePlacements)
+            AnimateStep(grid, number, number - 1, false);
+        break;
+    case GameBoard::Removed:
+        if (window->FShowTextMessages)
+            window->AddInfoLine(QString::asprintf("Move: %i, Removing from %i,%i.", number, row + 1, column + 1),
+                                false);
+        if (window->FAnimatePlacements)
+            AnimateStep(grid, number - 1, number, true);
+        break;
+    default:
+        window->AddInfoLine(QStringLiteral("Unknown message."), false);
+        break;
+    }
+    window->ShowMoveCount(false);
+    if (window->FSingleStep && window->FRunState == rsPlaying)
+        window->PauseRun();
+    QCoreApplication::processEvents();
+    return false;
+}
+
+void AnimateStep(int32_t* grid, int32_t knightMove, int32_t otherMove, bool takingBack)
+{
+    TfrmKnightsMain* const window = frmKnightsMain;
+    if (!window->ViewShowsSearch())
+        return;  // the board was resized during this search: nothing of it is drawn
+    const int32_t* values = nullptr;
+    if (window->rbHeuristics2->isChecked() && window->chkShowHeuristics->isChecked())
+        values = window->GetBoard()->GetAccessibility();
+    window->FVisualBoard->ShowMoves(grid, values, knightMove, otherMove, takingBack, RepaintAllPending);
+    RepaintAllPending = false;
+    window->DeleteRetiredViews();
+    QCoreApplication::processEvents();
+    const QSlider* speed = window->barDelay;
+    if (speed->value() != speed->maximum())
+        QThread::msleep(unsigned(speed->maximum() - speed->value()) * 3);
+}

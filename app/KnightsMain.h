@@ -1,0 +1,141 @@
+// TfrmKnightsMain: the program's one window. It holds the controls of the form,
+// the option fields that mirror the option boxes, the GameBoard of the current
+// search and the board view, and runs the search on the user-interface thread:
+// the engine calls OnEngineEvent after every step, and the window stays usable
+// because that handler pumps the pending messages. Every handler may therefore
+// run nested inside a search; the run control keeps that safe.
+#pragma once
+
+#include "ui_KnightsMain.h"
+
+#include "FramePacer.h"
+#include "GameBoard.h"
+
+#include <QImage>
+#include <QList>
+#include <QStringList>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class TVisualBoard;
+
+enum TRunState : int8_t { rsReady = 0, rsPaused = 1, rsPlaying = 2 };
+extern const char* const RunStateWords[3];
+
+// The answer to the engine's QueryAbort (0 or 1).
+extern int32_t StopRequested;
+// The next AnimateStep redraws every visited square.
+extern bool RepaintAllPending;
+
+class TfrmKnightsMain;
+// The one main window: the engine's callback carries no context and reaches it here.
+extern TfrmKnightsMain* frmKnightsMain;
+
+bool OnEngineEvent(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows, int32_t columns,
+                   int32_t row, int32_t column);
+void AnimateStep(int32_t* grid, int32_t knightMove, int32_t otherMove, bool takingBack);
+
+class TfrmKnightsMain : public QWidget, public Ui::frmKnightsMain {
+    Q_OBJECT
+public:
+    static constexpr int MaxInfoLines = 10000;  // the memo keeps the newest lines of a long run
+
+    // The read-only edit boxes of the four up-down controls.
+    QLineEdit* edtRows = nullptr;
+    QLineEdit* edtColumns = nullptr;
+    QLineEdit* edtStartRow = nullptr;
+    QLineEdit* edtStartColumn = nullptr;
+
+    explicit TfrmKnightsMain(QWidget* owner = nullptr);
+    ~TfrmKnightsMain() override;
+
+    void SetStatusText(int panel, const QString& text);
+    void SetStatusText(int panel, const char* text);
+    QString StatusText(int panel) const;
+    void LimitStartSquare();
+    void FitWindowToBoard();
+    GameBoard* GetBoard() const { return FBoard.get(); }
+    TVisualBoard* GetVisualBoard() const { return FVisualBoard; }
+
+    // Run control.
+    void PlayRun();
+    void PauseRun();
+    void WaitWhilePaused();
+    void StopRun();
+    void FinishRun();
+    void SetRunState(TRunState state);
+    void AddInfoLine(const QString& text, bool forced);
+    void ShowMoveCount(bool forced);
+
+    TRunState RunState() const { return TRunState(FRunState); }
+    bool SearchRunning() const { return FSearchRunning; }
+    // The tray tip as last set; the desktop sees it at most ten times a second.
+    const QString& TrayTip() const { return FTrayTip; }
+    QSystemTrayIcon* TrayIcon() const { return tiMinimizer; }
+    // Brings memo, status panels, tray tip and board up to date on screen now.
+    void FlushDisplay();
+
+    // The option and run handlers, named after their controls.
+    void btnPlayClick();
+    void btnPauseClick();
+    void btnStopClick();
+    void edtRowsChange(QObject* sender);
+    void chkShowTextMessagesClick(bool checked);
+    void chkAnimatePlacementsClick(bool checked);
+    void chkSizeWindowToBoardClick(bool checked);
+    void chkSingleStepClick(bool checked);
+    void chkShowHeuristicsClick(bool checked);
+    void tiMinimizerClick();
+    void ApplicationEventsMinimize();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend bool OnEngineEvent(GameBoard*, int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
+    friend void AnimateStep(int32_t*, int32_t, int32_t, bool);
+    friend class KnightsMainTest;
+
+    void ApplyOptionsToControls();
+    void FormCreate();
+    void FormClose();
+    void StartSearch();
+    void ClearInfo();
+    void SetTrayTip(const QString& tip, bool now);
+    void RetireView(TVisualBoard* view);
+    void DeleteRetiredViews();
+    bool ViewShowsSearch() const;
+
+    int32_t FMoves = 0;
+    std::unique_ptr<GameBoard> FBoard;
+    TVisualBoard* FVisualBoard = nullptr;
+    bool FShowTextMessages = false;
+    bool FAnimatePlacements = true;
+    bool FSizeWindowToBoard = true;
+    bool FSingleStep = false;
+    bool FShowHeuristics = false;
+    int8_t FRunState = rsReady;
+
+    // What the nesting needs beyond the run state: whether GameBoard::Solve is
+    // still on the stack, a Play that waits for it to return, and which view
+    // belongs to the running search.
+    bool FSearchRunning = false;
+    bool FPlayPending = false;
+    int FEndEvents = 0;
+    quint64 FViewGeneration = 0;
+    quint64 FSearchViewGeneration = 0;
+    QList<TVisualBoard*> FRetiredViews;
+
+    QImage FBlackSquare, FWhiteSquare, FKnightOnBlack, FKnightOnWhite;
+    QSystemTrayIcon* tiMinimizer = nullptr;
+    QString FTrayTip;
+    QStringList FPendingInfoLines;
+    TFramePacer FInfoPacer;
+    TFramePacer FTrayPacer;
+    bool FCentred = false;
+};

@@ -1,0 +1,40 @@
+// Paces the painting of something that changes at every search step: the
+// change is kept at once, the flush runs at most once per interval (a display
+// frame by default), and Flush() runs it now where the final state must show.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+class TFramePacer : public QObject {
+public:
+    static constexpr int FrameMilliseconds = 16;
+
+    explicit TFramePacer(std::function<void()> flush, int intervalMilliseconds = FrameMilliseconds,
+                         QObject* parent = nullptr)
+        : QObject(parent), FFlush(std::move(flush))
+    {
+        FTimer.setSingleShot(true);
+        FTimer.setInterval(intervalMilliseconds);
+        connect(&FTimer, &QTimer::timeout, this, [this] { FFlush(); });
+    }
+
+    void Request()
+    {
+        if (!FTimer.isActive())
+            FTimer.start();
+    }
+
+    void Flush()
+    {
+        FTimer.stop();
+        FFlush();
+    }
+
+private:
+    std::function<void()> FFlush;
+    QTimer FTimer;
+};

@@ -1,0 +1,77 @@
+// TVisualBoard: the drawn board. Each square keeps its own copy of one of four
+// square pictures; move numbers and heuristic values are written onto that copy,
+// and a fresh copy clears them. One widget paints all squares, repainting only
+// the squares that changed and at most once per display frame.
+#pragma once
+
+#include <QFrame>
+#include <QHash>
+#include <QImage>
+#include <QRegion>
+
+#include "FramePacer.h"
+
+#include <cstdint>
+#include <memory>
+
+class TVisualBoard : public QFrame {
+    Q_OBJECT
+public:
+    explicit TVisualBoard(QWidget* owner = nullptr);  // a view without squares
+    TVisualBoard(QWidget* owner, int32_t rows, int32_t columns, int32_t squareSize);
+    ~TVisualBoard() override;
+
+    int32_t GetRows() const { return FRows; }
+    void SetRows(int32_t rows) { FRows = rows; }
+    int32_t GetColumns() const { return FColumns; }
+    void SetColumns(int32_t columns) { FColumns = columns; }
+    void SetSquareSize(int32_t size) { FSquareSize = size; }
+    int32_t GetSquareSize() const { return FSquareSize; }
+
+    // Borrowed: the pictures must outlive the view and are never drawn on.
+    void SetBlackSquare(const QImage* bitmap) { FBlackSquare = bitmap; }
+    void SetWhiteSquare(const QImage* bitmap) { FWhiteSquare = bitmap; }
+    void SetKnightOnBlack(const QImage* bitmap) { FKnightOnBlack = bitmap; }
+    void SetKnightOnWhite(const QImage* bitmap) { FKnightOnWhite = bitmap; }
+
+    void ResetSquares();
+    // grid and values (values may be null) hold GetRows() x GetColumns() cells, row-major.
+    void ShowMoves(const int32_t* grid, const int32_t* values, int32_t knightMove, int32_t otherMove,
+                   bool takingBack, bool repaintAll);
+
+    // What a square shows now; a null image before ResetSquares has placed it.
+    const QImage& SquareImage(int32_t row, int32_t column) const;
+    bool IsDrawing() const { return FDrawingDepth > 0; }
+    // Paints what is pending now instead of at the next frame.
+    void FlushRepaint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The square's "image control": its own picture and whether it is laid out.
+    struct TSquareImage {
+        QImage Picture;
+        bool Placed = false;
+    };
+
+    void GiveCopy(int32_t index, const QImage& bitmap);
+    void WriteNumber(QImage& picture, int32_t x, int32_t y, int32_t value);
+    const QImage& NumberImage(int32_t value, qreal ratio);
+    void MarkDirty(int32_t row, int32_t column);
+    void MarkDirty(const QRect& area);
+
+    std::unique_ptr<TSquareImage[]> FImages;
+    int32_t FColumns = 0;
+    int32_t FRows = 0;
+    const QImage* FBlackSquare = nullptr;
+    const QImage* FWhiteSquare = nullptr;
+    const QImage* FKnightOnBlack = nullptr;
+    const QImage* FKnightOnWhite = nullptr;
+    int32_t FSquareSize = 0;
+
+    int FDrawingDepth = 0;
+    QHash<qint64, QImage> FNumberImages;  // text boxes drawn once, blitted many times
+    QRegion FDirty;
+    TFramePacer FRepaintPacer;
+};
