@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <QPointer>
+
 #include <functional>
+#include <memory>
 
 // Runs `action` from inside the message pump, after `ms` milliseconds: with a
 // search running, that is nested inside one of its events.
@@ -38,6 +41,32 @@ class KnightsMainTest : public QObject {
     }
 
     int Placements() const { return w->GetBoard() ? w->GetBoard()->GetPlacementCount() : -1; }
+
+    // Runs the steps one by one from timers, each inside the running search's
+    // message pump. The next step is armed before a step runs, so it still
+    // fires when the step itself blocks in a pause loop.
+    void Script(QList<std::function<void()>> steps, int intervalMs = 30)
+    {
+        if (steps.isEmpty())
+            return;
+        QTimer::singleShot(intervalMs, w.get(), [this, steps, intervalMs]() mutable {
+            const std::function<void()> step = steps.takeFirst();
+            Script(steps, intervalMs);
+            step();
+        });
+    }
+
+    bool AllSquaresEmpty() const
+    {
+        const TVisualBoard* view = w->GetVisualBoard();
+        for (int r = 0; r < view->GetRows(); ++r)
+            for (int c = 0; c < view->GetColumns(); ++c) {
+                const QImage& expected = (r + c) % 2 == 0 ? w->FWhiteSquare : w->FBlackSquare;
+                if (view->SquareImage(r, c) != expected)
+                    return false;
+            }
+        return true;
+    }
 
 private slots:
     void init()
@@ -168,6 +197,286 @@ private slots:
         QVERIFY(w->btnStop->isChecked() && !w->btnPause->isChecked());
         QTest::mouseClick(w->btnStop, Qt::LeftButton);
         QVERIFY(w->btnStop->isChecked());  // a click on the button that is down leaves it down
+    }
+
+    // ---- Runs ----
+
+    void aRunLogsCountsAndEndsReady()
+    {
+        SetSize(5, 5);
+        w->chkShowTextMessages->setChecked(true);
+        QTest::mouseClick(w->btnPlay, Qt::LeftButton);
+        const QStringList lines = MemoLines();
+        QCOMPARE(lines.first(), QStringLiteral("Move: 1, Placing at 1,1."));
+        QCOMPARE(lines.size(), 25 + 2);
+        QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("Tour found in 25 moves."));
+        QCOMPARE(lines.last(), QStringLiteral("End of Play"));
+        QCOMPARE(w->StatusText(0), QStringLiteral(" Ready."));
+        QCOMPARE(w->StatusText(1), QStringLiteral(" Moves: 25"));
+        QCOMPARE(w->TrayTip(), QStringLiteral("(Working)  Moves: 25"));
+        QCOMPARE(w->TrayIcon()->toolTip(), w->TrayTip());
+        QVERIFY(w->btnStop->isChecked());
+        QCOMPARE(w->RunState(), rsReady);
+        QCOMPARE(StopRequested, 0);
+        QVERIFY(!w->SearchRunning());
+    }
+
+    void takeBacksAreLoggedOneBasedAndTextOffLogsOnlyTheEnd()
+    {
+        SetSize(3, 4);
+        w->rbStatic->setChecked(true);
+        w->chkShowTextMessages->setChecked(true);
+        w->btnPlay->click();
+        QStringList lines = MemoLines();
+        QCOMPARE(lines.size(), 62 + 50 + 2);  // placements, take-backs, end line, End of Play
+        QVERIFY(lines.contains(QStringLiteral("Move: 12, Placing at 3,4.")));
+        QVERIFY(lines.filter(QStringLiteral("Removing from")).size() == 50);
+        QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("Tour found in 62 moves."));
+
+        w->chkShowTextMessages->setChecked(false);
+        w->btnPlay->click();
+        QCOMPARE(MemoLines(), QStringList{QStringLiteral("Tour found in 62 moves.")});
+    }
+
+    void singleStepLetsExactlyOneEventThroughPerPlay()
+    {
+        SetSize(5, 5);
+        w->rbStatic->setChecked(true);
+        w->chkShowTextMessages->setChecked(true);
+        w->chkSingleStep->setChecked(true);
+        QList<int> placementsSeen;
+        QList<int> linesSeen;
+        auto look = [&] {
+            QCOMPARE(w->RunState(), rsPaused);
+            QCOMPARE(w->StatusText(0), QStringLiteral(" Paused..."));
+            QVERIFY(w->btnPause->isChecked());
+            placementsSeen << Placements();
+            linesSeen << int(MemoLines().size());
+        };
+        auto play = [&] { w->btnPlay->click(); };
+        Script({look, play, look, play, look, [&] { w->btnStop->click(); }});
+        w->btnPlay->click();
+        // Static 5x5 from 1,1: Placed 1, Placed 2, Placed 3, one event a Play.
+        QCOMPARE(placementsSeen, (QList<int>{1, 2, 3}));
+        QCOMPARE(linesSeen, (QList<int>{1, 2, 3}));
+        QCOMPARE(MemoLines().at(MemoLines().size() - 2), QStringLiteral("No tour found after 4 moves."));
+        QCOMPARE(w->RunState(), rsReady);
+    }
+
+    void progressFollowsTheCountOnlyWhenShown()
+    {
+        SetSize(5, 5);
+        w->rbStatic->setChecked(true);
+        w->chkSingleStep->setChecked(true);
+        QString panelOn, tipOn, panelOff;
+        Script({[&] {
+                    panelOn = w->StatusText(1);
+                    tipOn = w->TrayIcon()->toolTip();
+                    w->chkShowProgress->setChecked(false);
+                    w->btnPlay->click();
+                },
+                [&] { panelOff = w->StatusText(1); }, [&] { w->btnStop->click(); }});
+        w->btnPlay->click();
+        QCOMPARE(panelOn, QStringLiteral(" Moves: 1"));
+        QCOMPARE(tipOn, QStringLiteral("(Working)  Moves: 1"));  // the tray hears of it at a pause
+        QCOMPARE(panelOff, QStringLiteral(" Moves: 1"));         // no longer updated
+        QCOMPARE(w->StatusText(1), QStringLiteral(" Moves: 3"));  // the end always shows the count
+
+        // With progress off from the start, panel 1 keeps " Moves: 0" until the end.
+        QString during;
+        Script({[&] { during = w->StatusText(1); }, [&] { w->btnStop->click(); }});
+        w->btnPlay->click();
+        QCOMPARE(during, QStringLiteral(" Moves: 0"));
+    }
+
+    void playPauseStopFollowTheStateTable()
+    {
+        // Pause and Stop while ready.
+        w->btnPause->click();
+        QCOMPARE(w->RunState(), rsReady);
+        QVERIFY(w->btnPause->isChecked());
+        w->btnStop->click();
+        QCOMPARE(StopRequested, 1);
+        QCOMPARE(w->StatusText(0), QStringLiteral(" Ready."));
+
+        // The next Play clears the flag; Play while playing changes nothing;
+        // Pause then Play resumes the same search without clearing anything.
+        w->chkShowTextMessages->setChecked(true);
+        w->barDelay->setValue(90);  // 30 ms a drawn step: time for the script
+        GameBoard* board = nullptr;
+        int linesAtPause = 0;
+        Script({[&] {
+                    board = w->GetBoard();
+                    QCOMPARE(w->RunState(), rsPlaying);
+                    QCOMPARE(w->StatusText(0), QStringLiteral(" Playing..."));
+                    w->btnPlay->click();
+                    QCOMPARE(w->GetBoard(), board);
+                    w->btnPause->click();
+                },
+                [&] {
+                    QCOMPARE(w->RunState(), rsPaused);
+                    w->btnPause->click();  // no second pause loop, nothing changes
+                    QCOMPARE(w->RunState(), rsPaused);
+                    linesAtPause = int(MemoLines().size());
+                    w->btnPlay->click();
+                }});
+        w->btnPlay->click();
+        QCOMPARE(w->GetBoard(), board);
+        QVERIFY(linesAtPause > 0);
+        QCOMPARE(MemoLines().first(), QStringLiteral("Move: 1, Placing at 1,1."));
+        QCOMPARE(MemoLines().at(MemoLines().size() - 2), QStringLiteral("Tour found in 64 moves."));
+    }
+
+    void stopWhilePausedEndsThePauseAndTheSearch()
+    {
+        w->rbStatic->setChecked(true);  // static 8x8 would run for ages: only Stop ends it
+        w->chkSingleStep->setChecked(true);
+        QElapsedTimer sinceStop;
+        Script({[&] {
+            QCOMPARE(w->RunState(), rsPaused);
+            sinceStop.start();
+            w->btnStop->click();
+        }});
+        w->btnPlay->click();
+        QVERIFY(sinceStop.elapsed() < 500);
+        QCOMPARE(w->RunState(), rsReady);
+        QCOMPARE(MemoLines().first(), QStringLiteral("No tour found after 2 moves."));
+        QVERIFY(w->btnStop->isChecked());
+    }
+
+    void speedDelaysDrawnStepsOnly()
+    {
+        SetSize(1, 1);  // two drawn events: Placed and TourFound
+        QElapsedTimer clock;
+        clock.start();
+        w->btnPlay->click();
+        const qint64 atFull = clock.elapsed();
+        w->barDelay->setValue(50);
+        clock.restart();
+        w->btnPlay->click();
+        const qint64 atHalf = clock.elapsed();
+        w->chkAnimatePlacements->setChecked(false);
+        clock.restart();
+        w->btnPlay->click();
+        const qint64 unanimated = clock.elapsed();
+        QVERIFY2(atFull < 150, qPrintable(QString::number(atFull)));
+        QVERIFY2(atHalf >= 300 && atHalf < 1500, qPrintable(QString::number(atHalf)));
+        QVERIFY2(unanimated >= 150 && unanimated < 1000, qPrintable(QString::number(unanimated)));  // the end still draws
+    }
+
+    void togglingAnimationRedrawsEveryVisitedSquareAtTheEnd()
+    {
+        SetSize(3, 4);
+        w->rbStatic->setChecked(true);
+        w->chkAnimatePlacements->setChecked(false);
+        RepaintAllPending = false;
+        w->btnPlay->click();
+        QVERIFY(AllSquaresEmpty());  // nothing drawn: the end's numbers match no square
+
+        Script({[&] {
+            w->chkAnimatePlacements->setChecked(true);
+            w->chkAnimatePlacements->setChecked(false);
+        }}, 0);
+        w->barDelay->setValue(100);
+        // Static 3x4 takes 62 placements: long enough for the script's first tick?
+        // Make sure by single-stepping once.
+        w->chkSingleStep->setChecked(true);
+        Script({[&] { w->chkSingleStep->setChecked(false); w->btnPlay->click(); }}, 20);
+        w->btnPlay->click();
+        QVERIFY(!RepaintAllPending);
+        const TVisualBoard* view = w->GetVisualBoard();
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                QVERIFY(view->SquareImage(r, c) != ((r + c) % 2 == 0 ? w->FWhiteSquare : w->FBlackSquare));
+    }
+
+    void sizeChangeDuringASearchStopsItAndShowsAnEmptyBoard()
+    {
+        w->rbStatic->setChecked(true);
+        Script({[&] { w->spnRows->setValue(5); }});
+        w->btnPlay->click();
+        QCOMPARE(w->GetVisualBoard()->GetRows(), 5);
+        QCOMPARE(w->GetVisualBoard()->GetColumns(), 5);
+        QVERIFY(AllSquaresEmpty());
+        QCOMPARE(w->GetBoard()->GetRows(), 8);  // the stopped search's engine, kept until the next Play
+        QVERIFY(MemoLines().first().startsWith(QStringLiteral("No tour found after")));
+        QCOMPARE(w->pnlBoard->findChildren<TVisualBoard*>().size(), 1);
+        w->btnPlay->click();
+        QCOMPARE(w->GetBoard()->GetRows(), 5);
+    }
+
+    void sizeChangeInTheMiddleOfARedrawWaitsForTheRedrawToReturn()
+    {
+        w->rbStatic->setChecked(true);
+        QPointer<TVisualBoard> drawing;
+        bool wasDrawing = false;
+        // A zero timer fires in the first pump: inside the first redraw's row loop.
+        QTimer::singleShot(0, w.get(), [&] {
+            drawing = w->GetVisualBoard();
+            wasDrawing = drawing->IsDrawing();
+            w->spnRows->setValue(6);
+        });
+        w->btnPlay->click();
+        QVERIFY(wasDrawing);
+        QVERIFY(drawing.isNull());  // deleted once its redraw had returned
+        QCOMPARE(w->GetVisualBoard()->GetRows(), 6);
+        QCOMPARE(w->pnlBoard->findChildren<TVisualBoard*>().size(), 1);
+    }
+
+    void playWhileAStoppedSearchUnwindsStartsAfterItReturns()
+    {
+        w->barDelay->setValue(95);
+        GameBoard* first = nullptr;
+        bool solveStillRunning = false;
+        Script({[&] {
+            first = w->GetBoard();
+            w->btnStop->click();
+            w->btnPlay->click();  // the first search has not returned yet
+            solveStillRunning = w->SearchRunning();
+            QCOMPARE(w->GetBoard(), first);
+        }});
+        w->btnPlay->click();
+        QVERIFY(solveStillRunning);
+        // The stopped search would have ended with "No tour found": a new one ran.
+        QCOMPARE(w->GetBoard()->GetPlacementCount(), 64);
+        QCOMPARE(MemoLines(), QStringList{QStringLiteral("Tour found in 64 moves.")});
+    }
+
+    void heuristicValuesAreDrawnOnlyWithHeuristicsSelected()
+    {
+        SetSize(5, 5);
+        w->chkShowHeuristics->setChecked(true);
+        w->rbStatic->setChecked(true);
+        w->btnPlay->click();
+        // Static: no values; the far corner square was never visited.
+        QCOMPARE(w->GetVisualBoard()->SquareImage(0, 4).pixel(35, 30), w->FWhiteSquare.pixel(35, 30));
+        w->rbHeuristics2->setChecked(true);
+        w->btnPlay->click();
+        QVERIFY(w->GetVisualBoard()->SquareImage(0, 4) != w->FKnightOnWhite);
+    }
+
+    void closingDuringASearchEndsTheProgramAfterTheEndEvent_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("playing") << false;
+        QTest::newRow("paused") << true;
+    }
+
+    void closingDuringASearchEndsTheProgramAfterTheEndEvent()
+    {
+        QFETCH(bool, paused);
+        w->rbStatic->setChecked(true);  // never ends by itself
+        w->chkShowTextMessages->setChecked(true);
+        w->chkSingleStep->setChecked(paused);
+        QTimer::singleShot(0, w.get(), [&] { w->btnPlay->click(); });
+        QTimer::singleShot(100, w.get(), [&] { w->close(); });
+        const int code = QApplication::exec();
+        QCOMPARE(code, 0);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->SearchRunning());
+        const QStringList lines = MemoLines();
+        QVERIFY(lines.at(lines.size() - 2).startsWith(QStringLiteral("No tour found after")));
+        QCOMPARE(lines.last(), QStringLiteral("End of Play"));
     }
 
     void minimisingWithoutATrayKeepsTheWindowReachable()
