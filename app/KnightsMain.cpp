@@ -47,6 +47,14 @@ void SetGlyph(QToolButton* button, const QString& path)
     button->setIconSize(QSize(half, strip.height()));
 }
 
+// "Move: %i, Placing at %i,%i." with one-based row and column, built without
+// printf-style parsing: it runs at every step while text messages are on.
+QString StepLine(const char* head, int32_t number, const char* middle, int32_t row, int32_t column)
+{
+    return QLatin1String(head) + QString::number(number) + QLatin1String(middle) + QString::number(row + 1)
+        + QLatin1Char(',') + QString::number(column + 1) + QLatin1Char('.');
+}
+
 QString MoveCountText(int32_t count) { return QStringLiteral(" Moves: ") + QString::number(count); }
 
 // Marks GameBoard::Solve as on the stack for exactly as long as it is.
@@ -63,7 +71,7 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
       FInfoPacer([this] {
           if (FPendingInfoLines.isEmpty())
               return;
-          mmoInfo->appendPlainText(FPendingInfoLines.join(QLatin1Char('\n')));
+          mmoInfo->appendLines(FPendingInfoLines);
           FPendingInfoLines.clear();
       }),
       FTrayPacer([this] { tiMinimizer->setToolTip(FTrayTip); }, TrayTipMilliseconds)
@@ -519,14 +527,13 @@ bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int
         break;
     case GameBoard::Placed:
         if (window->FShowTextMessages)
-            window->AddInfoLine(QString::asprintf("Move: %i, Placing at %i,%i.", number, row + 1, column + 1), false);
+            window->AddInfoLine(StepLine("Move: ", number, ", Placing at ", row, column), false);
         if (window->FAnimatePlacements)
             AnimateStep(grid, number, number - 1, false);
         break;
     case GameBoard::Removed:
         if (window->FShowTextMessages)
-            window->AddInfoLine(QString::asprintf("Move: %i, Removing from %i,%i.", number, row + 1, column + 1),
-                                false);
+            window->AddInfoLine(StepLine("Move: ", number, ", Removing from ", row, column), false);
         if (window->FAnimatePlacements)
             AnimateStep(grid, number - 1, number, true);
         break;

@@ -30,5 +30,9 @@ for extra in "$bin"/*_bench; do
     [ "$extra" = "$bin/engine_bench" ] && continue
     echo
     echo "== $(basename "$extra")"
-    "$extra"
+    QT_QPA_PLATFORM=offscreen "$extra"
+    if command -v xvfb-run >/dev/null; then
+        echo "-- under xvfb-run"
+        xvfb-run -a "$extra"
+    fi
 done

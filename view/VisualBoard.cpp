@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -23,7 +24,7 @@ TVisualBoard::TVisualBoard(QWidget* owner)
     : QFrame(owner), FRepaintPacer([this] {
           if (!FDirty.isEmpty())
               update(FDirty);
-          FDirty = QRegion();
+          FDirty = QRect();
       })
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -47,13 +48,16 @@ TVisualBoard::~TVisualBoard()
 
 const QImage& TVisualBoard::SquareImage(int32_t row, int32_t column) const
 {
-    return FImages[size_t(row) * FColumns + column].Picture;
+    static const QImage none;
+    const TSquareImage& square = FImages[size_t(row) * FColumns + column];
+    return square.Placed ? square.Shown() : none;
 }
 
 void TVisualBoard::GiveCopy(int32_t index, const QImage& bitmap)
 {
-    // QImage shares the pixels until the square writes on its copy.
-    FImages[index].Picture = bitmap;
+    // Any text on the square's own pixels is gone with the new copy.
+    FImages[index].Source = &bitmap;
+    FImages[index].Written = false;
 }
 
 void TVisualBoard::ResetSquares()
@@ -71,7 +75,7 @@ void TVisualBoard::ResetSquares()
         // Row r + 1 begins white exactly when r + 1 is even, whatever the width.
         white = (r % 2 == 1);
     }
-    FDirty = QRegion(0, 0, FColumns * FSquareSize, FRows * FSquareSize);
+    FDirty = QRect(0, 0, FColumns * FSquareSize, FRows * FSquareSize);
     FRepaintPacer.Request();
 }
 
@@ -84,7 +88,7 @@ void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t
         for (int32_t c = 0; c < FColumns; ++c) {
             const int32_t index = r * FColumns + c;
             const int32_t v = grid[index];
-            QImage& picture = FImages[index].Picture;
+            TSquareImage& square = FImages[index];
             const bool redraw = v == knightMove || v == otherMove || (repaintAll && v != -1);
             if (redraw) {
                 if (v == knightMove)
@@ -92,11 +96,11 @@ void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t
                 else
                     GiveCopy(index, white ? *FWhiteSquare : *FBlackSquare);
                 if (!(takingBack && v != knightMove && !repaintAll))
-                    WriteNumber(picture, 2, 1, v);
+                    WriteNumber(square, 2, 1, v);
             }
             if (values) {
-                const QSize size = picture.deviceIndependentSize().toSize();
-                WriteNumber(picture, size.width() - 8, size.height() - 15, values[index]);
+                const QSize size = square.Source->deviceIndependentSize().toSize();
+                WriteNumber(square, size.width() - 8, size.height() - 15, values[index]);
             }
             if (redraw && !values)
                 MarkDirty(r, c);
@@ -117,20 +121,26 @@ void TVisualBoard::MarkDirty(int32_t row, int32_t column)
 
 void TVisualBoard::MarkDirty(const QRect& area)
 {
-    FDirty += area;
+    // One rectangle around everything changed this frame: cheap to grow at
+    // every step, and a frame repaints at most the whole board once.
+    FDirty = FDirty.united(area);
     FRepaintPacer.Request();
 }
 
 void TVisualBoard::FlushRepaint() { FRepaintPacer.Flush(); }
 
-const QImage& TVisualBoard::NumberImage(int32_t value, qreal ratio)
+const QImage& TVisualBoard::GlyphImage(QChar character, qreal ratio)
 {
-    const qint64 key = (qint64(value) << 8) | qint64(ratio * 16);
-    auto found = FNumberImages.constFind(key);
-    if (found != FNumberImages.constEnd())
+    if (ratio != FGlyphRatio) {
+        FGlyphs.clear();
+        FGlyphRatio = ratio;
+    }
+    auto found = FGlyphs.constFind(character);
+    if (found != FGlyphs.constEnd())
         return *found;
-    // The text on an opaque white box as large as the text, in the view's font.
-    const QString text = QString::number(value);
+    // One character on an opaque white box as wide as its advance and as high
+    // as the font: numbers are rows of these, digits having equal advances.
+    const QString text(character);
     const QFontMetrics metrics(font());
     const QSize box(metrics.horizontalAdvance(text), metrics.height());
     QImage image(box * ratio, QImage::Format_RGB32);
@@ -141,23 +151,41 @@ const QImage& TVisualBoard::NumberImage(int32_t value, qreal ratio)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QPoint(0, metrics.ascent()), text);
     painter.end();
-    return *FNumberImages.insert(key, image);
+    return *FGlyphs.insert(character, image);
 }
 
-void TVisualBoard::WriteNumber(QImage& picture, int32_t x, int32_t y, int32_t value)
+void TVisualBoard::WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32_t value)
 {
-    // Copies the text box's pixels straight onto the square's own picture,
-    // clipped to it; scanLine() gives the square its own copy on first write.
+    if (!square.Written) {
+        const QImage& source = *square.Source;
+        if (square.Own.size() != source.size() || square.Own.format() != source.format()) {
+            square.Own = QImage(source.size(), source.format());
+            square.Own.setDevicePixelRatio(source.devicePixelRatio());
+        }
+        std::memcpy(square.Own.bits(), source.constBits(), size_t(source.sizeInBytes()));
+        square.Written = true;
+    }
+    // The characters' pixels go straight onto the square's own pixels, clipped to them.
+    QImage& picture = square.Own;
     const qreal ratio = picture.devicePixelRatio();
-    const QImage& text = NumberImage(value, ratio);
-    const int left = qRound(x * ratio), top = qRound(y * ratio);
-    const int width = std::min(text.width(), picture.width() - left);
-    const int height = std::min(text.height(), picture.height() - top);
-    if (width <= 0 || height <= 0 || left < 0 || top < 0)
-        return;
-    Q_ASSERT(picture.format() == text.format());
-    for (int row = 0; row < height; ++row)
-        std::memcpy(picture.scanLine(top + row) + left * 4, text.constScanLine(row), size_t(width) * 4);
+    uchar* const pixels = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%d", int(value));
+    int left = qRound(x * ratio);
+    const int top = qRound(y * ratio);
+    for (int i = 0; i < length && left < picture.width(); ++i) {
+        const QImage& glyph = GlyphImage(QLatin1Char(digits[i]), ratio);
+        const int width = std::min(glyph.width(), picture.width() - left);
+        const int height = std::min(glyph.height(), picture.height() - top);
+        if (left >= 0 && top >= 0 && width > 0 && height > 0) {
+            Q_ASSERT(picture.format() == glyph.format());
+            const uchar* from = glyph.constBits();
+            for (int row = 0; row < height; ++row)
+                std::memcpy(pixels + (top + row) * stride + left * 4, from + row * glyph.bytesPerLine(), size_t(width) * 4);
+        }
+        left += glyph.width();
+    }
 }
 
 void TVisualBoard::paintEvent(QPaintEvent* event)
@@ -175,6 +203,6 @@ void TVisualBoard::paintEvent(QPaintEvent* event)
         for (int32_t c = firstColumn; c <= lastColumn; ++c) {
             const TSquareImage& square = FImages[size_t(r) * FColumns + c];
             if (square.Placed)
-                painter.drawImage(QPoint(c * FSquareSize, r * FSquareSize), square.Picture);
+                painter.drawImage(QPoint(c * FSquareSize, r * FSquareSize), square.Shown());
         }
 }

@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 
 #include "FramePacer.h"
 
@@ -49,15 +49,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The square's "image control": its own picture and whether it is laid out.
+    // The square's "image control". A fresh copy of a picture is taken
+    // lazily: the square shows the borrowed picture until text is written,
+    // then its own pixels, which start as a copy of that picture. The buffer
+    // is kept and reused, so a step allocates nothing once a square has had
+    // text.
     struct TSquareImage {
-        QImage Picture;
+        const QImage* Source = nullptr;
+        QImage Own;
+        bool Written = false;
         bool Placed = false;
+        const QImage& Shown() const { return Written ? Own : *Source; }
     };
 
     void GiveCopy(int32_t index, const QImage& bitmap);
-    void WriteNumber(QImage& picture, int32_t x, int32_t y, int32_t value);
-    const QImage& NumberImage(int32_t value, qreal ratio);
+    void WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32_t value);
+    const QImage& GlyphImage(QChar character, qreal ratio);
     void MarkDirty(int32_t row, int32_t column);
     void MarkDirty(const QRect& area);
 
@@ -71,7 +78,8 @@ private:
     int32_t FSquareSize = 0;
 
     int FDrawingDepth = 0;
-    QHash<qint64, QImage> FNumberImages;  // text boxes drawn once, blitted many times
-    QRegion FDirty;
+    QHash<QChar, QImage> FGlyphs;  // characters drawn once, blitted many times
+    qreal FGlyphRatio = 0;
+    QRect FDirty;
     TFramePacer FRepaintPacer;
 };

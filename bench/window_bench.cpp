@@ -1,0 +1,80 @@
+// Events per second of a whole search in the real window: static 5 x 5 from
+// 1,2, every path (1,829,421 placements), under four settings, against the
+// floor of the same search with one empty message pump per event, measured in
+// the same run. Prints figures; passes or fails nothing.
+#include "GameBoard.h"
+#include "KnightsMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int PumpsPerEvent = 1;
+
+bool PumpingCallback(GameBoard*, int32_t*, int32_t event, int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+    if (event == GameBoard::QueryAbort)
+        return false;
+    for (int i = 0; i < PumpsPerEvent; ++i)
+        QCoreApplication::processEvents();
+    return false;
+}
+
+// Step events (Placed and Removed) per second of one engine search with pumps.
+double Floor(int pumps)
+{
+    PumpsPerEvent = pumps;
+    GameBoard board(5, 5, PumpingCallback);
+    QElapsedTimer clock;
+    clock.start();
+    board.Solve(0, 1, 0);
+    return 2.0 * board.GetPlacementCount() / (double(clock.nsecsElapsed()) / 1e9);
+}
+
+double Window(TfrmKnightsMain& window, bool animate, bool text, bool progress)
+{
+    window.chkAnimatePlacements->setChecked(animate);
+    window.chkShowTextMessages->setChecked(text);
+    window.chkShowProgress->setChecked(progress);
+    QElapsedTimer clock;
+    clock.start();
+    window.btnPlay->click();
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    return 2.0 * window.GetBoard()->GetPlacementCount() / seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TfrmKnightsMain window;
+    window.show();
+    window.chkLockRC->setChecked(true);
+    window.spnRows->setValue(5);
+    window.spnStartColumn->setValue(2);
+    window.rbStatic->setChecked(true);
+    window.barDelay->setValue(100);
+
+    const double floor = Floor(1);
+    const double floorRows = Floor(1 + 5);
+    const double a = Window(window, false, false, false);
+    const double b = Window(window, false, false, true);
+    const double c = Window(window, false, true, false);
+    const double d = Window(window, true, false, false);
+
+    std::printf("platform: %s; static 5x5 from 1,2, 3,658,842 step events a search\n",
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("floor, one pump an event:            %8.0f events/s\n", floor);
+    std::printf("floor, one pump an event and a row:  %8.0f events/s\n", floorRows);
+    std::printf("(a) all off:          %8.0f events/s  %.2f of floor (goal >= 0.8)\n", a, a / floor);
+    std::printf("(b) progress only:    %8.0f events/s  %.2f of floor (goal >= 0.6)\n", b, b / floor);
+    std::printf("(c) text only:        %8.0f events/s  %.2f of floor (goal >= 0.25)\n", c, c / floor);
+    std::printf("(d) animation only:   %8.0f events/s  %.2f of the row floor (goal >= 0.5)\n", d, d / floorRows);
+    std::printf("memo lines kept: %d (cap %d)\n", window.mmoInfo->blockCount(), TfrmKnightsMain::MaxInfoLines);
+    return 0;
+}
