@@ -4,7 +4,13 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench
+SANITIZE_DIR ?= build-sanitize
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+STRESS_DIR = $(if $(SANITIZE),$(SANITIZE_DIR),$(BUILD_DIR))
+
+.PHONY: all deps build run test bench build-sanitize test-sanitize stress
 
 all: build
 
@@ -25,3 +31,20 @@ test: build
 
 bench: build
 	@bench/run-benchmarks.sh $(BUILD_DIR)
+
+# Every test again, built with AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer and with the invariant checks; the stress run is longer here.
+$(SANITIZE_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(SANITIZE_DIR) -DKNIGHTS_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DKNIGHTS_STRESS_ACTIONS=20000
+
+build-sanitize: deps $(SANITIZE_DIR)/CMakeCache.txt
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+test-sanitize: build-sanitize
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# A longer stress run of the window: make stress [SEED=n] [ACTIONS=n] [SANITIZE=1]
+stress: $(if $(SANITIZE),build-sanitize,build)
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen $(STRESS_DIR)/bin/stress_test \
+		$(if $(SEED),--seed $(SEED)) --actions $(or $(ACTIONS),100000)

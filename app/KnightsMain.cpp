@@ -3,6 +3,7 @@
 #include "KnightsMain.h"
 
 #include "AlignLayout.h"
+#include "Checks.h"
 #include "ExceptionDisplay.h"
 #include "VisualBoard.h"
 
@@ -335,6 +336,7 @@ void TfrmKnightsMain::StartSearch()
     SetStatusText(1, MoveCountText(FMoves));
     ClearInfo();
     SetRunState(rsPlaying);
+    KNIGHTS_CHECK(!FSearchRunning, "a GameBoard is deleted or a second search started while Solve runs");
     FBoard.reset();
     FBoard = std::make_unique<GameBoard>(spnRows->value(), spnColumns->value(), OnEngineEvent);
     FSearchViewGeneration = FViewGeneration;
@@ -343,7 +345,7 @@ void TfrmKnightsMain::StartSearch()
         const SearchScope running(FSearchRunning);
         FBoard->Solve(spnStartRow->value() - 1, spnStartColumn->value() - 1, rbHeuristics2->isChecked() ? 1 : 0);
     }
-    Q_ASSERT_X(FEndEvents == 1, "PlayRun", "a search delivers exactly one end event");
+    KNIGHTS_CHECK(FEndEvents == 1, "a search delivers exactly one end event");
     DeleteRetiredViews();
     AddInfoLine(QStringLiteral("End of Play"), false);
     FlushDisplay();
@@ -451,6 +453,7 @@ void TfrmKnightsMain::SetRunState(TRunState state)
 {
     FRunState = state;
     SetStatusText(0, QStringLiteral(" ") + QLatin1String(RunStateWords[state]));
+    KNIGHTS_CHECK(StatusText(0).mid(1) == QLatin1String(RunStateWords[FRunState]), "panel 0 shows the run state");
 }
 
 void TfrmKnightsMain::AddInfoLine(const QString& text, bool forced)
@@ -516,6 +519,7 @@ bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int
     switch (event) {
     case GameBoard::TourFound:
     case GameBoard::NoTourFound:
+        KNIGHTS_CHECK(window->FEndEvents == 0, "a search delivers exactly one end event");
         ++window->FEndEvents;
         window->AddInfoLine(QString::asprintf(event == GameBoard::TourFound ? "Tour found in %i moves."
                                                                              : "No tour found after %i moves.",
@@ -556,6 +560,9 @@ void AnimateStep(int32_t* grid, int32_t knightMove, int32_t otherMove, bool taki
     const int32_t* values = nullptr;
     if (window->rbHeuristics2->isChecked() && window->chkShowHeuristics->isChecked())
         values = window->GetBoard()->GetAccessibility();
+    KNIGHTS_CHECK(window->FVisualBoard->GetRows() == window->FBoard->GetRows()
+                      && window->FVisualBoard->GetColumns() == window->FBoard->GetColumns(),
+                  "a board view is handed a grid of another size");
     window->FVisualBoard->ShowMoves(grid, values, knightMove, otherMove, takingBack, RepaintAllPending);
     RepaintAllPending = false;
     window->DeleteRetiredViews();

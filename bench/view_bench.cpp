@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QWidget>
 
 #include <malloc.h>
 
@@ -35,8 +36,13 @@ int main(int argc, char** argv)
     const QImage knightWhite = Picture(QColor(255, 255, 205)), knightBlack = Picture(QColor(200, 200, 160));
     constexpr int Side = 40, Cells = Side * Side;
 
+    // The view lives in a shown window, as in the program.
+    QWidget window;
+    window.resize(Side * 40, Side * 40);
+    window.show();
+    QCoreApplication::processEvents();
     auto build = [&] {
-        auto view = std::make_unique<TVisualBoard>(nullptr, Side, Side, 40);
+        auto view = std::make_unique<TVisualBoard>(&window, Side, Side, 40);
         view->SetWhiteSquare(&white);
         view->SetBlackSquare(&black);
         view->SetKnightOnWhite(&knightWhite);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -60,12 +61,17 @@ int main(int argc, char** argv)
     window.rbStatic->setChecked(true);
     window.barDelay->setValue(100);
 
-    const double floor = Floor(1);
-    const double floorRows = Floor(1 + 5);
-    const double a = Window(window, false, false, false);
-    const double b = Window(window, false, false, true);
-    const double c = Window(window, false, true, false);
-    const double d = Window(window, true, false, false);
+    // Two rounds, floors and window runs interleaved, best of each: a shared
+    // machine slows some runs down, never speeds one up.
+    double floor = 0, floorRows = 0, a = 0, b = 0, c = 0, d = 0;
+    for (int round = 0; round < 2; ++round) {
+        floor = std::max(floor, Floor(1));
+        a = std::max(a, Window(window, false, false, false));
+        b = std::max(b, Window(window, false, false, true));
+        c = std::max(c, Window(window, false, true, false));
+        floorRows = std::max(floorRows, Floor(1 + 5));
+        d = std::max(d, Window(window, true, false, false));
+    }
 
     std::printf("platform: %s; static 5x5 from 1,2, 3,658,842 step events a search\n",
                 qPrintable(QGuiApplication::platformName()));

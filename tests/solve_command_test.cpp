@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -121,6 +122,51 @@ TEST(SolveCommand, FailedWriteIsAnError)
     std::fclose(err);
     std::fclose(readOnly);
     EXPECT_EQ(Drain(errBuffer, errSize), "knights-solve: could not write the output\n");
+}
+
+} // namespace
+
+namespace {
+
+// Random argument vectors from a pool of good and bad tokens: every run must
+// end with 0, 1 or 2, a refusal with one clear line and nothing on stdout.
+TEST(SolveCommand, RandomArgumentsNeverCrashAndEveryRefusalIsExplained)
+{
+    const std::vector<std::string> pool = {
+        "--rows", "--columns", "--start", "--policy", "--stop-after", "--events", "--quiet", "--help",
+        "--rows=", "--start=", "--policy=", "-h", "--", "-", "", " ", "--ROWS", "--rows=5",
+        "0", "1", "2", "3", "5", "8", "40", "41", "-1", "+3", "007", "1e3", "8x", "0x10", "abc",
+        "2147483647", "2147483648", "-2147483649", "99999999999999999999", "1,1", "3,3", "40,40", "0,0",
+        "1,", ",1", "1,1,1", "1;1", "heuristics", "static", "Static", "random", "\xc3\xa9", "\xff\xfe",
+        "--start=2,2", "--stop-after=7", "--columns=4", "--rows=3",
+    };
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<size_t> token(0, pool.size() - 1);
+    std::uniform_int_distribution<int> length(0, 7);
+    for (int round = 0; round < 5000; ++round) {
+        std::vector<std::string_view> args;
+        for (int i = length(random); i > 0; --i)
+            args.push_back(pool[token(random)]);
+        // Bound every search that the arguments allow; a refusal comes first anyway.
+        args.push_back("--stop-after");
+        args.push_back("20000");
+        const Outcome o = RunSolver(args);
+        std::string joined;
+        for (auto a : args)
+            joined += "[" + std::string(a) + "]";
+        ASSERT_TRUE(o.Code == 0 || o.Code == 1 || o.Code == 2) << joined;
+        if (o.Code == 2) {
+            ASSERT_TRUE(o.Out.empty()) << joined;
+            ASSERT_TRUE(o.Err.starts_with("knights-solve: ")) << joined << o.Err;
+            ASSERT_EQ(std::count(o.Err.begin(), o.Err.end(), '\n'), 1) << joined << o.Err;
+        } else {
+            ASSERT_TRUE(o.Err.empty()) << joined << o.Err;
+            const bool found = o.Out.starts_with("Tour found in ") || o.Out.find("\nTour found in ") != std::string::npos;
+            const bool none = o.Out.starts_with("No tour found after ")
+                || o.Out.find("\nNo tour found after ") != std::string::npos;
+            ASSERT_TRUE(o.Code == 0 ? (found || o.Out.starts_with("Usage: ")) : none) << joined << o.Out;
+        }
+    }
 }
 
 } // namespace

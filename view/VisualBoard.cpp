@@ -2,6 +2,8 @@
 // copies, and repaints paced to the display.
 #include "VisualBoard.h"
 
+#include "Checks.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPaintEvent>
@@ -42,7 +44,7 @@ TVisualBoard::TVisualBoard(QWidget* owner, int32_t rows, int32_t columns, int32_
 
 TVisualBoard::~TVisualBoard()
 {
-    Q_ASSERT_X(FDrawingDepth == 0, "TVisualBoard", "deleted while drawing");
+    KNIGHTS_CHECK(FDrawingDepth == 0, "a board view is deleted while it draws");
     FImages.reset();
 }
 

@@ -1,0 +1,61 @@
+// Memory over long runs: a log of millions of lines and a 40 x 40 board rebuilt
+// a thousand times must not grow with the length of the run. Prints figures.
+#include "KnightsMain.h"
+
+#include <QApplication>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TfrmKnightsMain window;
+    window.show();
+
+    // Static 5x5 from 1,2, every path: 3,658,842 step events, each a log line.
+    window.spnRows->setValue(5);
+    window.spnStartColumn->setValue(2);
+    window.rbStatic->setChecked(true);
+    window.chkAnimatePlacements->setChecked(false);
+    window.chkShowTextMessages->setChecked(true);
+    long events = 0;
+    std::printf("log of a long run (text messages on):\n");
+    for (int run = 1; run <= 3; ++run) {
+        window.btnPlay->click();
+        events += 2L * window.GetBoard()->GetPlacementCount();
+        std::printf("  after %5.1f million step events: resident %.1f MB, peak %.1f MB, %d lines kept\n",
+                    double(events) / 1e6, ResidentMegabytes(), PeakMegabytes(), window.mmoInfo->blockCount());
+    }
+
+    std::printf("40x40 board rebuilt again and again:\n");
+    window.chkShowTextMessages->setChecked(false);
+    for (int rebuild = 1; rebuild <= 1000; ++rebuild) {
+        window.spnRows->setValue(rebuild % 2 ? 40 : 39);
+        if (rebuild == 10 || rebuild == 100 || rebuild == 1000)
+            std::printf("  after %4d rebuilds: resident %.1f MB, peak %.1f MB\n", rebuild, ResidentMegabytes(),
+                        PeakMegabytes());
+    }
+    return 0;
+}
