@@ -10,7 +10,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 STRESS_DIR = $(if $(SANITIZE),$(SANITIZE_DIR),$(BUILD_DIR))
 
-.PHONY: all deps build run test bench build-sanitize test-sanitize stress
+.PHONY: all deps build run test bench build-sanitize test-sanitize stress package
 
 all: build
 
@@ -28,6 +28,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# A Debian package in build/: apt-get install ./build/knights-tour_*.deb
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	@bench/run-benchmarks.sh $(BUILD_DIR)

@@ -36,16 +36,26 @@ QImage LoadPicture(const QString& path, qreal ratio)
     return image;
 }
 
-// Sets a speed button's glyph: the normal image and its greyed twin side by side.
+// Sets a speed button's glyph: the normal image and its greyed twin side by
+// side, drawn at 1x and at 2x for dense screens.
 void SetGlyph(QToolButton* button, const QString& path)
 {
-    const QPixmap strip(path);
     QIcon icon;
-    const int half = strip.width() / 2;
-    icon.addPixmap(strip.copy(0, 0, half, strip.height()), QIcon::Normal);
-    icon.addPixmap(strip.copy(half, 0, half, strip.height()), QIcon::Disabled);
+    QSize logical;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap strip(ratio > 1.0 ? QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")) : path);
+        const int half = strip.width() / 2;
+        QPixmap normal = strip.copy(0, 0, half, strip.height());
+        QPixmap greyed = strip.copy(half, 0, half, strip.height());
+        normal.setDevicePixelRatio(ratio);
+        greyed.setDevicePixelRatio(ratio);
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(greyed, QIcon::Disabled);
+        if (ratio == 1.0)
+            logical = QSize(half, strip.height());
+    }
     button->setIcon(icon);
-    button->setIconSize(QSize(half, strip.height()));
+    button->setIconSize(logical);
 }
 
 // "Move: %i, Placing at %i,%i." with one-based row and column, built without
@@ -118,6 +128,10 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     SetGlyph(btnStop, QStringLiteral(":/pictures/stop.png"));
     SetGlyph(btnPause, QStringLiteral(":/pictures/pause.png"));
     SetGlyph(btnPlay, QStringLiteral(":/pictures/play.png"));
+    btnStop->setAccessibleName(tr("Stop"));
+    btnPause->setAccessibleName(tr("Pause"));
+    btnPlay->setAccessibleName(tr("Play"));
+    mmoInfo->setAccessibleName(tr("Log"));
 
     const qreal ratio = devicePixelRatioF();
     for (QLabel* picture : {imgBlackSquare, imgBlackSquare5, imgWhiteSquare5, imgKnightOnBlack5, imgKnightOnWhite5})
@@ -399,6 +413,8 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
         RetireView(FVisualBoard);
         FVisualBoard = new TVisualBoard(pnlBoard, rows, columns, squareSize);
         FVisualBoard->setObjectName(QStringLiteral("FVisualBoard"));
+        FVisualBoard->setAccessibleName(tr("Board"));
+        FVisualBoard->setAccessibleDescription(tr("%1 by %2 board").arg(rows).arg(columns));
         ++FViewGeneration;
         static_cast<TAlignLayout*>(pnlBoard->layout())->addWidget(FVisualBoard, TAlignLayout::AlignClient);
         FVisualBoard->show();

@@ -38,6 +38,8 @@ int main(int argc, char** argv)
     }
     TKnightsApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("knights-tour"));
+    // The desktop entry, the icon and the AppStream data share this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KNIGHTS_APP_ID));
     Guarded([] {
         TfrmKnightsMain window;
         window.show();

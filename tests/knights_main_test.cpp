@@ -479,6 +479,43 @@ private slots:
         QCOMPARE(lines.last(), QStringLiteral("End of Play"));
     }
 
+    void keyboardReachesEveryControlAndButtonsHaveNames()
+    {
+        QCOMPARE(w->btnStop->accessibleName(), QStringLiteral("Stop"));
+        QCOMPARE(w->btnPause->accessibleName(), QStringLiteral("Pause"));
+        QCOMPARE(w->btnPlay->accessibleName(), QStringLiteral("Play"));
+        QCOMPARE(w->GetVisualBoard()->accessibleName(), QStringLiteral("Board"));
+        // Tab from the first button round the window, as a keyboard user would.
+        QSet<QWidget*> chain;
+        w->activateWindow();
+        w->btnStop->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 60; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            chain.insert(focused->focusProxy() ? focused->focusProxy() : focused);
+            if (auto* spinner = qobject_cast<QAbstractSpinBox*>(focused->parentWidget()))
+                chain.insert(spinner);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 w->btnStop, w->spnRows, w->spnColumns, w->chkLockRC, w->barDelay,
+                 w->spnStartRow, w->spnStartColumn, w->chkShowTextMessages, w->chkAnimatePlacements,
+                 w->chkSizeWindowToBoard, w->chkSingleStep, w->chkShowProgress, w->chkShowHeuristics,
+                 w->rbHeuristics2})
+            QVERIFY2(chain.contains(control), qPrintable(control->objectName()));
+        // The speed buttons are one group, one tab stop: the arrows move within it.
+        w->btnStop->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->btnStop, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), w->btnPause);
+        QTest::keyClick(w->btnPause, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), w->btnPlay);
+        // The spinners step from the keyboard.
+        w->spnRows->setFocus();
+        QTest::keyClick(w->spnRows, Qt::Key_Up);
+        QCOMPARE(w->spnRows->value(), 9);
+        QCOMPARE(w->GetVisualBoard()->GetRows(), 9);
+    }
+
     void minimisingWithoutATrayKeepsTheWindowReachable()
     {
         if (QSystemTrayIcon::isSystemTrayAvailable())
