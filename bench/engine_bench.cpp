@@ -2,6 +2,7 @@
 // against the plain backtracker measured in the same run.
 #include "GameBoard.h"
 #include "PlainBacktracker.h"
+#include "TourExplorer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,8 +61,56 @@ void BM_PlainBacktracker(benchmark::State& state)
     Label(state, s, placements);
 }
 
+// knights-solve's explicit-stack search: counting every tour from a corner of
+// 5x5 (304 tours, 1,735,079 placements), the first static tour of 5x6, and a
+// 1000x1000 heuristic tour.
+void BM_ExplorerCount5x5(benchmark::State& state)
+{
+    int64_t placements = 0;
+    for (auto _ : state) {
+        TourExplorer::Settings s;
+        s.Rows = s.Columns = 5;
+        s.Heuristics = false;
+        s.CountAll = true;
+        const TourExplorer::Result result = TourExplorer(s).Run();
+        benchmark::DoNotOptimize(result.Tours);
+        placements += result.Placements;
+    }
+    state.counters["placements/s"] = benchmark::Counter(double(placements), benchmark::Counter::kIsRate);
+    state.SetLabel("count, static 5x5 from 1,1");
+}
+
+void BM_ExplorerFirstTour5x6(benchmark::State& state)
+{
+    int64_t placements = 0;
+    for (auto _ : state) {
+        TourExplorer::Settings s;
+        s.Rows = 5;
+        s.Columns = 6;
+        s.Heuristics = false;
+        placements += TourExplorer(s).Run().Placements;
+    }
+    state.counters["placements/s"] = benchmark::Counter(double(placements), benchmark::Counter::kIsRate);
+    state.SetLabel("first tour, static 5x6 from 1,1");
+}
+
+void BM_ExplorerHeuristic1000(benchmark::State& state)
+{
+    int64_t placements = 0;
+    for (auto _ : state) {
+        TourExplorer::Settings s;
+        s.Rows = s.Columns = 1000;
+        placements += TourExplorer(s).Run().Placements;
+    }
+    state.counters["placements/s"] = benchmark::Counter(double(placements), benchmark::Counter::kIsRate);
+    state.SetLabel("first tour, heuristic 1000x1000 from 1,1 (setup included)");
+}
+
 } // namespace
 
+BENCHMARK(BM_ExplorerCount5x5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExplorerFirstTour5x6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExplorerHeuristic1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBacktracker)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineNoCallback)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineCountingCallback)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

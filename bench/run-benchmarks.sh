@@ -26,6 +26,13 @@ echo "plain-backtracker:            $plain s"
 echo "knights-solve --quiet:        $solve s"
 echo "ratio knights-solve / plain:  $(echo "$solve / $plain" | bc -l | xargs printf '%.2f')"
 
+echo
+echo "== Counting: closed tours from a corner of 6x6 (19,724 expected; a minute or two)"
+start=$(date +%s.%N)
+"$bin/knights-solve" --rows 6 --columns 6 --count --closed --policy static || true
+end=$(date +%s.%N)
+echo "wall seconds: $(echo "$end - $start" | bc -l | xargs printf '%.1f')"
+
 for extra in "$bin"/*_bench; do
     [ "$extra" = "$bin/engine_bench" ] && continue
     echo

@@ -3,6 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QXmlStreamReader>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -82,10 +94,13 @@ TEST(SolveCommand, RefusesBadArgumentsWithOneLineAndExitTwo)
 {
     const std::vector<std::vector<std::string_view>> bad = {
         {"--bogus"}, {"extra"}, {"--rows"}, {"--rows", "8x"}, {"--rows", "1e3"}, {"--columns", "abc"},
-        {"--rows", "0"}, {"--rows", "41"}, {"--columns", "-3"}, {"--rows", ""},
+        {"--rows", "0"}, {"--rows", "1001"}, {"--columns", "-3"}, {"--rows", ""},
         {"--rows", "99999999999999999999"}, {"--start", "9,1"}, {"--columns", "4", "--start", "1,5"},
         {"--start", "0,1"}, {"--start", "1"}, {"--start", "1,x"}, {"--start", "1,2,3"},
         {"--policy", "random"}, {"--policy"}, {"--stop-after", "0"}, {"--quiet=yes"},
+        {"--all-starts"}, {"--count", "--all-starts", "--start", "2,2"}, {"--closed", "--events"},
+        {"--rows", "41", "--events"}, {"--events", "--format", "json"}, {"--force"}, {"--format", "pdf"},
+        {"--output", ""}, {"--max-placements", "0"}, {"--max-placements", "x"},
     };
     for (const auto& args : bad) {
         const Outcome o = RunSolver(args);
@@ -98,8 +113,8 @@ TEST(SolveCommand, RefusesBadArgumentsWithOneLineAndExitTwo)
         EXPECT_EQ(std::count(o.Err.begin(), o.Err.end(), '\n'), 1) << joined << o.Err;
     }
     // The message names the argument and what is allowed.
-    EXPECT_EQ(RunSolver({"--rows", "41"}).Err, "knights-solve: --rows must be from 1 to 40, not 41\n");
-    EXPECT_EQ(RunSolver({"--rows", "8x"}).Err, "knights-solve: --rows needs a whole number from 1 to 40, not '8x'\n");
+    EXPECT_EQ(RunSolver({"--rows", "1001"}).Err, "knights-solve: --rows must be from 1 to 1000, not 1001\n");
+    EXPECT_EQ(RunSolver({"--rows", "8x"}).Err, "knights-solve: --rows needs a whole number from 1 to 1000, not '8x'\n");
 }
 
 TEST(SolveCommand, StartIsCheckedAgainstTheFinalSizeAndHelpExitsZero)
@@ -138,7 +153,8 @@ TEST(SolveCommand, RandomArgumentsNeverCrashAndEveryRefusalIsExplained)
         "0", "1", "2", "3", "5", "8", "40", "41", "-1", "+3", "007", "1e3", "8x", "0x10", "abc",
         "2147483647", "2147483648", "-2147483649", "99999999999999999999", "1,1", "3,3", "40,40", "0,0",
         "1,", ",1", "1,1,1", "1;1", "heuristics", "static", "Static", "random", "\xc3\xa9", "\xff\xfe",
-        "--start=2,2", "--stop-after=7", "--columns=4", "--rows=3",
+        "--start=2,2", "--stop-after=7", "--columns=4", "--rows=3", "--closed", "--count", "--all-starts",
+        "--format", "json", "svg", "text", "--force", "--max-placements", "1000", "1001", "999",
     };
     std::mt19937 random(20261216);
     std::uniform_int_distribution<size_t> token(0, pool.size() - 1);
@@ -161,12 +177,158 @@ TEST(SolveCommand, RandomArgumentsNeverCrashAndEveryRefusalIsExplained)
             ASSERT_EQ(std::count(o.Err.begin(), o.Err.end(), '\n'), 1) << joined << o.Err;
         } else {
             ASSERT_TRUE(o.Err.empty()) << joined << o.Err;
-            const bool found = o.Out.starts_with("Tour found in ") || o.Out.find("\nTour found in ") != std::string::npos;
-            const bool none = o.Out.starts_with("No tour found after ")
-                || o.Out.find("\nNo tour found after ") != std::string::npos;
-            ASSERT_TRUE(o.Code == 0 ? (found || o.Out.starts_with("Usage: ")) : none) << joined << o.Out;
+            // The outcome line (after any events) agrees with the exit code.
+            auto hasLine = [&](const char* prefix) {
+                return o.Out.starts_with(prefix) || o.Out.find(std::string("\n") + prefix) != std::string::npos;
+            };
+            const bool found = hasLine("Tour found in ") || hasLine("Closed tour found in ")
+                || (hasLine("Tours: ") && !hasLine("Tours: 0"));
+            const bool none = hasLine("No tour found after ") || hasLine("No closed tour found after ") || hasLine("Tours: 0");
+            const bool picture = o.Out.starts_with("{") || o.Out.starts_with("<?xml");
+            ASSERT_TRUE(picture || (o.Code == 0 ? (found || o.Out.starts_with("Usage: ")) : none)) << joined << o.Out;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SolveCommand, ClosedToursAndTheBoardsThatCannotHaveThem)
+{
+    Outcome o = RunSolver({"--rows", "6", "--columns", "6", "--closed", "--quiet"});
+    EXPECT_EQ(o.Code, 0);
+    EXPECT_EQ(o.Out, "Closed tour found in 38 moves.\n");
+    for (const auto& size : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"5", "5"}, {"1", "1"}, {"2", "6"}, {"4", "4"}, {"3", "4"}, {"6", "3"}, {"3", "8"}}) {
+        o = RunSolver({"--rows", size.first, "--columns", size.second, "--closed", "--quiet"});
+        EXPECT_EQ(o.Code, 1);
+        EXPECT_EQ(o.Out, "No closed tour found after 0 moves.\n");
+    }
+    o = RunSolver({"--rows", "8", "--columns", "8", "--closed", "--policy", "static", "--max-placements", "1000", "--quiet"});
+    EXPECT_EQ(o.Code, 1);
+    EXPECT_EQ(o.Out, "No closed tour found after 1000 moves.\n");
+}
+
+TEST(SolveCommand, CountsToursFromOneSquareOrAll)
+{
+    struct Case { std::vector<std::string_view> Args; std::string Tours; };
+    const Case cases[] = {
+        {{"--start", "1,1"}, "Tours: 304\n"},
+        {{"--start", "1,3"}, "Tours: 56\n"},
+        {{"--start", "3,3", "--policy", "static"}, "Tours: 64\n"},
+        {{"--all-starts"}, "Tours: 1728\n"},
+        {{"--closed"}, "Tours: 0\nPlacements: 0\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string_view> args = {"--rows", "5", "--columns", "5", "--count"};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        const Outcome o = RunSolver(args);
+        EXPECT_TRUE(o.Out.starts_with(c.Tours)) << o.Out;
+        EXPECT_NE(o.Out.find("\nPlacements: "), std::string::npos);
+        EXPECT_EQ(o.Code, c.Tours == "Tours: 0\nPlacements: 0\n" ? 1 : 0);
+    }
+    // A bounded count is marked partial.
+    const Outcome cut = RunSolver({"--rows", "5", "--columns", "5", "--count", "--max-placements", "100000"});
+    EXPECT_NE(cut.Out.find("(partial)\nPlacements: 100000 (partial)\n"), std::string::npos) << cut.Out;
+}
+
+TEST(SolveCommand, JsonParsesBackAndSvgIsWellFormed)
+{
+    Outcome o = RunSolver({"--rows", "3", "--columns", "4", "--policy", "static", "--format", "json"});
+    ASSERT_EQ(o.Code, 0);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(o.Out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << o.Out;
+    EXPECT_EQ(json["rows"].toInt(), 3);
+    EXPECT_EQ(json["columns"].toInt(), 4);
+    EXPECT_EQ(json["start"].toObject()["row"].toInt(), 1);
+    EXPECT_EQ(json["policy"].toString(), QStringLiteral("static"));
+    EXPECT_EQ(json["outcome"].toString(), QStringLiteral("tour found"));
+    EXPECT_EQ(json["placements"].toInt(), 62);
+    const QJsonArray grid = json["grid"].toArray();
+    ASSERT_EQ(grid.size(), 3);
+    EXPECT_EQ(grid[1].toArray()[3].toInt(), 5);
+
+    for (const auto& args : std::vector<std::vector<std::string_view>>{
+             {"--rows", "8", "--columns", "8", "--format", "svg"},
+             {"--rows", "5", "--columns", "5", "--policy", "static", "--stop-after", "9", "--format", "svg"},
+             {"--rows", "2", "--columns", "2", "--format", "svg"},
+             {"--rows", "300", "--columns", "200", "--format", "svg"}}) {
+        o = RunSolver(args);
+        QXmlStreamReader svg(QByteArray::fromStdString(o.Out));
+        int texts = 0, circles = 0;
+        while (!svg.atEnd()) {
+            svg.readNext();
+            texts += svg.isStartElement() && svg.name() == QLatin1String("text");
+            circles += svg.isStartElement() && svg.name() == QLatin1String("circle");
+        }
+        EXPECT_FALSE(svg.hasError()) << qPrintable(svg.errorString());
+        if (args[1] == "8") {
+            EXPECT_EQ(texts, 64);
+        }
+        EXPECT_EQ(circles, args[1] == "2" ? 0 : 2);  // start and end marked where there is a path
+    }
+}
+
+TEST(SolveCommand, OutputFileIsNeverReplacedWithoutForceNorLeftHalfWritten)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("knights-solve-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "tour.json").string();
+    Outcome o = RunSolver({"--format", "json", "--output", file});
+    EXPECT_EQ(o.Code, 0);
+    EXPECT_TRUE(o.Out.empty());
+    EXPECT_TRUE(std::filesystem::file_size(file) > 0);
+
+    std::ofstream(file) << "keep me";
+    o = RunSolver({"--output", file});
+    EXPECT_EQ(o.Code, 2);
+    EXPECT_EQ(o.Err, "knights-solve: " + file + " exists; add --force to replace it\n");
+    EXPECT_EQ(std::filesystem::file_size(file), 7u);
+
+    o = RunSolver({"--output", file, "--force", "--quiet"});
+    EXPECT_EQ(o.Code, 0);
+    std::ifstream replaced(file);
+    std::string line;
+    std::getline(replaced, line);
+    EXPECT_EQ(line, "Tour found in 64 moves.");
+
+    o = RunSolver({"--output", (dir / "missing" / "x.txt").string()});
+    EXPECT_EQ(o.Code, 2);
+    EXPECT_TRUE(o.Err.starts_with("knights-solve: cannot write ")) << o.Err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SolveCommand, CtrlCEndsACountWithItsPartialFigures)
+{
+    // The real program, interrupted like a user would.
+    const std::string program = KNIGHTS_SOLVE_PATH;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const char* argv[] = {program.c_str(), "--rows", "7", "--columns", "7", "--count", nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    usleep(300 * 1000);
+    kill(child, SIGINT);
+    std::string out;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, size_t(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_TRUE(out.starts_with("Tours: ")) << out;
+    EXPECT_NE(out.find(" (partial)\nPlacements: "), std::string::npos) << out;
 }
 
 } // namespace

@@ -2,13 +2,23 @@
 #include "SolveCommand.h"
 
 #include "GameBoard.h"
+#include "SolveReport.h"
+#include "TourExplorer.h"
 
 #include <charconv>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr int32_t MaxBoardSide = 40;
+constexpr int32_t MaxBoardSide = 1000;
+constexpr int32_t WindowBoardSide = 40;  // GameBoard's own searches; larger boards use TourExplorer
 
 // Whole decimal numbers only: "8x", "1e3", " 8" and "" are refused.
 bool ParseInteger(std::string_view text, int64_t& value)
@@ -24,8 +34,9 @@ bool ParseInteger(std::string_view text, int64_t& value)
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // Parses a value into [low, high]; on failure gives the message for the error line.
+template <class Integer>
 bool ParseBounded(std::string_view flag, std::string_view text, int64_t low, int64_t high,
-                  int32_t& out, std::string& error)
+                  Integer& out, std::string& error)
 {
     int64_t value = 0;
     if (!ParseInteger(text, value)) {
@@ -38,7 +49,7 @@ bool ParseBounded(std::string_view flag, std::string_view text, int64_t low, int
             + std::to_string(high) + ", not " + std::string(text);
         return false;
     }
-    out = int32_t(value);
+    out = Integer(value);
     return true;
 }
 
@@ -88,43 +99,39 @@ bool OnSolveEvent(GameBoard*, int32_t*, int32_t event, int32_t number, int32_t, 
     return false;
 }
 
-void PrintGrid(const GameBoard& board, std::FILE* out)
-{
-    const int32_t* cell = board.GetGrid();
-    for (int32_t r = 0; r < board.GetRows(); ++r) {
-        std::string line;
-        for (int32_t c = 0; c < board.GetColumns(); ++c) {
-            if (c > 0)
-                line += ' ';
-            line += std::to_string(*cell++);
-        }
-        line += '\n';
-        std::fputs(line.c_str(), out);
-    }
-}
-
 } // namespace
 
 const char* SolveUsage()
 {
     return "Usage: knights-solve [--rows N] [--columns N] [--start ROW,COLUMN]\n"
-           "                     [--policy heuristics|static] [--stop-after N]\n"
-           "                     [--events] [--quiet] [--help]\n"
+           "                     [--policy heuristics|static] [--closed] [--count [--all-starts]]\n"
+           "                     [--stop-after N] [--max-placements N] [--events] [--quiet]\n"
+           "                     [--format text|json|svg] [--output FILE [--force]] [--help]\n"
            "\n"
            "Searches by backtracking for a knight's tour and prints the outcome and the\n"
            "final board (move numbers by rows, -1 for a free square).\n"
            "\n"
-           "  --rows N             rows of the board, 1 to 40 (default 8)\n"
-           "  --columns N          columns of the board, 1 to 40 (default 8)\n"
+           "  --rows N             rows of the board, 1 to 1000 (default 8)\n"
+           "  --columns N          columns of the board, 1 to 1000 (default 8)\n"
            "  --start ROW,COLUMN   one-based start square on the board (default 1,1)\n"
            "  --policy NAME        heuristics (fewest onward moves first) or static\n"
            "                       (fixed move order); default heuristics\n"
+           "  --closed             accept only a tour that ends a knight's move from the start\n"
+           "  --count              try every path and count the tours (closed ones with --closed)\n"
+           "  --all-starts         with --count: add up the counts from every square\n"
            "  --stop-after N       stop the search at its Nth placement\n"
+           "  --max-placements N   the same bound, for cutting hopeless searches\n"
            "  --events             print every engine event: KIND NUMBER ROW COLUMN\n"
+           "                       (plain searches on boards up to 40 by 40, text format)\n"
            "  --quiet              print only the outcome line\n"
+           "  --format NAME        text (default), json, or svg (a picture of the path)\n"
+           "  --output FILE        write the report to FILE instead of stdout\n"
+           "  --force              let --output replace an existing file\n"
            "  --help               print this text\n"
            "\n"
-           "Exit status: 0 tour found, 1 no tour found, 2 bad arguments or failed output.\n";
+           "A count shows its progress on a terminal; Ctrl-C ends it with the partial figures.\n"
+           "Exit status: 0 tour found, 1 no tour found, 2 bad arguments or failed output,\n"
+           "130 interrupted.\n";
 }
 
 ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& arguments)
@@ -144,9 +151,10 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             flag = flag.substr(0, eq);
             hasInlineValue = true;
         }
-        const bool takesValue = flag == "--rows" || flag == "--columns" || flag == "--start"
-            || flag == "--policy" || flag == "--stop-after";
-        const bool isSwitch = flag == "--events" || flag == "--quiet" || flag == "--help" || flag == "-h";
+        const bool takesValue = flag == "--rows" || flag == "--columns" || flag == "--start" || flag == "--policy"
+            || flag == "--stop-after" || flag == "--max-placements" || flag == "--format" || flag == "--output";
+        const bool isSwitch = flag == "--events" || flag == "--quiet" || flag == "--help" || flag == "-h"
+            || flag == "--closed" || flag == "--count" || flag == "--all-starts" || flag == "--force";
         if (!takesValue && !isSwitch) {
             error = "unknown argument " + Quoted(arguments[i]) + " (see --help)";
             return parsed;
@@ -160,6 +168,14 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
                 o.Events = true;
             else if (flag == "--quiet")
                 o.Quiet = true;
+            else if (flag == "--closed")
+                o.Closed = true;
+            else if (flag == "--count")
+                o.Count = true;
+            else if (flag == "--all-starts")
+                o.AllStarts = true;
+            else if (flag == "--force")
+                o.Force = true;
             else
                 o.Help = true;
             continue;
@@ -178,6 +194,26 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             ok = ParseBounded(flag, value, 1, MaxBoardSide, o.Columns, error);
         else if (flag == "--stop-after")
             ok = ParseBounded(flag, value, 1, std::numeric_limits<int32_t>::max(), o.StopAfter, error);
+        else if (flag == "--max-placements")
+            ok = ParseBounded(flag, value, 1, std::numeric_limits<int64_t>::max(), o.MaxPlacements, error);
+        else if (flag == "--format") {
+            if (value == "text")
+                o.Format = SolveFormat::Text;
+            else if (value == "json")
+                o.Format = SolveFormat::Json;
+            else if (value == "svg")
+                o.Format = SolveFormat::Svg;
+            else {
+                error = "--format must be text, json or svg, not " + Quoted(value);
+                ok = false;
+            }
+        } else if (flag == "--output") {
+            if (value.empty()) {
+                error = "--output needs a file name";
+                ok = false;
+            }
+            o.Output = std::string(value);
+        }
         else if (flag == "--start") {
             startText = value;
             hasStart = true;
@@ -211,26 +247,200 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         o.StartRow = int32_t(row);
         o.StartColumn = int32_t(column);
     }
+    if (o.AllStarts && !o.Count)
+        error = "--all-starts goes with --count";
+    else if (o.AllStarts && hasStart)
+        error = "--all-starts counts from every square; leave out --start";
+    else if (o.Events && (o.Closed || o.Count || o.Rows > WindowBoardSide || o.Columns > WindowBoardSide))
+        error = "--events works with plain searches on boards up to 40 by 40";
+    else if (o.Events && o.Format != SolveFormat::Text)
+        error = "--events goes with --format text";
+    else if (o.Force && o.Output.empty())
+        error = "--force goes with --output FILE";
     return parsed;
 }
 
+namespace {
+
+volatile std::sig_atomic_t Interrupted = 0;
+
+void OnInterrupt(int) { Interrupted = 1; }
+
+// Catches Ctrl-C for as long as it lives, so that a long run can end with its figures.
+struct InterruptScope {
+    InterruptScope()
+    {
+        Interrupted = 0;
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &Previous);
+    }
+    ~InterruptScope() { sigaction(SIGINT, &Previous, nullptr); }
+    struct sigaction Previous {};
+};
+
+// A progress line on a terminal, a few times a second at most.
+struct ProgressLine {
+    explicit ProgressLine(std::FILE* err) : Err(err), Shown(isatty(fileno(err)) != 0) {}
+    ~ProgressLine()
+    {
+        if (Printed)
+            std::fputs("\r\033[K", Err);
+    }
+    void Update(int64_t placements)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (!Shown || now - Last < std::chrono::milliseconds(250))
+            return;
+        Last = now;
+        const double seconds = std::chrono::duration<double>(now - Begin).count();
+        const int64_t total = Base + placements;
+        std::fprintf(Err, "\r\033[K%lld placements, %.1f million a second, %.0f s", static_cast<long long>(total),
+                     double(total) / 1e6 / std::max(seconds, 1e-9), seconds);
+        std::fflush(Err);
+        Printed = true;
+    }
+    std::FILE* Err;
+    bool Shown;
+    bool Printed = false;
+    int64_t Base = 0;  // placements of earlier starts
+    std::chrono::steady_clock::time_point Begin = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point Last = Begin;
+};
+
+int64_t CombinedLimit(const SolveOptions& o)
+{
+    int64_t limit = o.MaxPlacements;
+    if (o.StopAfter > 0 && (limit == 0 || o.StopAfter < limit))
+        limit = o.StopAfter;
+    return limit;
+}
+
+// A plain search on a board of the window's size: GameBoard itself.
+SolveReport RunGameBoard(const SolveOptions& o, std::FILE* out)
+{
+    const int64_t limit = CombinedLimit(o);
+    Sink = EventSink{out, o.Events, int32_t(limit), 0};
+    const GameBoard::Callback callback = (o.Events || limit > 0) ? OnSolveEvent : nullptr;
+    GameBoard board(o.Rows, o.Columns, callback);
+    SolveReport report;
+    report.Options = o;
+    report.Found = board.Solve(o.StartRow - 1, o.StartColumn - 1, o.Heuristics ? 1 : 0);
+    report.Partial = !report.Found && limit > 0 && board.GetPlacementCount() == limit;
+    report.Placements = board.GetPlacementCount();
+    report.Grid.assign(board.GetGrid(), board.GetGrid() + size_t(o.Rows) * size_t(o.Columns));
+    return report;
+}
+
+// Closed tours, counts and large boards: the explicit-stack search.
+SolveReport RunExplorer(const SolveOptions& o, std::FILE* err, bool& interrupted)
+{
+    const InterruptScope catchCtrlC;
+    ProgressLine progress(err);
+    SolveReport report;
+    report.Options = o;
+    int64_t limit = CombinedLimit(o);
+    const int32_t firstRow = o.AllStarts ? 0 : o.StartRow - 1, lastRow = o.AllStarts ? o.Rows - 1 : o.StartRow - 1;
+    const int32_t firstColumn = o.AllStarts ? 0 : o.StartColumn - 1, lastColumn = o.AllStarts ? o.Columns - 1 : o.StartColumn - 1;
+    for (int32_t row = firstRow; row <= lastRow; ++row)
+        for (int32_t column = firstColumn; column <= lastColumn; ++column) {
+            TourExplorer::Settings s;
+            s.Rows = o.Rows;
+            s.Columns = o.Columns;
+            s.StartRow = row;
+            s.StartColumn = column;
+            s.Heuristics = o.Heuristics;
+            s.Closed = o.Closed;
+            s.CountAll = o.Count;
+            s.MaxPlacements = limit > 0 ? limit - report.Placements : 0;
+            s.Interrupt = &Interrupted;
+            s.Progress = [&progress](int64_t placements) { progress.Update(placements); };
+            const TourExplorer::Result result = TourExplorer(s).Run();
+            progress.Base += result.Placements;
+            report.Placements += result.Placements;
+            report.Tours += result.Tours;
+            report.Grid = result.Grid;
+            report.Found = o.Count ? report.Tours > 0 : result.Ending == TourExplorer::Outcome::TourFound;
+            if (result.Ending == TourExplorer::Outcome::Interrupted || result.Ending == TourExplorer::Outcome::Stopped) {
+                interrupted = result.Ending == TourExplorer::Outcome::Interrupted;
+                report.Partial = true;
+                return report;
+            }
+        }
+    return report;
+}
+
+std::string Render(const SolveReport& report)
+{
+    switch (report.Options.Format) {
+    case SolveFormat::Json: return JsonReport(report);
+    case SolveFormat::Svg: return SvgReport(report);
+    case SolveFormat::Text: break;
+    }
+    return TextReport(report);
+}
+
+// Writes the report beside FILE and moves it into place only when complete:
+// a failed write leaves any earlier file as it was, and without --force an
+// existing file is never replaced.
+bool WriteFile(const SolveOptions& o, const std::string& text, std::string& error)
+{
+    std::string temporary = o.Output + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        error = "cannot write " + o.Output + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = true;
+    for (size_t written = 0; ok && written < text.size();) {
+        const ssize_t n = write(descriptor, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        written += ok ? size_t(n) : 0;
+    }
+    ok = (fchmod(descriptor, 0644) == 0) && ok;
+    ok = (close(descriptor) == 0) && ok;
+    if (ok)
+        ok = o.Force ? rename(temporary.c_str(), o.Output.c_str()) == 0 : link(temporary.c_str(), o.Output.c_str()) == 0;
+    const int cause = errno;
+    unlink(temporary.c_str());
+    if (!ok)
+        error = cause == EEXIST ? o.Output + " exists; add --force to replace it"
+                                : "cannot write " + o.Output + ": " + std::strerror(cause);
+    return ok;
+}
+
+} // namespace
+
 int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
 {
-    Sink = EventSink{out, options.Events, options.StopAfter, 0};
-    // Without events or a stop to count, the search runs with no callback at all.
-    const GameBoard::Callback callback = (options.Events || options.StopAfter > 0) ? OnSolveEvent : nullptr;
-    GameBoard board(options.Rows, options.Columns, callback);
-    const bool found = board.Solve(options.StartRow - 1, options.StartColumn - 1, options.Heuristics ? 1 : 0);
-
-    std::fprintf(out, found ? "Tour found in %i moves.\n" : "No tour found after %i moves.\n",
-                 board.GetPlacementCount());
-    if (!options.Quiet)
-        PrintGrid(board, out);
-    if (std::fflush(out) != 0 || std::ferror(out)) {
-        std::fputs("knights-solve: could not write the output\n", err);
+    if (!options.Output.empty() && !options.Force && access(options.Output.c_str(), F_OK) == 0) {
+        std::fprintf(err, "knights-solve: %s exists; add --force to replace it\n", options.Output.c_str());
         return ExitUsage;
     }
-    return found ? ExitTourFound : ExitNoTour;
+    const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
+        || options.Columns > WindowBoardSide;
+    bool interrupted = false;
+    const SolveReport report = explore ? RunExplorer(options, err, interrupted) : RunGameBoard(options, out);
+    const std::string text = Render(report);
+
+    if (options.Output.empty()) {
+        std::fwrite(text.data(), 1, text.size(), out);
+        if (std::fflush(out) != 0 || std::ferror(out)) {
+            std::fputs("knights-solve: could not write the output\n", err);
+            return ExitUsage;
+        }
+    } else if (std::string error; !WriteFile(options, text, error)) {
+        std::fprintf(err, "knights-solve: %s\n", error.c_str());
+        return ExitUsage;
+    }
+    if (interrupted) {
+        std::fputs("knights-solve: interrupted; the figures are partial\n", err);
+        return ExitInterrupted;
+    }
+    return report.Found ? ExitTourFound : ExitNoTour;
 }
 
 int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err)

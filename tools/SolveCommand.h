@@ -1,5 +1,5 @@
-// knights-solve: the tour engine on the command line. The parsing and the run
-// live here, apart from main(), so that tests drive them in-process.
+// knights-solve: the tour engine on the command line. The parsing, the run and
+// the reports live here, apart from main(), so that tests drive them in-process.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+enum class SolveFormat { Text, Json, Svg };
+
 struct SolveOptions {
     int32_t Rows = 8;
     int32_t Columns = 8;
@@ -15,9 +17,16 @@ struct SolveOptions {
     int32_t StartColumn = 1;  // one-based
     bool Heuristics = true;
     int32_t StopAfter = 0;    // 0: never stop
+    int64_t MaxPlacements = 0;
     bool Events = false;
     bool Quiet = false;
     bool Help = false;
+    bool Closed = false;
+    bool Count = false;
+    bool AllStarts = false;
+    SolveFormat Format = SolveFormat::Text;
+    std::string Output;       // empty: stdout
+    bool Force = false;
 };
 
 struct ParsedArguments {
@@ -25,12 +34,12 @@ struct ParsedArguments {
     std::string Error;  // empty when the arguments are good
 };
 
-enum SolveExitCode { ExitTourFound = 0, ExitNoTour = 1, ExitUsage = 2 };
+enum SolveExitCode { ExitTourFound = 0, ExitNoTour = 1, ExitUsage = 2, ExitInterrupted = 130 };
 
 ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& arguments);
 const char* SolveUsage();
 
-// Runs one search and writes its report; gives the exit code.
+// Runs the search or count and writes its report; gives the exit code.
 int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err);
 
 // The whole program: arguments after the program name, stdout, stderr.

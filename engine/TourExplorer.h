@@ -1,0 +1,80 @@
+// TourExplorer: the search of GameBoard for the command line's larger jobs.
+// It tries squares in exactly GameBoard's order (the same move table and,
+// under the heuristic policy, the same candidate order, ties included) and
+// counts placements the same way, but keeps its path on an explicit stack, so
+// boards of any size cannot overflow the thread's stack. Beside the first
+// tour it can insist on closed tours, count every tour from a square, stop
+// after a number of placements, and be interrupted from a signal handler.
+#pragma once
+
+#include <csignal>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TourExplorer {
+public:
+    enum class Outcome { TourFound, NoTour, Stopped, Interrupted };
+
+    struct Settings {
+        int32_t Rows = 8;
+        int32_t Columns = 8;
+        int32_t StartRow = 0;     // zero-based
+        int32_t StartColumn = 0;  // zero-based
+        bool Heuristics = true;
+        bool Closed = false;      // the last square must be a knight's move from the start
+        bool CountAll = false;    // visit every path and count the tours
+        int64_t MaxPlacements = 0;  // stop at this placement; 0 never
+        // Polled now and then; a signal handler may set it.
+        const volatile std::sig_atomic_t* Interrupt = nullptr;
+        // Called now and then with the placements so far (for a progress line).
+        std::function<void(int64_t)> Progress;
+    };
+
+    struct Result {
+        TourExplorer::Outcome Ending = TourExplorer::Outcome::NoTour;
+        int64_t Placements = 0;
+        int64_t Tours = 0;             // with CountAll
+        std::vector<int32_t> Grid;     // rows x columns, -1 free, as the search left it
+    };
+
+    explicit TourExplorer(const Settings& settings);
+    Result Run();
+
+    // A closed tour is impossible when both sides are odd, a side is 1, 2 or 4,
+    // or the board is 3 by 4, 6 or 8 (either way round).
+    static bool ClosedTourImpossible(int32_t rows, int32_t columns);
+
+private:
+    // One square of the path. The static policy walks the move table by
+    // index (Next); the heuristic policy walks its ordered candidate list.
+    struct Frame {
+        int32_t Cell;
+        uint8_t Next;
+        uint8_t Count;
+        int32_t Candidates[8];
+    };
+
+    template <bool Heuristic, bool Closed>
+    Result Search();
+    template <bool Heuristic, bool Closed>
+    void Place(int32_t cell, int32_t move);
+    template <bool Heuristic, bool Closed>
+    void TakeBack(int32_t cell);
+    void Collect(Frame& frame) const;
+    Result Finish(Outcome outcome) const;
+
+    Settings FSettings;
+    int32_t FStride;          // columns plus a border of two on each side
+    int32_t FCells;           // rows x columns
+    int32_t FOffsets[8];      // the knight moves as steps in the bordered grid
+    std::vector<int32_t> FVisit;       // bordered: move number, -1 free, -2 off the board
+    std::vector<int32_t> FAccessibility;
+    std::vector<double> FCentreDistance;
+    std::vector<uint8_t> FNextToStart;
+    std::vector<Frame> FStack;
+    int32_t FStartCell;
+    int32_t FStartFreeNeighbours = 0;
+    int64_t FPlacements = 0;
+    int64_t FTours = 0;
+};
