@@ -481,10 +481,7 @@ void TfrmKnightsMain::AddInfoLine(const QString& text, bool forced)
     if (FPendingInfoLines.size() >= MaxInfoLines)
         FPendingInfoLines.removeFirst();
     FPendingInfoLines.append(text);
-    if (forced)
-        FInfoPacer.Flush();
-    else
-        FInfoPacer.Request();
+    FInfoPacer.Changed(forced);
 }
 
 void TfrmKnightsMain::ClearInfo()
@@ -495,9 +492,8 @@ void TfrmKnightsMain::ClearInfo()
 
 void TfrmKnightsMain::ShowMoveCount(bool forced)
 {
-    if (!forced && (!FBoard || !chkShowProgress->isChecked()))
-        return;
-    if (!FBoard)
+    // The forced form comes only from the end events, when a board exists.
+    if (!FBoard || (!forced && !chkShowProgress->isChecked()))
         return;
     ++FMoves;
     const int32_t n = FBoard->GetPlacementCount();
@@ -508,10 +504,7 @@ void TfrmKnightsMain::ShowMoveCount(bool forced)
 void TfrmKnightsMain::SetTrayTip(const QString& tip, bool now)
 {
     FTrayTip = tip;
-    if (now)
-        FTrayPacer.Flush();
-    else
-        FTrayPacer.Request();
+    FTrayPacer.Changed(now);
 }
 
 void TfrmKnightsMain::FlushDisplay()

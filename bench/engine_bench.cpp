@@ -64,46 +64,32 @@ void BM_PlainBacktracker(benchmark::State& state)
 // knights-solve's explicit-stack search: counting every tour from a corner of
 // 5x5 (304 tours, 1,735,079 placements), the first static tour of 5x6, and a
 // 1000x1000 heuristic tour.
-void BM_ExplorerCount5x5(benchmark::State& state)
+void Explore(benchmark::State& state, int32_t rows, int32_t columns, bool heuristics, bool countAll,
+             const char* label)
 {
     int64_t placements = 0;
     for (auto _ : state) {
         TourExplorer::Settings s;
-        s.Rows = s.Columns = 5;
-        s.Heuristics = false;
-        s.CountAll = true;
+        s.Rows = rows;
+        s.Columns = columns;
+        s.Heuristics = heuristics;
+        s.CountAll = countAll;
         const TourExplorer::Result result = TourExplorer(s).Run();
         benchmark::DoNotOptimize(result.Tours);
         placements += result.Placements;
     }
     state.counters["placements/s"] = benchmark::Counter(double(placements), benchmark::Counter::kIsRate);
-    state.SetLabel("count, static 5x5 from 1,1");
+    state.SetLabel(label);
 }
 
+void BM_ExplorerCount5x5(benchmark::State& state) { Explore(state, 5, 5, false, true, "count, static 5x5 from 1,1"); }
 void BM_ExplorerFirstTour5x6(benchmark::State& state)
 {
-    int64_t placements = 0;
-    for (auto _ : state) {
-        TourExplorer::Settings s;
-        s.Rows = 5;
-        s.Columns = 6;
-        s.Heuristics = false;
-        placements += TourExplorer(s).Run().Placements;
-    }
-    state.counters["placements/s"] = benchmark::Counter(double(placements), benchmark::Counter::kIsRate);
-    state.SetLabel("first tour, static 5x6 from 1,1");
+    Explore(state, 5, 6, false, false, "first tour, static 5x6 from 1,1");
 }
-
 void BM_ExplorerHeuristic1000(benchmark::State& state)
 {
-    int64_t placements = 0;
-    for (auto _ : state) {
-        TourExplorer::Settings s;
-        s.Rows = s.Columns = 1000;
-        placements += TourExplorer(s).Run().Placements;
-    }
-    state.counters["placements/s"] = benchmark::Counter(double(placements), benchmark::Counter::kIsRate);
-    state.SetLabel("first tour, heuristic 1000x1000 from 1,1 (setup included)");
+    Explore(state, 1000, 1000, true, false, "first tour, heuristic 1000x1000 from 1,1 (setup included)");
 }
 
 } // namespace

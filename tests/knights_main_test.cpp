@@ -1,10 +1,12 @@
 // The real window, driven by clicks and by timers that fire inside the running
 // search: start-up state, board size and fitting, options, and the run control.
+#include "ExceptionDisplay.h"
 #include "KnightsMain.h"
 #include "VisualBoard.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <QPointer>
@@ -514,6 +516,25 @@ private slots:
         QTest::keyClick(w->spnRows, Qt::Key_Up);
         QCOMPARE(w->spnRows->value(), 9);
         QCOMPARE(w->GetVisualBoard()->GetRows(), 9);
+    }
+
+    void anExceptionInAHandlerIsShownAndTheProgramGoesOn()
+    {
+        QString shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        closer.start(10);
+        Guarded([] { throw std::bad_alloc(); });
+        QCOMPARE(shown, QStringLiteral("std::bad_alloc"));
+        Guarded([] { throw 42; });
+        QCOMPARE(shown, QStringLiteral("An unknown error occurred."));
+        w->btnPlay->click();  // and the window still works
+        QCOMPARE(w->StatusText(1), QStringLiteral(" Moves: 64"));
     }
 
     void minimisingWithoutATrayKeepsTheWindowReachable()

@@ -34,6 +34,9 @@ public:
         FFlush();
     }
 
+    // A change that must show at once (a pause, the end) or at the next frame.
+    void Changed(bool now) { now ? Flush() : Request(); }
+
 private:
     std::function<void()> FFlush;
     QTimer FTimer;
