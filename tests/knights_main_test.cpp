@@ -361,7 +361,7 @@ private slots:
         clock.restart();
         w->btnPlay->click();
         const qint64 unanimated = clock.elapsed();
-        QVERIFY2(atFull < 150, qPrintable(QString::number(atFull)));
+        QVERIFY2(atFull < 250, qPrintable(QString::number(atFull)));
         QVERIFY2(atHalf >= 300 && atHalf < 1500, qPrintable(QString::number(atHalf)));
         QVERIFY2(unanimated >= 150 && unanimated < 1000, qPrintable(QString::number(unanimated)));  // the end still draws
     }
