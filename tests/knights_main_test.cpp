@@ -11,8 +11,27 @@
 
 #include <QPointer>
 
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <memory>
+
+// Out of memory on demand: the next array allocation of exactly this many
+// bytes fails, as GameBoard's grid would on a machine without memory.
+static size_t FailArrayOfSize = 0;
+
+void* operator new[](size_t size)
+{
+    if (FailArrayOfSize != 0 && size == FailArrayOfSize) {
+        FailArrayOfSize = 0;
+        throw std::bad_alloc();
+    }
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete[](void* block, size_t) noexcept { std::free(block); }
 
 // Runs `action` from inside the message pump, after `ms` milliseconds: with a
 // search running, that is nested inside one of its events.
@@ -535,6 +554,25 @@ private slots:
         QCOMPARE(shown, QStringLiteral("An unknown error occurred."));
         w->btnPlay->click();  // and the window still works
         QCOMPARE(w->StatusText(1), QStringLiteral(" Moves: 64"));
+
+        // Out of memory building the engine: shown, no "End of Play", the
+        // state stays Playing until Stop, and the next Play works.
+        SetSize(37, 37);
+        w->chkShowTextMessages->setChecked(true);
+        shown.clear();
+        FailArrayOfSize = 37 * 37 * sizeof(int32_t);
+        w->btnPlay->click();
+        QCOMPARE(shown, QStringLiteral("std::bad_alloc"));
+        QCOMPARE(w->RunState(), rsPlaying);
+        QVERIFY(!w->SearchRunning());
+        QVERIFY(!MemoLines().contains(QStringLiteral("End of Play")));
+        w->btnPlay->click();  // still "playing": nothing happens
+        QVERIFY(w->GetBoard() == nullptr);
+        w->btnStop->click();
+        QCOMPARE(w->RunState(), rsReady);
+        w->btnPlay->click();
+        QCOMPARE(MemoLines().last(), QStringLiteral("End of Play"));
+        QCOMPARE(w->GetBoard()->GetPlacementCount(), 37 * 37);
     }
 
     void minimisingWithoutATrayKeepsTheWindowReachable()
