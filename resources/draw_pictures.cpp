@@ -2,7 +2,8 @@
 // square whose width gives the square size, the three speed-button glyphs and
 // the window icon, each at 1x and 2x (for high-DPI screens). Run it again after
 // changing a picture and commit the PNGs it writes:
-//     draw-pictures resources/pictures
+//     cmake --build build --target draw-pictures
+//     QT_QPA_PLATFORM=offscreen build/bin/draw-pictures resources/pictures
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>

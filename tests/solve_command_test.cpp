@@ -205,6 +205,9 @@ TEST(SolveCommand, ClosedToursAndTheBoardsThatCannotHaveThem)
         EXPECT_EQ(o.Code, 1);
         EXPECT_EQ(o.Out, "No closed tour found after 0 moves.\n");
     }
+    // A bound beyond what the search counts to is no bound at all.
+    o = RunSolver({"--max-placements", "5000000000", "--quiet"});
+    EXPECT_EQ(o.Out, "Tour found in 64 moves.\n");
     o = RunSolver({"--rows", "8", "--columns", "8", "--closed", "--policy", "static", "--max-placements", "1000", "--quiet"});
     EXPECT_EQ(o.Code, 1);
     EXPECT_EQ(o.Out, "No closed tour found after 1000 moves.\n");

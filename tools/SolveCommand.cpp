@@ -320,8 +320,10 @@ int64_t CombinedLimit(const SolveOptions& o)
 // A plain search on a board of the window's size: GameBoard itself.
 SolveReport RunGameBoard(const SolveOptions& o, std::FILE* out)
 {
-    const int64_t limit = CombinedLimit(o);
-    Sink = EventSink{out, o.Events, int32_t(limit), 0};
+    // GameBoard counts in 32 bits: a larger bound can never be reached.
+    const int64_t requested = CombinedLimit(o);
+    const int32_t limit = requested > std::numeric_limits<int32_t>::max() ? 0 : int32_t(requested);
+    Sink = EventSink{out, o.Events, limit, 0};
     const GameBoard::Callback callback = (o.Events || limit > 0) ? OnSolveEvent : nullptr;
     GameBoard board(o.Rows, o.Columns, callback);
     SolveReport report;
