@@ -109,17 +109,16 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     }
 
     // The up-down controls show their number in their own read-only edit boxes.
-    const std::pair<QSpinBox*, const char*> edits[] = {
-        {spnRows, "edtRows"}, {spnColumns, "edtColumns"}, {spnStartRow, "edtStartRow"}, {spnStartColumn, "edtStartColumn"}};
-    for (const auto& [spinner, name] : edits) {
+    auto editOf = [](QSpinBox* spinner, const char* name) {
         QLineEdit* edit = spinner->findChild<QLineEdit*>();
-        edit->setObjectName(QString::fromLatin1(name));
+        edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
-    }
-    edtRows = spnRows->findChild<QLineEdit*>(QStringLiteral("edtRows"));
-    edtColumns = spnColumns->findChild<QLineEdit*>(QStringLiteral("edtColumns"));
-    edtStartRow = spnStartRow->findChild<QLineEdit*>(QStringLiteral("edtStartRow"));
-    edtStartColumn = spnStartColumn->findChild<QLineEdit*>(QStringLiteral("edtStartColumn"));
+        return edit;
+    };
+    edtRows = editOf(spnRows, "edtRows");
+    edtColumns = editOf(spnColumns, "edtColumns");
+    edtStartRow = editOf(spnStartRow, "edtStartRow");
+    edtStartColumn = editOf(spnStartColumn, "edtStartColumn");
 
     auto* speedButtons = new QButtonGroup(this);
     speedButtons->setExclusive(true);
@@ -136,10 +135,12 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     const qreal ratio = devicePixelRatioF();
     for (QLabel* picture : {imgBlackSquare, imgBlackSquare5, imgWhiteSquare5, imgKnightOnBlack5, imgKnightOnWhite5})
         picture->setPixmap(QPixmap::fromImage(LoadPicture(picture->property("picture").toString(), ratio)));
-    FBlackSquare = imgBlackSquare5->pixmap().toImage();
-    FWhiteSquare = imgWhiteSquare5->pixmap().toImage();
-    FKnightOnBlack = imgKnightOnBlack5->pixmap().toImage();
-    FKnightOnWhite = imgKnightOnWhite5->pixmap().toImage();
+    // The view writes digits straight into copies of these: one pixel format for all.
+    auto pictureOf = [](const QLabel* label) { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    FBlackSquare = pictureOf(imgBlackSquare5);
+    FWhiteSquare = pictureOf(imgWhiteSquare5);
+    FKnightOnBlack = pictureOf(imgKnightOnBlack5);
+    FKnightOnWhite = pictureOf(imgKnightOnWhite5);
 
     barStatus->SetPanels({100, 150, 0}, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight});
     barStatus->setFixedHeight(19);
