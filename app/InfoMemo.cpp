@@ -33,14 +33,6 @@ void TInfoMemo::AddLine(const QString& line)
     FLongestLine = std::max(FLongestLine, int(line.size()));
 }
 
-void TInfoMemo::appendPlainText(const QString& text)
-{
-    const bool atEnd = verticalScrollBar()->value() >= verticalScrollBar()->maximum();
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        AddLine(line);
-    UpdateScrollBars(atEnd);
-}
-
 void TInfoMemo::appendLines(const QStringList& lines)
 {
     const bool atEnd = verticalScrollBar()->value() >= verticalScrollBar()->maximum();

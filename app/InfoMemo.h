@@ -14,9 +14,6 @@ public:
     explicit TInfoMemo(QWidget* parent = nullptr);
 
     void setMaximumBlockCount(int lines);
-    int maximumBlockCount() const { return FMaximumLines; }
-    // Appends one or more lines (separated by '\n').
-    void appendPlainText(const QString& text);
     void appendLines(const QStringList& lines);
     void clear();
     QString toPlainText() const;

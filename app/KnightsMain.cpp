@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QScreen>
 #include <QThread>
-#include <QWindow>
 
 const char* const RunStateWords[3] = {"Ready.", "Paused...", "Playing..."};
 int32_t StopRequested = 0;

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <limits>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -26,7 +26,6 @@ public:
     int32_t GetColumns() const { return FColumns; }
     void SetColumns(int32_t columns) { FColumns = columns; }
     void SetSquareSize(int32_t size) { FSquareSize = size; }
-    int32_t GetSquareSize() const { return FSquareSize; }
 
     // Borrowed: the pictures must outlive the view and are never drawn on.
     void SetBlackSquare(const QImage* bitmap) { FBlackSquare = bitmap; }
