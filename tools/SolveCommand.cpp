@@ -2,6 +2,7 @@
 #include "SolveCommand.h"
 
 #include "GameBoard.h"
+#include "SafeFile.h"
 #include "SolveReport.h"
 #include "TourExplorer.h"
 
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <limits>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -125,7 +125,8 @@ const char* SolveUsage()
            "  --quiet              print only the outcome line\n"
            "  --format NAME        text (default), json, or svg (a picture of the path)\n"
            "  --output FILE        write the report to FILE instead of stdout\n"
-           "  --force              let --output replace an existing file\n"
+           "  --force              let --output replace an existing regular file\n"
+           "                       (devices and pipes are written into, never replaced)\n"
            "  --help               print this text\n"
            "\n"
            "A count shows its progress on a terminal; Ctrl-C ends it with the partial figures.\n"
@@ -382,44 +383,24 @@ std::string Render(const SolveReport& report)
     return TextReport(report);
 }
 
-// Writes the report beside FILE and moves it into place only when complete:
-// a failed write leaves any earlier file as it was, and without --force an
-// existing file is never replaced.
-bool WriteFile(const SolveOptions& o, const std::string& text, std::string& error)
+// The report goes through SafeFile: a failed write leaves any earlier file as
+// it was, and without --force an existing file is never replaced.
+std::string OutputError(const SolveOptions& o, SafeFile::Status status, const std::string& error)
 {
-    std::string temporary = o.Output + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        error = "cannot write " + o.Output + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = true;
-    for (size_t written = 0; ok && written < text.size();) {
-        const ssize_t n = write(descriptor, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        written += ok ? size_t(n) : 0;
-    }
-    ok = (fchmod(descriptor, 0644) == 0) && ok;
-    ok = (close(descriptor) == 0) && ok;
-    if (ok)
-        ok = o.Force ? rename(temporary.c_str(), o.Output.c_str()) == 0 : link(temporary.c_str(), o.Output.c_str()) == 0;
-    const int cause = errno;
-    unlink(temporary.c_str());
-    if (!ok)
-        error = cause == EEXIST ? o.Output + " exists; add --force to replace it"
-                                : "cannot write " + o.Output + ": " + std::strerror(cause);
-    return ok;
+    return status == SafeFile::Status::Exists ? o.Output + " exists; add --force to replace it" : error;
 }
 
 } // namespace
 
 int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
 {
-    if (!options.Output.empty() && !options.Force && access(options.Output.c_str(), F_OK) == 0) {
-        std::fprintf(err, "knights-solve: %s exists; add --force to replace it\n", options.Output.c_str());
-        return ExitUsage;
+    const SafeFile::Replace replace = options.Force ? SafeFile::Replace::Allowed : SafeFile::Replace::Never;
+    if (std::string error; !options.Output.empty()) {
+        // Fail before a long search, not after it.
+        if (const SafeFile::Status status = SafeFile::Check(options.Output, replace, error); status != SafeFile::Status::Ok) {
+            std::fprintf(err, "knights-solve: %s\n", OutputError(options, status, error).c_str());
+            return ExitUsage;
+        }
     }
     const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
         || options.Columns > WindowBoardSide;
@@ -433,9 +414,13 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
             std::fputs("knights-solve: could not write the output\n", err);
             return ExitUsage;
         }
-    } else if (std::string error; !WriteFile(options, text, error)) {
-        std::fprintf(err, "knights-solve: %s\n", error.c_str());
-        return ExitUsage;
+    } else {
+        std::string error;
+        if (const SafeFile::Status status = SafeFile::WriteAll(options.Output, text, replace, error);
+            status != SafeFile::Status::Ok) {
+            std::fprintf(err, "knights-solve: %s\n", OutputError(options, status, error).c_str());
+            return ExitUsage;
+        }
     }
     if (interrupted) {
         std::fputs("knights-solve: interrupted; the figures are partial\n", err);
