@@ -11,18 +11,22 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 const char* const RunStateWords[3] = {"Ready.", "Paused...", "Playing..."};
 int32_t StopRequested = 0;
 bool RepaintAllPending = false;
 TfrmKnightsMain* frmKnightsMain = nullptr;
+void (*SpeedDelaySleep)(unsigned long milliseconds) = [](unsigned long milliseconds) { QThread::msleep(milliseconds); };
 
 namespace {
 
 constexpr int TrayTipMilliseconds = 100;  // how often the desktop hears of a new tip
+constexpr int ExposeWaitMilliseconds = 250;  // for the desktop to map a restored window
 
 // A square picture for this screen: the @2x drawing where pixels are dense.
 QImage LoadPicture(const QString& path, qreal ratio)
@@ -57,14 +61,6 @@ void SetGlyph(QToolButton* button, const QString& path)
     button->setIconSize(logical);
 }
 
-// "Move: %i, Placing at %i,%i." with one-based row and column, built without
-// printf-style parsing: it runs at every step while text messages are on.
-QString StepLine(const char* head, int32_t number, const char* middle, int32_t row, int32_t column)
-{
-    return QLatin1String(head) + QString::number(number) + QLatin1String(middle) + QString::number(row + 1)
-        + QLatin1Char(',') + QString::number(column + 1) + QLatin1Char('.');
-}
-
 QString MoveCountText(int32_t count) { return QStringLiteral(" Moves: ") + QString::number(count); }
 
 // Marks GameBoard::Solve as on the stack for exactly as long as it is.
@@ -78,12 +74,6 @@ struct SearchScope {
 
 TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     : QWidget(owner),
-      FInfoPacer([this] {
-          if (FPendingInfoLines.isEmpty())
-              return;
-          mmoInfo->appendLines(FPendingInfoLines);
-          FPendingInfoLines.clear();
-      }),
       FTrayPacer([this] { tiMinimizer->setToolTip(FTrayTip); }, TrayTipMilliseconds)
 {
     Q_INIT_RESOURCE(knights);
@@ -287,6 +277,24 @@ void TfrmKnightsMain::tiMinimizerClick()
     showNormal();
     raise();
     activateWindow();
+    ShowCurrentState();
+}
+
+void TfrmKnightsMain::ShowCurrentState()
+{
+    // Back from the tray or from minimised, possibly in the middle of a speed
+    // delay: the whole window is painted from the current state at once. The
+    // desktop maps the window first; wait a moment for that, never long.
+    QElapsedTimer waited;
+    waited.start();
+    while (isVisible() && windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < ExposeWaitMilliseconds) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!windowHandle()->isExposed())
+            QThread::msleep(1);
+    }
+    FlushDisplay();
+    if (isVisible())
+        repaint();
 }
 
 void TfrmKnightsMain::ApplicationEventsMinimize()
@@ -300,8 +308,12 @@ void TfrmKnightsMain::ApplicationEventsMinimize()
 void TfrmKnightsMain::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (windowState() & Qt::WindowMinimized)
         ApplicationEventsMinimize();
+    else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)
+        ShowCurrentState();
 }
 
 void TfrmKnightsMain::closeEvent(QCloseEvent* event)
@@ -476,17 +488,21 @@ void TfrmKnightsMain::AddInfoLine(const QString& text, bool forced)
 {
     if (!FShowTextMessages && !forced)
         return;
-    // Lines reach the memo once per frame; the oldest beyond its capacity
-    // would be dropped there anyway.
-    if (FPendingInfoLines.size() >= MaxInfoLines)
-        FPendingInfoLines.removeFirst();
-    FPendingInfoLines.append(text);
-    FInfoPacer.Changed(forced);
+    // The memo keeps the line at once and shows it by the next frame.
+    mmoInfo->AppendText(text);
+    if (forced)
+        mmoInfo->FlushRepaint();
+}
+
+void TfrmKnightsMain::AddStepLine(bool placing, int32_t number, int32_t row, int32_t column)
+{
+    // The same line as AddInfoLine would log, kept as its four numbers.
+    if (FShowTextMessages)
+        mmoInfo->AppendStep(placing, number, row + 1, column + 1);
 }
 
 void TfrmKnightsMain::ClearInfo()
 {
-    FPendingInfoLines.clear();
     mmoInfo->clear();
 }
 
@@ -509,11 +525,14 @@ void TfrmKnightsMain::SetTrayTip(const QString& tip, bool now)
 
 void TfrmKnightsMain::FlushDisplay()
 {
-    FInfoPacer.Flush();
+    mmoInfo->FlushRepaint();
     FTrayPacer.Flush();
     barStatus->FlushRepaint();
     if (FVisualBoard)
         FVisualBoard->FlushRepaint();
+    // Paint now, not at the next pass of the event loop: the caller is about
+    // to block the user-interface thread.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 // ---- Engine events ----
@@ -539,14 +558,12 @@ bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int
         window->ShowMoveCount(true);
         break;
     case GameBoard::Placed:
-        if (window->FShowTextMessages)
-            window->AddInfoLine(StepLine("Move: ", number, ", Placing at ", row, column), false);
+        window->AddStepLine(true, number, row, column);
         if (window->FAnimatePlacements)
             AnimateStep(grid, number, number - 1, false);
         break;
     case GameBoard::Removed:
-        if (window->FShowTextMessages)
-            window->AddInfoLine(StepLine("Move: ", number, ", Removing from ", row, column), false);
+        window->AddStepLine(false, number, row, column);
         if (window->FAnimatePlacements)
             AnimateStep(grid, number - 1, number, true);
         break;
@@ -577,6 +594,9 @@ void AnimateStep(int32_t* grid, int32_t knightMove, int32_t otherMove, bool taki
     window->DeleteRetiredViews();
     QCoreApplication::processEvents();
     const QSlider* speed = window->barDelay;
-    if (speed->value() != speed->maximum())
-        QThread::msleep(unsigned(speed->maximum() - speed->value()) * 3);
+    if (speed->value() != speed->maximum()) {
+        // The user studies this step for the whole delay: show all of it first.
+        window->FlushDisplay();
+        SpeedDelaySleep(static_cast<unsigned long>(speed->maximum() - speed->value()) * 3);
+    }
 }

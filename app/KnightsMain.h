@@ -30,6 +30,10 @@ extern int32_t StopRequested;
 // The next AnimateStep redraws every visited square.
 extern bool RepaintAllPending;
 
+// The speed delay's sleep. Tests put a look at the screen in its place: the
+// delay is where the user studies the board.
+extern void (*SpeedDelaySleep)(unsigned long milliseconds);
+
 class TfrmKnightsMain;
 // The one main window: the engine's callback carries no context and reaches it here.
 extern TfrmKnightsMain* frmKnightsMain;
@@ -41,7 +45,8 @@ void AnimateStep(int32_t* grid, int32_t knightMove, int32_t otherMove, bool taki
 class TfrmKnightsMain : public QWidget, public Ui::frmKnightsMain {
     Q_OBJECT
 public:
-    static constexpr int MaxInfoLines = 10000;  // the memo keeps the newest lines of a long run
+    // The log keeps every line of a run up to this many, then drops the oldest.
+    static constexpr qsizetype MaxInfoLines = 10'000'000;
 
     // The read-only edit boxes of the four up-down controls.
     QLineEdit* edtRows = nullptr;
@@ -68,6 +73,7 @@ public:
     void FinishRun();
     void SetRunState(TRunState state);
     void AddInfoLine(const QString& text, bool forced);
+    void AddStepLine(bool placing, int32_t number, int32_t row, int32_t column);  // zero-based row and column
     void ShowMoveCount(bool forced);
 
     TRunState RunState() const { return TRunState(FRunState); }
@@ -107,6 +113,7 @@ private:
     void StartSearch();
     void ClearInfo();
     void SetTrayTip(const QString& tip, bool now);
+    void ShowCurrentState();
     void RetireView(TVisualBoard* view);
     void DeleteRetiredViews();
     bool ViewShowsSearch() const;
@@ -134,8 +141,6 @@ private:
     QImage FBlackSquare, FWhiteSquare, FKnightOnBlack, FKnightOnWhite;
     QSystemTrayIcon* tiMinimizer = nullptr;
     QString FTrayTip;
-    QStringList FPendingInfoLines;
-    TFramePacer FInfoPacer;
     TFramePacer FTrayPacer;
     bool FCentred = false;
 };

@@ -45,8 +45,8 @@ int main(int argc, char** argv)
     for (int run = 1; run <= 3; ++run) {
         window.btnPlay->click();
         events += 2L * window.GetBoard()->GetPlacementCount();
-        std::printf("  after %5.1f million step events: resident %.1f MB, peak %.1f MB, %d lines kept\n",
-                    double(events) / 1e6, ResidentMegabytes(), PeakMegabytes(), window.mmoInfo->blockCount());
+        std::printf("  after %5.1f million step events: resident %.1f MB, peak %.1f MB, %lld lines kept\n",
+                    double(events) / 1e6, ResidentMegabytes(), PeakMegabytes(), static_cast<long long>(window.mmoInfo->blockCount()));
     }
 
     std::printf("40x40 board rebuilt again and again:\n");

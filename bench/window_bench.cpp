@@ -81,6 +81,6 @@ int main(int argc, char** argv)
     std::printf("(b) progress only:    %8.0f events/s  %.2f of floor (goal >= 0.6)\n", b, b / floor);
     std::printf("(c) text only:        %8.0f events/s  %.2f of floor (goal >= 0.25)\n", c, c / floor);
     std::printf("(d) animation only:   %8.0f events/s  %.2f of the row floor (goal >= 0.5)\n", d, d / floorRows);
-    std::printf("memo lines kept: %d (cap %d)\n", window.mmoInfo->blockCount(), TfrmKnightsMain::MaxInfoLines);
+    std::printf("memo lines kept: %lld (cap %lld)\n", (long long)window.mmoInfo->blockCount(), (long long)TfrmKnightsMain::MaxInfoLines);
     return 0;
 }

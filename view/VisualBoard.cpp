@@ -24,9 +24,13 @@ struct DrawingScope {
 
 TVisualBoard::TVisualBoard(QWidget* owner)
     : QFrame(owner), FRepaintPacer([this] {
-          if (!FDirty.isEmpty())
-              update(FDirty);
+          // A board is never painted half drawn: what changes during a redraw
+          // reaches the screen once the redraw is complete.
+          if (FDrawingDepth > 0 || FDirty.isEmpty())
+              return;
+          update(FDirty);
           FDirty = QRect();
+          FUpdatePosted = true;
       })
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -84,6 +88,11 @@ void TVisualBoard::ResetSquares()
 void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t knightMove, int32_t otherMove,
                              bool takingBack, bool repaintAll)
 {
+    // An update asked for before this redraw is painted now, from the
+    // complete board it was asked for: the pumps between rows must not paint
+    // the rows drawn so far next to the ones not yet drawn.
+    if (FUpdatePosted)
+        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     const DrawingScope drawing(FDrawingDepth);
     bool white = true;
     for (int32_t r = 0; r < FRows; ++r) {
@@ -114,6 +123,8 @@ void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t
         // Handlers of the window may run here, in the middle of a redraw.
         QCoreApplication::processEvents();
     }
+    if (!FDirty.isEmpty())
+        FRepaintPacer.Request();
 }
 
 void TVisualBoard::MarkDirty(int32_t row, int32_t column)
@@ -192,6 +203,9 @@ void TVisualBoard::WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32
 
 void TVisualBoard::paintEvent(QPaintEvent* event)
 {
+    FUpdatePosted = false;
+    if (FDrawingDepth > 0)  // the system asked (an expose): paint again once the redraw is complete
+        FDirty = FDirty.united(event->rect());
     QFrame::paintEvent(event);
     if (!FImages)
         return;

@@ -41,7 +41,8 @@ public:
     // What a square shows now; a null image before ResetSquares has placed it.
     const QImage& SquareImage(int32_t row, int32_t column) const;
     bool IsDrawing() const { return FDrawingDepth > 0; }
-    // Paints what is pending now instead of at the next frame.
+    // Hands what is pending to the window's next paint instead of waiting for
+    // the next frame (TfrmKnightsMain::FlushDisplay then paints it at once).
     void FlushRepaint();
 
 protected:
@@ -80,5 +81,6 @@ private:
     QHash<QChar, QImage> FGlyphs;  // characters drawn once, blitted many times
     qreal FGlyphRatio = 0;
     QRect FDirty;
+    bool FUpdatePosted = false;  // an update() whose paint has not run yet
     TFramePacer FRepaintPacer;
 };
