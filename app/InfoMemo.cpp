@@ -3,6 +3,7 @@
 
 #include "SafeFile.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -139,6 +140,8 @@ void TInfoMemo::clear()
     FDropped = FFirstLine = FBlockBase = FCharactersTotal = 0;
     FLongestLine = 0;
     FAnchor = FCursor = -1;
+    FAnnouncedLines = 0;
+    FAnnouncedDropped = 0;
     verticalScrollBar()->setValue(0);
     FPacer.Flush();
 }
@@ -336,9 +339,9 @@ QString TInfoMemo::TextRange(qint64 start, qint64 end) const
     QString text;
     qint64 at = LineStartCharacter(first);
     for (qsizetype line = first; line < blockCount() && at < end; ++line) {
-        if (line > first)
-            text += QLatin1Char('\n');
         text += LineText(line);
+        if (line + 1 < blockCount())
+            text += QLatin1Char('\n');
         at += LengthOf(line) + 1;
     }
     const qint64 skip = start - LineStartCharacter(first);
@@ -372,6 +375,21 @@ void TInfoMemo::CatchUp()
     if (followEnd)
         vertical->setValue(vertical->maximum());
     viewport()->update();
+    AnnounceNewLines();
+}
+
+void TInfoMemo::AnnounceNewLines()
+{
+    // A screen reader hears of the lines that reached the screen this frame.
+    const qsizetype lines = blockCount();
+    const bool appendedOnly = FDropped == FAnnouncedDropped && lines > FAnnouncedLines;
+    if (QAccessible::isActive() && appendedOnly) {
+        const qint64 start = FAnnouncedLines == 0 ? 0 : LineStartCharacter(FAnnouncedLines) - 1;
+        QAccessibleTextInsertEvent inserted(this, int(std::min<qint64>(start, INT_MAX)), TextRange(start, CharacterCount()));
+        QAccessible::updateAccessibility(&inserted);
+    }
+    FAnnouncedLines = lines;
+    FAnnouncedDropped = FDropped;
 }
 
 void TInfoMemo::paintEvent(QPaintEvent*)

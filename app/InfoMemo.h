@@ -76,6 +76,7 @@ private:
     void Append(uint64_t line, int length);
     void DropOldest();
     void CatchUp();
+    void AnnounceNewLines();
     int LineHeight() const;
     int VisibleLines() const;
     qsizetype LineAt(int y) const;
@@ -95,5 +96,7 @@ private:
     int FLongestLine = 0;            // in characters; the face is monospaced
     qsizetype FAnchor = -1, FCursor = -1;
     bool FSaving = false;
+    qsizetype FAnnouncedLines = 0;
+    qint64 FAnnouncedDropped = 0;
     TFramePacer FPacer;
 };

@@ -2,9 +2,11 @@
 // control that drives GameBoard::Solve and shows its events.
 #include "KnightsMain.h"
 
+#include "Accessibility.h"
 #include "AlignLayout.h"
 #include "Checks.h"
 #include "ExceptionDisplay.h"
+#include "FitToFont.h"
 #include "VisualBoard.h"
 
 #include <QButtonGroup>
@@ -89,13 +91,7 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     memoFont.setStyleHint(QFont::TypeWriter);
     mmoInfo->setFont(memoFont);
     mmoInfo->setMaximumBlockCount(MaxInfoLines);
-    // The form's places were set for a narrower face: a box whose text would be
-    // cut off grows to the right, as far as its panel allows.
-    for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        const int room = box->parentWidget()->width() - 4 - box->x();
-        if (box->sizeHint().width() > box->width())
-            box->resize(std::min(box->sizeHint().width(), room), box->height());
-    }
+    FitTextControlsToFont(this);
 
     // The up-down controls show their number in their own read-only edit boxes.
     auto editOf = [](QSpinBox* spinner, const char* name) {
@@ -116,14 +112,25 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     SetGlyph(btnStop, QStringLiteral(":/pictures/stop.png"));
     SetGlyph(btnPause, QStringLiteral(":/pictures/pause.png"));
     SetGlyph(btnPlay, QStringLiteral(":/pictures/play.png"));
+    // Assistive tools name each spinner and the slider by the label beside it.
+    InstallKnightsAccessibility();
+    lblRows->setBuddy(spnRows);
+    lblColumns->setBuddy(spnColumns);
+    lblRow->setBuddy(spnStartRow);
+    lblColumn->setBuddy(spnStartColumn);
+    lblSpeed->setBuddy(barDelay);
+    barStatus->setAccessibleName(tr("Status"));
     btnStop->setAccessibleName(tr("Stop"));
     btnPause->setAccessibleName(tr("Pause"));
     btnPlay->setAccessibleName(tr("Play"));
     mmoInfo->setAccessibleName(tr("Log"));
 
     const qreal ratio = devicePixelRatioF();
-    for (QLabel* picture : {imgBlackSquare, imgBlackSquare5, imgWhiteSquare5, imgKnightOnBlack5, imgKnightOnWhite5})
-        picture->setPixmap(QPixmap::fromImage(LoadPicture(picture->property("picture").toString(), ratio)));
+    // The hidden picture controls: every one carries its picture, though the
+    // view uses only the fifth set and the wood square's width.
+    for (QLabel* picture : findChildren<QLabel*>())
+        if (const QVariant path = picture->property("picture"); path.isValid())
+            picture->setPixmap(QPixmap::fromImage(LoadPicture(path.toString(), ratio)));
     // The view writes digits straight into copies of these: one pixel format for all.
     auto pictureOf = [](const QLabel* label) { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
     FBlackSquare = pictureOf(imgBlackSquare5);
@@ -209,6 +216,7 @@ void TfrmKnightsMain::FormCreate()
     spnStartRow->setValue(1);
     spnStartColumn->setValue(1);
     SetStatusText(2, " Version 0.13a     ");
+    barStatus->FlushRepaint();  // the first picture of the window shows the texts
 }
 
 void TfrmKnightsMain::showEvent(QShowEvent* event)

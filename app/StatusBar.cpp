@@ -1,13 +1,26 @@
 // Status bar panels painted by hand: cheap to set at every search step.
 #include "StatusBar.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 TStatusPanel::TStatusPanel(QWidget* parent, Qt::Alignment alignment)
-    : QWidget(parent), FAlignment(alignment), FPacer([this] { update(); })
+    : QWidget(parent), FAlignment(alignment), FPacer([this] { Show(); })
 {
+}
+
+void TStatusPanel::Show()
+{
+    update();
+    if (FShownText == FText)
+        return;
+    // Assistive tools hear of the text when it reaches the screen, not at
+    // every step of a search.
+    FShownText = FText;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TStatusPanel::SetText(const QString& text)
@@ -30,7 +43,7 @@ void TStatusPanel::paintEvent(QPaintEvent*)
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box.adjusted(1, 0, -1, 0), int(FAlignment | Qt::AlignVCenter) | Qt::TextSingleLine, FText);
+    painter.drawText(box.adjusted(1, 0, -1, 0), int(FAlignment | Qt::AlignVCenter) | Qt::TextSingleLine, FShownText);
 }
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {}

@@ -9,22 +9,29 @@
 #include <QWidget>
 
 class TStatusPanel : public QWidget {
+    Q_OBJECT
 public:
     TStatusPanel(QWidget* parent, Qt::Alignment alignment);
     void SetText(const QString& text);
     const QString& Text() const { return FText; }
+    // What the panel shows on screen now: what a screen reader is told.
+    const QString& ShownText() const { return FShownText; }
     void FlushRepaint() { FPacer.Flush(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Show();
+
     QString FText;
+    QString FShownText;
     Qt::Alignment FAlignment;
     TFramePacer FPacer;
 };
 
 class TStatusBar : public QWidget {
+    Q_OBJECT
 public:
     explicit TStatusBar(QWidget* parent = nullptr);
     // Panels of the given widths; the last one takes the rest of the bar.

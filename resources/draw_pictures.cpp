@@ -1,6 +1,7 @@
-// Draws every picture the program shows: the four board squares, the wood
-// square whose width gives the square size, the three speed-button glyphs and
-// the window icon, each at 1x and 2x (for high-DPI screens). Run it again after
+// Draws every picture the program carries: the four board squares, the wood
+// square whose width gives the square size, the other square sets of the
+// form's picture controls (woods, queens, black and white), the three
+// speed-button glyphs and the window icon, each at 1x and 2x (for high-DPI screens). Run it again after
 // changing a picture and commit the PNGs it writes:
 //     cmake --build build --target draw-pictures
 //     QT_QPA_PLATFORM=offscreen build/bin/draw-pictures resources/pictures
@@ -107,6 +108,99 @@ QImage BrownWood(int scale)
     return image;
 }
 
+QImage LightWood(int scale)
+{
+    QImage image = Canvas(40, 40, scale);
+    Texture(image, [](double x, double y) {
+        const double ring = 0.5 + 0.5 * std::sin((x * 0.22 + Turbulence(x, y * 0.35, 53) * 6) * 3.2);
+        const double grain = Turbulence(x * 4, y * 0.5, 57) - 0.5;
+        return QColor(Clamp(222 + 18 * ring + 10 * grain), Clamp(184 + 20 * ring + 8 * grain), Clamp(128 + 18 * ring));
+    });
+    return image;
+}
+
+QImage DarkWalnut(int scale)
+{
+    QImage image = Canvas(40, 40, scale);
+    Texture(image, [](double x, double y) {
+        const double ring = 0.5 + 0.5 * std::sin((y * 0.3 + Turbulence(x * 0.3, y, 61) * 7) * 2.6);
+        const double grain = Turbulence(x * 0.6, y * 4, 67) - 0.5;
+        return QColor(Clamp(86 + 26 * ring + 12 * grain), Clamp(54 + 16 * ring + 8 * grain), Clamp(34 + 8 * ring));
+    });
+    return image;
+}
+
+QImage PlainWhite(int scale)
+{
+    QImage image = Canvas(40, 40, scale);
+    image.fill(Qt::white);
+    Frame(image, QColor(128, 128, 128));
+    return image;
+}
+
+// Black diagonal lines on white, a line every fourth pixel.
+QImage Hatched(int scale)
+{
+    QImage image = Canvas(40, 40, scale);
+    Texture(image, [](double x, double y) {
+        const double phase = std::fmod(x + y, 4.0);
+        return phase < 1.0 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    });
+    Frame(image, QColor(0, 0, 0));
+    return image;
+}
+
+// A crowned queen in a 100 by 100 box: five-pointed crown with balls on its
+// points, a waisted body and a broad base; white with black outline and bands.
+void DrawQueen(QPainter& p, const QRectF& box, double penWidth)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(box.topLeft());
+    p.scale(box.width() / 100.0, box.height() / 100.0);
+    const double unit = 100.0 / box.width();
+    QPen pen(Qt::black, penWidth * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::white);
+
+    QPainterPath crown;
+    crown.moveTo(22, 62);
+    crown.lineTo(12, 26);
+    crown.lineTo(32, 48);
+    crown.lineTo(34, 18);
+    crown.lineTo(50, 44);
+    crown.lineTo(66, 18);
+    crown.lineTo(68, 48);
+    crown.lineTo(88, 26);
+    crown.lineTo(78, 62);
+    crown.closeSubpath();
+    p.drawPath(crown);
+    for (const QPointF tip : {QPointF(12, 24), QPointF(34, 15), QPointF(50, 12), QPointF(66, 15), QPointF(88, 24)})
+        p.drawEllipse(tip, 5, 5);
+
+    QPainterPath body;
+    body.moveTo(22, 62);
+    body.quadTo(50, 70, 78, 62);
+    body.lineTo(82, 80);
+    body.quadTo(50, 88, 18, 80);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.setBrush(Qt::black);
+    p.drawRect(QRectF(14, 84, 72, 10));  // the base
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(20, 70), QPointF(80, 70));  // the band under the crown
+    p.restore();
+}
+
+QImage QueenOn(const QImage& square, int scale, const QRectF& box)
+{
+    QImage image = square.copy();
+    image.setDevicePixelRatio(scale);
+    QPainter p(&image);
+    DrawQueen(p, box, 1.2);
+    return image;
+}
+
 // A knight's head facing left in a 100 by 100 box: base, chest, muzzle, ear, mane.
 QPainterPath KnightOutline()
 {
@@ -190,6 +284,16 @@ QImage KnightOn(const QImage& square, int scale)
     image.setDevicePixelRatio(scale);
     QPainter p(&image);
     DrawKnight(p, QRectF(3, 2, 34, 36), QColor(255, 255, 205), QColor(190, 190, 160), QColor(32, 32, 32), 1.2);
+    return image;
+}
+
+// The white knight with a black outline, for the black and white set.
+QImage WhiteKnightOn(const QImage& square, int scale)
+{
+    QImage image = square.copy();
+    image.setDevicePixelRatio(scale);
+    QPainter p(&image);
+    DrawKnight(p, QRectF(3, 2, 34, 36), Qt::white, Qt::white, Qt::black, 1.6);
     return image;
 }
 
@@ -290,7 +394,21 @@ int main(int argc, char** argv)
         save(black, "black-square" + suffix);
         save(KnightOn(white, scale), "knight-on-white" + suffix);
         save(KnightOn(black, scale), "knight-on-black" + suffix);
-        save(BrownWood(scale), "wood-square" + suffix);
+        const QImage wood = BrownWood(scale), lightWood = LightWood(scale), walnut = DarkWalnut(scale);
+        save(wood, "wood-square" + suffix);
+        save(lightWood, "light-wood-square" + suffix);
+        save(walnut, "walnut-square" + suffix);
+        save(QueenOn(lightWood, scale, QRectF(3, 3, 34, 34)), "queen-on-light-wood" + suffix);
+        save(QueenOn(wood, scale, QRectF(3, 3, 34, 34)), "queen-on-wood" + suffix);
+        save(QueenOn(lightWood, scale, QRectF(10, 10, 20, 20)), "small-queen-on-light-wood" + suffix);
+        save(QueenOn(wood, scale, QRectF(10, 10, 20, 20)), "small-queen-on-wood" + suffix);
+        const QImage plainWhite = PlainWhite(scale), hatched = Hatched(scale);
+        save(plainWhite, "plain-white-square" + suffix);
+        save(hatched, "hatched-square" + suffix);
+        save(WhiteKnightOn(plainWhite, scale), "white-knight-on-plain" + suffix);
+        save(WhiteKnightOn(hatched, scale), "white-knight-on-hatched" + suffix);
+        save(KnightOn(lightWood, scale), "knight-on-light-wood" + suffix);
+        save(KnightOn(walnut, scale), "knight-on-walnut" + suffix);
         save(StopGlyph(scale), "stop" + suffix);
         save(PauseGlyph(scale), "pause" + suffix);
         save(PlayGlyph(scale), "play" + suffix);

@@ -537,6 +537,58 @@ private slots:
         QCOMPARE(w->GetVisualBoard()->GetRows(), 9);
     }
 
+    void everyTextFitsAndNoControlsOverlap()
+    {
+        QStringList faults;
+        for (QWidget* panel : {static_cast<QWidget*>(w->pnlBoardControls), static_cast<QWidget*>(w->pnlInfo),
+                               static_cast<QWidget*>(w->grpSearchPolicy)}) {
+            const QList<QWidget*> controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* control : controls) {
+                if (!control->isVisible())
+                    continue;
+                const bool hasText = qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control);
+                if (hasText && !qobject_cast<QToolButton*>(control)) {
+                    const QSize wanted = control->sizeHint();
+                    if (wanted.width() > control->width() || wanted.height() > control->height())
+                        faults << QStringLiteral("%1 needs %2x%3, has %4x%5").arg(control->objectName())
+                                      .arg(wanted.width()).arg(wanted.height()).arg(control->width()).arg(control->height());
+                    if (!panel->contentsRect().contains(control->geometry()))
+                        faults << control->objectName() + QStringLiteral(" runs out of its panel");
+                }
+                for (QWidget* other : controls)
+                    if (other != control && other->isVisible() && control < other
+                        && control->geometry().intersects(other->geometry()))
+                        faults << control->objectName() + QStringLiteral(" overlaps ") + other->objectName();
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // The places stay where the text fits.
+        QCOMPARE(w->lblRows->pos(), QPoint(101, 8));
+        QCOMPARE(w->chkShowTextMessages->pos(), QPoint(8, 8));
+        QCOMPARE(w->lblStartingPosition->pos(), QPoint(101, 64));
+    }
+
+    void everyPictureControlOfTheFormCarriesItsPicture()
+    {
+        const QStringList names = {
+            "imgBlackSquare", "imgWhiteSquare", "imgQueenOnWhite", "imgQueenOnBlack", "imgQueenOnWhite2",
+            "imgQueenOnBlack2", "imgWhiteSquare3", "imgBlackSquare3", "imgKnightOnWhite3", "imgKnightOnBlack3",
+            "imgWhiteSquare4", "imgBlackSquare4", "imgKnightOnWhite4", "imgKnightOnBlack4", "imgWhiteSquare5",
+            "imgBlackSquare5", "imgKnightOnWhite5", "imgKnightOnBlack5"};
+        QList<QImage> distinct;
+        for (const QString& name : names) {
+            const auto* picture = w->findChild<QLabel*>(name);
+            QVERIFY2(picture, qPrintable(name));
+            QVERIFY(picture->isHidden());
+            QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(40, 40));
+            const QImage image = picture->pixmap().toImage();
+            if (!distinct.contains(image))
+                distinct.append(image);
+        }
+        // Light wood serves twice; every other picture is its own.
+        QCOMPARE(distinct.size(), names.size() - 1);
+    }
+
     void anExceptionInAHandlerIsShownAndTheProgramGoesOn()
     {
         QString shown;

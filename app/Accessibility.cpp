@@ -1,0 +1,194 @@
+// Accessible interfaces of the window, the status bar and the log.
+#include "Accessibility.h"
+
+#include "InfoMemo.h"
+#include "StatusBar.h"
+
+#include <QAccessibleWidget>
+#include <QScrollBar>
+#include <QTextBoundaryFinder>
+
+#include <climits>
+
+namespace {
+
+class TAccessibleStatusPanel : public QAccessibleWidget {
+public:
+    explicit TAccessibleStatusPanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const TStatusPanel*>(widget())->ShownText();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// The log as a read-only text: offsets count characters over all lines, a
+// line break between lines.
+class TAccessibleLog : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TAccessibleLog(QWidget* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        s.focusable = true;
+        return s;
+    }
+
+    // ---- QAccessibleTextInterface ----
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !Memo()->HasSelection())
+            return;
+        *startOffset = Clamp(Memo()->LineStartCharacter(Memo()->SelectionStart()));
+        *endOffset = Clamp(LineEnd(Memo()->SelectionEnd()));
+    }
+    int selectionCount() const override { return Memo()->HasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { Memo()->SelectLines(-1, -1); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        // Whole lines are selected: those the range touches.
+        Memo()->SelectLines(Memo()->LineAtCharacter(startOffset), Memo()->LineAtCharacter(std::max(startOffset, endOffset - 1)));
+    }
+    int cursorPosition() const override
+    {
+        return Memo()->HasSelection() ? Clamp(Memo()->LineStartCharacter(Memo()->SelectionStart())) : 0;
+    }
+    void setCursorPosition(int position) override
+    {
+        const qsizetype line = Memo()->LineAtCharacter(position);
+        Memo()->SelectLines(line, line);
+    }
+    QString text(int startOffset, int endOffset) const override { return Memo()->TextRange(startOffset, endOffset); }
+    int characterCount() const override { return Clamp(Memo()->CharacterCount()); }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = -1;
+        if (offset < 0 || offset > characterCount() || characterCount() == 0)
+            return {};
+        if (boundary == QAccessible::NoBoundary) {
+            *startOffset = 0;
+            *endOffset = characterCount();
+            return text(0, *endOffset);
+        }
+        offset = std::min(offset, characterCount() - 1);
+        const qsizetype line = Memo()->LineAtCharacter(offset);
+        const qint64 lineStart = Memo()->LineStartCharacter(line);
+        const QString lineText = Memo()->LineText(line);
+        // A line runs to the start of the next, its line break included.
+        qint64 start = lineStart, end = line + 1 < Memo()->blockCount() ? Memo()->LineStartCharacter(line + 1) : LineEnd(line);
+        if (boundary == QAccessible::CharBoundary) {
+            start = offset;
+            end = offset + 1;
+        } else if (boundary == QAccessible::WordBoundary && offset - lineStart < lineText.size()) {
+            QTextBoundaryFinder words(QTextBoundaryFinder::Word, lineText);
+            words.setPosition(int(offset - lineStart));
+            const int at = words.isAtBoundary() ? words.position() : words.toPreviousBoundary();
+            const int before = std::max(0, at);
+            words.setPosition(before);
+            const int after = words.toNextBoundary();
+            start = lineStart + before;
+            end = lineStart + (after < 0 ? lineText.size() : after);
+        }
+        *startOffset = Clamp(start);
+        *endOffset = Clamp(end);
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        int start = 0, end = 0;
+        textAtOffset(offset, boundary, &start, &end);
+        if (start <= 0) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return textAtOffset(start - 1, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset) const override
+    {
+        int start = 0, end = 0;
+        textAtOffset(offset, boundary, &start, &end);
+        if (end < 0 || end >= characterCount()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return textAtOffset(end, boundary, startOffset, endOffset);
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const qsizetype line = Memo()->LineAtCharacter(offset);
+        const QFontMetrics metrics(Memo()->font());
+        const int column = int(offset - Memo()->LineStartCharacter(line));
+        const int x = 2 - Memo()->horizontalScrollBar()->value() + column * metrics.horizontalAdvance(QLatin1Char('M'));
+        const int y = 1 + int(line - Memo()->verticalScrollBar()->value()) * metrics.height();
+        const QRect local(x, y, metrics.horizontalAdvance(QLatin1Char('M')), metrics.height());
+        return QRect(Memo()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = Memo()->viewport()->mapFromGlobal(point);
+        const QFontMetrics metrics(Memo()->font());
+        const qsizetype line = Memo()->verticalScrollBar()->value() + (local.y() - 1) / std::max(1, metrics.height());
+        if (local.y() < 0 || line >= Memo()->blockCount())
+            return -1;
+        const int column = (local.x() - 2 + Memo()->horizontalScrollBar()->value()) / metrics.horizontalAdvance(QLatin1Char('M'));
+        return Clamp(Memo()->LineStartCharacter(line) + std::clamp(column, 0, int(Memo()->LineText(line).size())));
+    }
+    void scrollToSubstring(int startIndex, int) override
+    {
+        Memo()->verticalScrollBar()->setValue(int(Memo()->LineAtCharacter(startIndex)));
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    TInfoMemo* Memo() const { return static_cast<TInfoMemo*>(widget()); }
+    qint64 LineEnd(qsizetype line) const { return Memo()->LineStartCharacter(line) + Memo()->LineText(line).size(); }
+    static int Clamp(qint64 value) { return int(std::min<qint64>(value, INT_MAX)); }
+};
+
+QAccessibleInterface* KnightsAccessibleFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("TfrmKnightsMain"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("TStatusBar"))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (className == QLatin1String("TStatusPanel"))
+        return new TAccessibleStatusPanel(widget);
+    if (className == QLatin1String("TInfoMemo"))
+        return new TAccessibleLog(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallKnightsAccessibility()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(KnightsAccessibleFactory);
+    installed = true;
+}
