@@ -4,6 +4,7 @@
 #include "InfoMemo.h"
 #include "StatusBar.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
@@ -167,6 +168,31 @@ private:
     static int Clamp(qint64 value) { return int(std::min<qint64>(value, INT_MAX)); }
 };
 
+// Stop, Pause and Play stay down once pressed, but pressing is what they do:
+// an assistive tool's one action is the press (a click), never a bare toggle
+// of the checked state that would start nothing.
+class TAccessibleSpeedButton : public QAccessibleWidget {
+public:
+    explicit TAccessibleSpeedButton(QWidget* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && Button()->isEnabled())
+            Button()->click();
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 QAccessibleInterface* KnightsAccessibleFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -180,6 +206,8 @@ QAccessibleInterface* KnightsAccessibleFactory(const QString& className, QObject
         return new TAccessibleStatusPanel(widget);
     if (className == QLatin1String("TInfoMemo"))
         return new TAccessibleLog(widget);
+    if (className == QLatin1String("QToolButton") && widget->objectName().startsWith(QLatin1String("btn")))
+        return new TAccessibleSpeedButton(widget);
     return nullptr;
 }
 

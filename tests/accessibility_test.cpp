@@ -50,6 +50,19 @@ private slots:
         QCOMPARE(Of(w->barDelay)->valueInterface()->currentValue().toInt(), 100);
     }
 
+    void aScreenReaderPressesPlayAndStop()
+    {
+        // Their one action is the press: Play runs a search as a click does.
+        QAccessibleInterface* play = Of(w->btnPlay);
+        QCOMPARE(play->role(), QAccessible::Button);
+        QVERIFY(play->state().checkable);
+        QCOMPARE(play->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        w->chkAnimatePlacements->setChecked(false);
+        play->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w->GetBoard()->GetPlacementCount(), 64);
+        QVERIFY(Of(w->btnStop)->state().checked);  // the end puts Stop down
+    }
+
     void theStatusBarIsThreeLabelsWithTheirTexts()
     {
         QAccessibleInterface* bar = Of(w->barStatus);
