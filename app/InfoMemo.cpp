@@ -15,6 +15,9 @@
 #include <QScrollBar>
 
 #include <charconv>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <climits>
 #include <cmath>
 
@@ -142,6 +145,9 @@ void TInfoMemo::clear()
     FAnchor = FCursor = -1;
     FAnnouncedLines = 0;
     FAnnouncedDropped = 0;
+#ifdef __GLIBC__
+    malloc_trim(0);  // the lines' blocks go back to the system, not only to the heap
+#endif
     verticalScrollBar()->setValue(0);
     FPacer.Flush();
 }

@@ -1,8 +1,10 @@
 // Memory over long runs: a log of millions of lines and a 40 x 40 board rebuilt
 // a thousand times must not grow with the length of the run. Prints figures.
+#include "InfoMemo.h"
 #include "KnightsMain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <sys/resource.h>
 
@@ -47,6 +49,25 @@ int main(int argc, char** argv)
         events += 2L * window.GetBoard()->GetPlacementCount();
         std::printf("  after %5.1f million step events: resident %.1f MB, peak %.1f MB, %lld lines kept\n",
                     double(events) / 1e6, ResidentMegabytes(), PeakMegabytes(), static_cast<long long>(window.mmoInfo->blockCount()));
+    }
+
+    // The log by itself: what a million step lines cost to keep and to append.
+    {
+        TInfoMemo log;
+        log.show();
+        const double before = ResidentMegabytes();
+        QElapsedTimer clock;
+        clock.start();
+        constexpr int Lines = 10'000'000;
+        for (int i = 1; i <= Lines; ++i)
+            log.AppendStep(i % 2 == 0, i % 1600 + 1, i % 40 + 1, i % 39 + 1);
+        const double appendNs = double(clock.nsecsElapsed()) / Lines;
+        log.FlushRepaint();
+        const double full = ResidentMegabytes();
+        std::printf("log of %d step lines: %.1f MB resident more, %.1f MB a million lines, %.1f ns an append\n",
+                    Lines, full - before, (full - before) / (Lines / 1e6), appendNs);
+        log.clear();
+        std::printf("  after clearing it: resident %.1f MB more than before it\n", ResidentMegabytes() - before);
     }
 
     std::printf("40x40 board rebuilt again and again:\n");

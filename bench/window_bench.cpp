@@ -3,10 +3,12 @@
 // floor of the same search with one empty message pump per event, measured in
 // the same run. Prints figures; passes or fails nothing.
 #include "GameBoard.h"
+#include "InfoMemo.h"
 #include "KnightsMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -81,6 +83,23 @@ int main(int argc, char** argv)
     std::printf("(b) progress only:    %8.0f events/s  %.2f of floor (goal >= 0.6)\n", b, b / floor);
     std::printf("(c) text only:        %8.0f events/s  %.2f of floor (goal >= 0.25)\n", c, c / floor);
     std::printf("(d) animation only:   %8.0f events/s  %.2f of the row floor (goal >= 0.5)\n", d, d / floorRows);
-    std::printf("memo lines kept: %lld (cap %lld)\n", (long long)window.mmoInfo->blockCount(), (long long)TfrmKnightsMain::MaxInfoLines);
+
+    // The log of a text-only run: jump to its top, middle and end and paint
+    // what is in view, as the scroll bar or Ctrl+Home would.
+    Window(window, false, true, false);
+    window.chkSizeWindowToBoard->setChecked(false);
+    window.resize(800, 700);  // a log with room for its lines
+    QCoreApplication::processEvents();
+    TInfoMemo* log = window.mmoInfo;
+    std::printf("log lines kept: %lld of a run that wrote them all (bound %lld)\n",
+                static_cast<long long>(log->blockCount()), static_cast<long long>(TfrmKnightsMain::MaxInfoLines));
+    for (const int where : {0, log->verticalScrollBar()->maximum() / 2, log->verticalScrollBar()->maximum()}) {
+        QElapsedTimer clock;
+        clock.start();
+        log->verticalScrollBar()->setValue(where);
+        log->viewport()->repaint();
+        std::printf("scroll to line %8d and paint %d lines: %.3f ms\n", where, log->verticalScrollBar()->pageStep(),
+                    double(clock.nsecsElapsed()) / 1e6);
+    }
     return 0;
 }
