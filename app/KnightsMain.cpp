@@ -4,9 +4,12 @@
 
 #include "Accessibility.h"
 #include "AlignLayout.h"
+#include "BoardMenu.h"
 #include "Checks.h"
 #include "ExceptionDisplay.h"
 #include "FitToFont.h"
+#include "TrayMenu.h"
+#include "WindowShortcuts.h"
 #include "VisualBoard.h"
 
 #include <QButtonGroup>
@@ -169,6 +172,11 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     connect(spnRows, &QSpinBox::textChanged, this, [this] { edtRowsChange(edtRows); });
     connect(spnColumns, &QSpinBox::textChanged, this, [this] { edtRowsChange(edtColumns); });
 
+    // Beyond the form: the board's menu, the tray's menu and the keys.
+    FBoardMenu = new TBoardMenu(this);
+    FTrayMenu = new TTrayMenu(this, tiMinimizer);
+    new TWindowShortcuts(this);
+
     ApplyOptionsToControls();
     FormCreate();
     tiMinimizer->show();
@@ -225,6 +233,7 @@ void TfrmKnightsMain::showEvent(QShowEvent* event)
     if (FCentred)
         return;
     FCentred = true;
+    btnStop->setFocus(Qt::ActiveWindowFocusReason);  // the first control, for the keyboard
     if (const QScreen* where = screen())
         move(where->availableGeometry().center() - rect().center());
 }
@@ -309,8 +318,10 @@ void TfrmKnightsMain::ApplicationEventsMinimize()
 {
     // Only where a tray can bring the window back: elsewhere hiding would
     // leave no way back to a running program, so it stays minimised.
-    if (tiMinimizer->isVisible() && QSystemTrayIcon::isSystemTrayAvailable())
+    if (tiMinimizer->isVisible() && TTrayMenu::IsTrayAvailable()) {
         hide();
+        FTrayMenu->WatchWhileHidden();
+    }
 }
 
 void TfrmKnightsMain::changeEvent(QEvent* event)
@@ -375,6 +386,7 @@ void TfrmKnightsMain::StartSearch()
     FBoard = std::make_unique<GameBoard>(spnRows->value(), spnColumns->value(), OnEngineEvent);
     FSearchViewGeneration = FViewGeneration;
     FEndEvents = 0;
+    FTourFound = false;
     {
         const SearchScope running(FSearchRunning);
         FBoard->Solve(spnStartRow->value() - 1, spnStartColumn->value() - 1, rbHeuristics2->isChecked() ? 1 : 0);
@@ -442,6 +454,12 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
         FVisualBoard->SetWhiteSquare(&FWhiteSquare);
         FVisualBoard->SetKnightOnBlack(&FKnightOnBlack);
         FVisualBoard->SetKnightOnWhite(&FKnightOnWhite);
+        // A click on a square sets the start square, as the spinners would.
+        connect(FVisualBoard, &TVisualBoard::SquareClicked, this, [this](int32_t row, int32_t column) {
+            spnStartRow->setValue(row + 1);
+            spnStartColumn->setValue(column + 1);
+        });
+        FBoardMenu->Attach(FVisualBoard);
         if (FSizeWindowToBoard)
             FitWindowToBoard();
         FVisualBoard->ResetSquares();
@@ -557,6 +575,7 @@ bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int
     case GameBoard::NoTourFound:
         KNIGHTS_CHECK(window->FEndEvents == 0, "a search delivers exactly one end event");
         ++window->FEndEvents;
+        window->FTourFound = event == GameBoard::TourFound;
         window->AddInfoLine(QString::asprintf(event == GameBoard::TourFound ? "Tour found in %i moves."
                                                                              : "No tour found after %i moves.",
                                               number),

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <memory>
 
+class TBoardMenu;
+class TTrayMenu;
 class TVisualBoard;
 
 enum TRunState : int8_t { rsReady = 0, rsPaused = 1, rsPlaying = 2 };
@@ -63,6 +65,10 @@ public:
     void LimitStartSquare();
     void FitWindowToBoard();
     GameBoard* GetBoard() const { return FBoard.get(); }
+    // Whether the last search (or the one running) has found its tour.
+    bool LastSearchFoundTour() const { return FTourFound; }
+    TBoardMenu* BoardMenu() const { return FBoardMenu; }
+    TTrayMenu* TrayMenu() const { return FTrayMenu; }
     TVisualBoard* GetVisualBoard() const { return FVisualBoard; }
 
     // Run control.
@@ -134,6 +140,7 @@ private:
     bool FSearchRunning = false;
     bool FPlayPending = false;
     int FEndEvents = 0;
+    bool FTourFound = false;
     quint64 FViewGeneration = 0;
     quint64 FSearchViewGeneration = 0;
     QList<TVisualBoard*> FRetiredViews;
@@ -143,4 +150,6 @@ private:
     QString FTrayTip;
     TFramePacer FTrayPacer;
     bool FCentred = false;
+    TBoardMenu* FBoardMenu = nullptr;
+    TTrayMenu* FTrayMenu = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QPaintEvent>
 
 #include <cstdio>
@@ -35,6 +36,7 @@ TVisualBoard::TVisualBoard(QWidget* owner)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
+    setMouseTracking(true);  // the square under the mouse is the one a click would choose
 }
 
 TVisualBoard::TVisualBoard(QWidget* owner, int32_t rows, int32_t columns, int32_t squareSize)
@@ -201,6 +203,65 @@ void TVisualBoard::WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32
     }
 }
 
+QImage TVisualBoard::Picture() const
+{
+    if (!FImages || FRows == 0 || FColumns == 0)
+        return {};
+    const qreal ratio = FImages[0].Placed ? FImages[0].Shown().devicePixelRatio() : 1.0;
+    QImage picture(QSize(FColumns * FSquareSize, FRows * FSquareSize) * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    for (int32_t r = 0; r < FRows; ++r)
+        for (int32_t c = 0; c < FColumns; ++c)
+            if (const TSquareImage& square = FImages[size_t(r) * FColumns + c]; square.Placed)
+                painter.drawImage(QPoint(c * FSquareSize, r * FSquareSize), square.Shown());
+    return picture;
+}
+
+QPoint TVisualBoard::SquareAt(const QPoint& point) const
+{
+    if (!FImages || FSquareSize <= 0 || point.x() < 0 || point.y() < 0)
+        return {-1, -1};
+    const int32_t row = point.y() / FSquareSize, column = point.x() / FSquareSize;
+    if (row >= FRows || column >= FColumns)
+        return {-1, -1};
+    return {column, row};
+}
+
+void TVisualBoard::SetHover(const QPoint& square)
+{
+    if (square == FHover)
+        return;
+    for (const QPoint& old : {FHover, square})
+        if (old.x() >= 0)
+            update(old.x() * FSquareSize, old.y() * FSquareSize, FSquareSize, FSquareSize);
+    FHover = square;
+    setCursor(square.x() >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TVisualBoard::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint square = SquareAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && square.x() >= 0) {
+        emit SquareClicked(square.y(), square.x());
+        return;
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void TVisualBoard::mouseMoveEvent(QMouseEvent* event)
+{
+    SetHover(SquareAt(event->position().toPoint()));
+    QFrame::mouseMoveEvent(event);
+}
+
+void TVisualBoard::leaveEvent(QEvent* event)
+{
+    SetHover({-1, -1});
+    QFrame::leaveEvent(event);
+}
+
 void TVisualBoard::paintEvent(QPaintEvent* event)
 {
     FUpdatePosted = false;
@@ -221,4 +282,10 @@ void TVisualBoard::paintEvent(QPaintEvent* event)
             if (square.Placed)
                 painter.drawImage(QPoint(c * FSquareSize, r * FSquareSize), square.Shown());
         }
+    if (FHover.x() >= 0) {
+        // Drawn over the square, never onto its picture.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(FHover.x() * FSquareSize + 1, FHover.y() * FSquareSize + 1, FSquareSize - 2, FSquareSize - 2));
+    }
 }

@@ -40,13 +40,25 @@ public:
 
     // What a square shows now; a null image before ResetSquares has placed it.
     const QImage& SquareImage(int32_t row, int32_t column) const;
+    // The whole board as drawn now, at the pictures' pixel density, even
+    // where the window shows only part of it.
+    QImage Picture() const;
+    // The square under a point of the view, or (-1, -1).
+    QPoint SquareAt(const QPoint& point) const;
     bool IsDrawing() const { return FDrawingDepth > 0; }
     // Hands what is pending to the window's next paint instead of waiting for
     // the next frame (TfrmKnightsMain::FlushDisplay then paints it at once).
     void FlushRepaint();
 
+signals:
+    // A left click on a square (zero-based row and column).
+    void SquareClicked(int32_t row, int32_t column);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // The square's "image control". A fresh copy of a picture is taken
@@ -67,6 +79,7 @@ private:
     const QImage& GlyphImage(QChar character, qreal ratio);
     void MarkDirty(int32_t row, int32_t column);
     void MarkDirty(const QRect& area);
+    void SetHover(const QPoint& square);
 
     std::unique_ptr<TSquareImage[]> FImages;
     int32_t FColumns = 0;
@@ -82,5 +95,6 @@ private:
     qreal FGlyphRatio = 0;
     QRect FDirty;
     bool FUpdatePosted = false;  // an update() whose paint has not run yet
+    QPoint FHover{-1, -1};       // the square a click would choose: outlined, never written on
     TFramePacer FRepaintPacer;
 };

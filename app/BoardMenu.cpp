@@ -1,0 +1,125 @@
+// The board's context menu and the board's export.
+#include "BoardMenu.h"
+
+#include "InfoMemo.h"
+#include "KnightsMain.h"
+#include "SafeFile.h"
+#include "SolveReport.h"
+#include "VisualBoard.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+// What knights-solve would report for the window's board: a tour, or a search
+// that ended (or stands, while running) without one.
+SolveReport ReportOf(const TfrmKnightsMain& window)
+{
+    SolveReport report;
+    const GameBoard* board = window.GetBoard();
+    if (!board)
+        return report;
+    report.Options.Rows = board->GetRows();
+    report.Options.Columns = board->GetColumns();
+    report.Options.Heuristics = window.rbHeuristics2->isChecked();
+    report.Found = window.LastSearchFoundTour();
+    report.Partial = !report.Found;
+    report.Placements = board->GetPlacementCount();
+    report.Grid.assign(board->GetGrid(), board->GetGrid() + size_t(board->GetRows()) * size_t(board->GetColumns()));
+    return report;
+}
+
+} // namespace
+
+TBoardMenu::TBoardMenu(TfrmKnightsMain* window) : QObject(window), FWindow(window) {}
+
+void TBoardMenu::Attach(TVisualBoard* view)
+{
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->setFocusPolicy(Qt::StrongFocus);  // so that the Menu key reaches it
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint& position) { Popup(view->mapToGlobal(position)); });
+}
+
+void TBoardMenu::AddActionsTo(QMenu* menu)
+{
+    QAction* copy = menu->addAction(tr("Copy board as text"), this,
+                                    [this] { QApplication::clipboard()->setText(BoardText()); });
+    copy->setEnabled(FWindow->GetBoard() != nullptr);
+    menu->addAction(tr("Save picture..."), this, [this] { SavePictureWithDialog(); });
+    menu->addSeparator();
+    TInfoMemo* log = FWindow->mmoInfo;
+    menu->addAction(tr("Save log..."), log, [log] { log->SaveWithDialog(); });
+    menu->addAction(tr("Copy all"), log, [log] { log->CopyAll(); })->setEnabled(log->blockCount() > 0);
+}
+
+void TBoardMenu::Popup(const QPoint& globalPosition)
+{
+    QMenu menu(FWindow);
+    AddActionsTo(&menu);
+    menu.exec(globalPosition);
+}
+
+QString TBoardMenu::BoardText() const
+{
+    if (!FWindow->GetBoard())
+        return {};
+    return QString::fromStdString(TextReport(ReportOf(*FWindow)));
+}
+
+std::string TBoardMenu::SvgText() const
+{
+    if (FWindow->GetBoard())
+        return SvgReport(ReportOf(*FWindow));
+    // Before any search: the empty board of the view's size.
+    SolveReport empty;
+    empty.Options.Rows = FWindow->GetVisualBoard()->GetRows();
+    empty.Options.Columns = FWindow->GetVisualBoard()->GetColumns();
+    empty.Grid.assign(size_t(empty.Options.Rows) * size_t(empty.Options.Columns), -1);
+    return SvgReport(empty);
+}
+
+bool TBoardMenu::SavePictureTo(const QString& path, QString& error) const
+{
+    std::string bytes;
+    if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        bytes = SvgText();
+    } else {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!FWindow->GetVisualBoard()->Picture().save(&buffer, "PNG")) {
+            error = tr("the picture could not be made");
+            return false;
+        }
+        bytes = png.toStdString();
+    }
+    std::string why;
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (SafeFile::WriteAll(name, bytes, SafeFile::Replace::Allowed, why) != SafeFile::Status::Ok) {
+        error = QString::fromStdString(why);
+        return false;
+    }
+    return true;
+}
+
+void TBoardMenu::SavePictureWithDialog()
+{
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(FWindow, tr("Save picture"), QStringLiteral("knights-tour.png"),
+                                                tr("PNG image (*.png);;SVG drawing with the path (*.svg)"), &filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    QString error;
+    if (!SavePictureTo(path, error))
+        QMessageBox::warning(FWindow, tr("Save picture"), tr("The picture was not saved: %1.").arg(error));
+}

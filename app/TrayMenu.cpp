@@ -1,0 +1,34 @@
+// The tray icon's menu and the watch over the tray while the window hides in it.
+#include "TrayMenu.h"
+
+#include "KnightsMain.h"
+
+#include <QSystemTrayIcon>
+
+namespace {
+constexpr int WatchMilliseconds = 1000;
+}
+
+TTrayMenu::TTrayMenu(TfrmKnightsMain* window, QSystemTrayIcon* tray) : QObject(window), FWindow(window)
+{
+    FMenu.addAction(tr("Restore"), window, [window] { window->tiMinimizerClick(); });
+    // Quit is the close box: a running search ends with its end event first.
+    FMenu.addAction(tr("Quit"), window, [window] { window->close(); });
+    tray->setContextMenu(&FMenu);
+    FWatch.setInterval(WatchMilliseconds);
+    connect(&FWatch, &QTimer::timeout, this, [this] {
+        if (FWindow->isVisible())
+            FWatch.stop();
+        else if (!IsTrayAvailable()) {
+            FWatch.stop();
+            FWindow->tiMinimizerClick();
+        }
+    });
+}
+
+bool TTrayMenu::IsTrayAvailable()
+{
+    return TrayAvailable ? TrayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TTrayMenu::WatchWhileHidden() { FWatch.start(); }

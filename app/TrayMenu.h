@@ -1,0 +1,32 @@
+// The tray icon's menu, "Restore" and "Quit", and a watch that brings the
+// window back by itself when the tray goes away (its host exits) while the
+// window is hidden in it: otherwise the program could not be reached.
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class QSystemTrayIcon;
+class TfrmKnightsMain;
+
+class TTrayMenu : public QObject {
+    Q_OBJECT
+public:
+    TTrayMenu(TfrmKnightsMain* window, QSystemTrayIcon* tray);
+
+    // Whether a tray can show the icon now; tests put a stand-in here.
+    static inline std::function<bool()> TrayAvailable;
+    static bool IsTrayAvailable();
+
+    // The window has hidden itself in the tray: watch that the tray stays.
+    void WatchWhileHidden();
+    QMenu* Menu() { return &FMenu; }
+
+private:
+    TfrmKnightsMain* FWindow;
+    QMenu FMenu;
+    QTimer FWatch;
+};
