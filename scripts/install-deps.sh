@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth bc
-    desktop-file-utils appstream dpkg-dev file libxml2-utils
+    desktop-file-utils appstream dpkg-dev file libxml2-utils lintian groff-base
 )
 packages+=("$@")
 

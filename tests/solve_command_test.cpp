@@ -45,6 +45,15 @@ Outcome RunSolver(std::vector<std::string_view> arguments)
     return {code, Drain(outBuffer, outSize), Drain(errBuffer, errSize)};
 }
 
+// The text report's outcome lines for the same arguments in another format.
+std::string TextOf(std::vector<std::string_view> arguments)
+{
+    for (size_t i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == "--format")
+            arguments[i + 1] = "text";
+    return RunSolver(arguments).Out;
+}
+
 TEST(SolveCommand, DefaultBoardPrintsTheHeuristicTour)
 {
     const Outcome o = RunSolver({});
@@ -124,6 +133,10 @@ TEST(SolveCommand, StartIsCheckedAgainstTheFinalSizeAndHelpExitsZero)
     const Outcome help = RunSolver({"--help"});
     EXPECT_EQ(help.Code, 0);
     EXPECT_TRUE(help.Out.starts_with("Usage: knights-solve")) << help.Out;
+    EXPECT_NE(help.Out.find("--version"), std::string::npos);
+    const Outcome version = RunSolver({"--version"});
+    EXPECT_EQ(version.Code, 0);
+    EXPECT_EQ(version.Out, "knights-solve 0.13a\n");
 }
 
 TEST(SolveCommand, FailedWriteIsAnError)
@@ -260,18 +273,42 @@ TEST(SolveCommand, JsonParsesBackAndSvgIsWellFormed)
              {"--rows", "300", "--columns", "200", "--format", "svg"}}) {
         o = RunSolver(args);
         QXmlStreamReader svg(QByteArray::fromStdString(o.Out));
-        int texts = 0, circles = 0;
+        int moveNumbers = 0, circles = 0;
+        QString group, caption;
         while (!svg.atEnd()) {
             svg.readNext();
-            texts += svg.isStartElement() && svg.name() == QLatin1String("text");
+            if (svg.isStartElement() && svg.name() == QLatin1String("g"))
+                group = svg.attributes().value(QLatin1String("id")).toString();
+            if (svg.isStartElement() && svg.name() == QLatin1String("text")) {
+                const QString text = svg.readElementText();
+                moveNumbers += group == QLatin1String("moves");
+                if (group == QLatin1String("caption"))
+                    caption += text + QLatin1Char('\n');
+            }
             circles += svg.isStartElement() && svg.name() == QLatin1String("circle");
         }
         EXPECT_FALSE(svg.hasError()) << qPrintable(svg.errorString());
         if (args[1] == "8") {
-            EXPECT_EQ(texts, 64);
+            EXPECT_EQ(moveNumbers, 64);
         }
         EXPECT_EQ(circles, args[1] == "2" ? 0 : 2);  // start and end marked where there is a path
+        // The caption says what the picture is: the report's own first line.
+        EXPECT_EQ(caption.toStdString(), o.Out.empty() ? "" : TextOf(args).substr(0, caption.size())) << o.Out;
     }
+}
+
+TEST(SolveCommand, SvgClosesAClosedTourAndCaptionsWhatHasNoPath)
+{
+    Outcome o = RunSolver({"--rows", "6", "--columns", "6", "--closed", "--format", "svg"});
+    EXPECT_NE(o.Out.find("<polygon id=\"path\""), std::string::npos) << "the closing move is drawn";
+    o = RunSolver({"--rows", "6", "--columns", "6", "--format", "svg"});
+    EXPECT_NE(o.Out.find("<polyline id=\"path\""), std::string::npos);
+    EXPECT_NE(o.Out.find("paint-order=\"stroke\""), std::string::npos) << "numbers on a halo over the path";
+    o = RunSolver({"--rows", "5", "--columns", "5", "--count", "--format", "svg"});
+    EXPECT_NE(o.Out.find(">Tours: 304</text>"), std::string::npos);
+    EXPECT_EQ(o.Out.find("id=\"path\""), std::string::npos);
+    o = RunSolver({"--rows", "2", "--columns", "2", "--format", "svg"});
+    EXPECT_NE(o.Out.find(">No tour found after 1 moves.</text>"), std::string::npos) << o.Out;
 }
 
 TEST(SolveCommand, OutputFileIsNeverReplacedWithoutForceNorLeftHalfWritten)

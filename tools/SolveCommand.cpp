@@ -105,7 +105,7 @@ const char* SolveUsage()
     return "Usage: knights-solve [--rows N] [--columns N] [--start ROW,COLUMN]\n"
            "                     [--policy heuristics|static] [--closed] [--count [--all-starts]]\n"
            "                     [--stop-after N] [--max-placements N] [--events] [--quiet]\n"
-           "                     [--format text|json|svg] [--output FILE [--force]] [--help]\n"
+           "                     [--format text|json|svg] [--output FILE [--force]] [--help] [--version]\n"
            "\n"
            "Searches by backtracking for a knight's tour and prints the outcome and the\n"
            "final board (move numbers by rows, -1 for a free square).\n"
@@ -128,6 +128,7 @@ const char* SolveUsage()
            "  --force              let --output replace an existing regular file\n"
            "                       (devices and pipes are written into, never replaced)\n"
            "  --help               print this text\n"
+           "  --version            print the program's version\n"
            "\n"
            "A count shows its progress on a terminal; Ctrl-C ends it with the partial figures.\n"
            "Exit status: 0 tour found, 1 no tour found, 2 bad arguments or failed output,\n"
@@ -154,7 +155,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         const bool takesValue = flag == "--rows" || flag == "--columns" || flag == "--start" || flag == "--policy"
             || flag == "--stop-after" || flag == "--max-placements" || flag == "--format" || flag == "--output";
         const bool isSwitch = flag == "--events" || flag == "--quiet" || flag == "--help" || flag == "-h"
-            || flag == "--closed" || flag == "--count" || flag == "--all-starts" || flag == "--force";
+            || flag == "--closed" || flag == "--count" || flag == "--all-starts" || flag == "--force" || flag == "--version";
         if (!takesValue && !isSwitch) {
             error = "unknown argument " + Quoted(arguments[i]) + " (see --help)";
             return parsed;
@@ -176,6 +177,8 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
                 o.AllStarts = true;
             else if (flag == "--force")
                 o.Force = true;
+            else if (flag == "--version")
+                o.Version = true;
             else
                 o.Help = true;
             continue;
@@ -435,6 +438,10 @@ int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, st
     if (!parsed.Error.empty()) {
         std::fprintf(err, "knights-solve: %s\n", parsed.Error.c_str());
         return ExitUsage;
+    }
+    if (parsed.Options.Version) {
+        std::fprintf(out, "knights-solve %s\n", KnightsVersion);
+        return std::fflush(out) == 0 ? ExitTourFound : ExitUsage;
     }
     if (parsed.Options.Help) {
         std::fputs(SolveUsage(), out);

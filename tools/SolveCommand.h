@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+inline constexpr char KnightsVersion[] = "0.13a";
+
 enum class SolveFormat { Text, Json, Svg };
 
 struct SolveOptions {
@@ -21,6 +23,7 @@ struct SolveOptions {
     bool Events = false;
     bool Quiet = false;
     bool Help = false;
+    bool Version = false;
     bool Closed = false;
     bool Count = false;
     bool AllStarts = false;

@@ -81,22 +81,39 @@ std::string JsonReport(const SolveReport& r)
 std::string SvgReport(const SolveReport& r)
 {
     const SolveOptions& o = r.Options;
-    // 40-pixel squares as in the window, smaller on large boards.
+    // 40-pixel squares as in the window, smaller on large boards; a caption
+    // band under the board says what the report is.
     const int32_t side = std::max(4, std::min(40, 2400 / std::max(o.Rows, o.Columns)));
-    const int32_t width = o.Columns * side, height = o.Rows * side;
+    const int32_t width = o.Columns * side, boardHeight = o.Rows * side;
+    const std::string outcome = OutcomeLine(r);
+    std::vector<std::string> caption;
+    for (size_t begin = 0; begin <= outcome.size();) {
+        const size_t end = std::min(outcome.find('\n', begin), outcome.size());
+        caption.push_back(outcome.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    constexpr int32_t CaptionLine = 18;
+    const int32_t height = boardHeight + 6 + CaptionLine * int32_t(caption.size());
+    // Wide enough for the caption (13-pixel sans: under 7.5 pixels a character).
+    size_t longest = 0;
+    for (const std::string& line : caption)
+        longest = std::max(longest, line.size());
+    const int32_t pictureWidth = std::max(width, int32_t(longest * 15 / 2) + 8);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\""
-        + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\">\n";
-    svg += "  <title>" + OutcomeLine(r).substr(0, OutcomeLine(r).find('\n')) + "</title>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(pictureWidth) + "\" height=\""
+        + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(pictureWidth) + " " + std::to_string(height) + "\">\n";
+    svg += "  <title>" + caption.front() + "</title>\n";
+    svg += "  <rect width=\"" + std::to_string(pictureWidth) + "\" height=\"" + std::to_string(height) + "\" fill=\"#ffffff\"/>\n";
     svg += "  <g id=\"board\" shape-rendering=\"crispEdges\">\n";
-    svg += "    <rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"#ebebeb\"/>\n";
+    svg += "    <rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(boardHeight) + "\" fill=\"#ebebeb\"/>\n";
     for (int32_t row = 0; row < o.Rows; ++row)
         for (int32_t column = (row + 1) % 2; column < o.Columns; column += 2)
             svg += "    <rect x=\"" + std::to_string(column * side) + "\" y=\"" + std::to_string(row * side) + "\" width=\""
                 + std::to_string(side) + "\" height=\"" + std::to_string(side) + "\" fill=\"#8dc3fc\"/>\n";
     svg += "  </g>\n";
 
-    // The path through the square centres in move order.
+    // The path through the square centres in move order, under the numbers;
+    // a closed tour goes back to its start.
     std::vector<int32_t> cellOfMove;
     if (!r.Grid.empty()) {
         const int32_t last = *std::max_element(r.Grid.begin(), r.Grid.end());
@@ -105,26 +122,31 @@ std::string SvgReport(const SolveReport& r)
             if (r.Grid[cell] > 0)
                 cellOfMove[size_t(r.Grid[cell])] = int32_t(cell);
     }
-    auto centre = [&](int32_t cell) {
-        return std::to_string((cell % o.Columns) * side + side / 2) + "," + std::to_string((cell / o.Columns) * side + side / 2);
-    };
+    auto x = [&](int32_t cell) { return std::to_string((cell % o.Columns) * side + side / 2); };
+    auto y = [&](int32_t cell) { return std::to_string((cell / o.Columns) * side + side / 2); };
     if (cellOfMove.size() > 1) {
-        svg += "  <polyline id=\"path\" fill=\"none\" stroke=\"#202020\" stroke-width=\"" + std::to_string(std::max(1, side / 16))
-            + "\" stroke-linejoin=\"round\" points=\"";
+        const bool closed = o.Closed && r.Found;
+        svg += std::string("  <") + (closed ? "polygon" : "polyline") + " id=\"path\" fill=\"none\" stroke=\"#202020\" stroke-width=\""
+            + std::to_string(std::max(1, side / 16)) + "\" stroke-linejoin=\"round\" points=\"";
+        bool first = true;
         for (size_t move = 1; move < cellOfMove.size(); ++move)
-            if (cellOfMove[move] >= 0)
-                svg += (move > 1 ? " " : "") + centre(cellOfMove[move]);
+            if (cellOfMove[move] >= 0) {
+                svg += (first ? "" : " ") + x(cellOfMove[move]) + "," + y(cellOfMove[move]);
+                first = false;
+            }
         svg += "\"/>\n";
         const std::string radius = std::to_string(std::max(2, side / 5));
-        const std::string start = centre(cellOfMove[1]), end = centre(cellOfMove.back());
-        svg += "  <circle id=\"start\" cx=\"" + start.substr(0, start.find(',')) + "\" cy=\"" + start.substr(start.find(',') + 1)
-            + "\" r=\"" + radius + "\" fill=\"#2e8b3a\"/>\n";
-        svg += "  <circle id=\"end\" cx=\"" + end.substr(0, end.find(',')) + "\" cy=\"" + end.substr(end.find(',') + 1)
-            + "\" r=\"" + radius + "\" fill=\"#c0392b\"/>\n";
+        svg += "  <circle id=\"start\" cx=\"" + x(cellOfMove[1]) + "\" cy=\"" + y(cellOfMove[1]) + "\" r=\"" + radius
+            + "\" fill=\"#2e8b3a\"/>\n";
+        svg += "  <circle id=\"end\" cx=\"" + x(cellOfMove.back()) + "\" cy=\"" + y(cellOfMove.back()) + "\" r=\"" + radius
+            + "\" fill=\"#c0392b\"/>\n";
     }
-    // Move numbers, small, where the squares are large enough to read them.
+    // Move numbers where the squares are large enough to read them, each on a
+    // light halo so that the path crossing it does not hide it.
     if (side >= 12 && !r.Grid.empty()) {
-        svg += "  <g id=\"moves\" font-family=\"sans-serif\" font-size=\"" + std::to_string(side / 4) + "\" fill=\"#000000\">\n";
+        svg += "  <g id=\"moves\" font-family=\"sans-serif\" font-size=\"" + std::to_string(side / 4)
+            + "\" fill=\"#000000\" stroke=\"#ffffff\" stroke-width=\"" + std::to_string(std::max(2, side / 12))
+            + "\" stroke-linejoin=\"round\" paint-order=\"stroke\">\n";
         for (size_t cell = 0; cell < r.Grid.size(); ++cell)
             if (r.Grid[cell] > 0)
                 svg += "    <text x=\"" + std::to_string(int32_t(cell % size_t(o.Columns)) * side + 2) + "\" y=\""
@@ -132,6 +154,11 @@ std::string SvgReport(const SolveReport& r)
                     + std::to_string(r.Grid[cell]) + "</text>\n";
         svg += "  </g>\n";
     }
+    svg += "  <g id=\"caption\" font-family=\"sans-serif\" font-size=\"13\" fill=\"#000000\">\n";
+    for (size_t line = 0; line < caption.size(); ++line)
+        svg += "    <text x=\"4\" y=\"" + std::to_string(boardHeight + 4 + CaptionLine * int32_t(line + 1) - 4) + "\">"
+            + caption[line] + "</text>\n";
+    svg += "  </g>\n";
     svg += "</svg>\n";
     return svg;
 }
