@@ -33,6 +33,14 @@ start=$(date +%s.%N)
 end=$(date +%s.%N)
 echo "wall seconds: $(echo "$end - $start" | bc -l | xargs printf '%.1f')"
 
+echo
+echo "== Large boards: wall seconds and peak memory of the whole process"
+for job in "--rows 1000 --columns 1000 --closed" "--rows 4000 --columns 4000 --closed" \
+           "--rows 1000 --columns 1000" "--rows 4000 --columns 4000"; do
+    # shellcheck disable=SC2086
+    /usr/bin/time -f "%e s, %M KB peak" "$bin/knights-solve" $job --quiet 2>&1 | paste -sd' ' | sed "s|^|knights-solve $job --quiet: |"
+done
+
 for extra in "$bin"/*_bench; do
     [ "$extra" = "$bin/engine_bench" ] && continue
     echo

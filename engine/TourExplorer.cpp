@@ -32,7 +32,6 @@ TourExplorer::TourExplorer(const Settings& settings) : FSettings(settings)
     const size_t bordered = size_t(rows + 2 * Border) * size_t(FStride);
     FVisit.assign(bordered, OffBoard);
     FAccessibility.assign(bordered, 0);
-    FCentreDistance.assign(bordered, 0.0);
     FNextToStart.assign(bordered, 0);
 
     // The same table as GameBoard's, as steps in the bordered grid.
@@ -40,16 +39,9 @@ TourExplorer::TourExplorer(const Settings& settings) : FSettings(settings)
     for (int32_t k = 0; k < GameBoard::KnightMoveCount; ++k)
         FOffsets[k] = probe.GetKnightMoves()[k].Row * FStride + probe.GetKnightMoves()[k].Column;
 
-    // The centre distances exactly as GameBoard computes them, so that ties agree.
-    const int32_t hc = columns / 2, hr = rows / 2;
-    const double sc = (columns % 2 == 1) ? 1.0 : 0.5, sr = (rows % 2 == 1) ? 1.0 : 0.5;
     for (int32_t r = 0; r < rows; ++r)
-        for (int32_t c = 0; c < columns; ++c) {
-            const int32_t cell = (r + Border) * FStride + c + Border;
-            FVisit[cell] = Free;
-            const double dx = double(c + 1) - hc - sc, dy = double(r + 1) - hr - sr;
-            FCentreDistance[cell] = std::sqrt(dx * dx + dy * dy);
-        }
+        for (int32_t c = 0; c < columns; ++c)
+            FVisit[(r + Border) * FStride + c + Border] = Free;
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < columns; ++c) {
             const int32_t cell = (r + Border) * FStride + c + Border;
@@ -62,7 +54,23 @@ TourExplorer::TourExplorer(const Settings& settings) : FSettings(settings)
             FNextToStart[FStartCell + offset] = 1;
             ++FStartFreeNeighbours;
         }
-    FStack.resize(size_t(FCells));
+    if (settings.CountAll)
+        FStack.resize(size_t(FCells));
+    else {
+        FPathCells.resize(size_t(FCells));
+        FPathNext.resize(size_t(FCells));
+    }
+}
+
+int64_t TourExplorer::CentreKey(int32_t row, int32_t column) const
+{
+    // GameBoard's distance from the centre is the root of dx² + dy², with dx
+    // and dy halves: twice them are whole, and the root keeps the order, ties
+    // included. Rows and columns here are of the bordered grid.
+    const int32_t rows = FSettings.Rows, columns = FSettings.Columns;
+    const int64_t dx = 2 * int64_t(column - Border + 1) - 2 * (columns / 2) - (columns % 2 == 1 ? 2 : 1);
+    const int64_t dy = 2 * int64_t(row - Border + 1) - 2 * (rows / 2) - (rows % 2 == 1 ? 2 : 1);
+    return dx * dx + dy * dy;
 }
 
 template <bool Heuristic, bool Closed>
@@ -88,41 +96,43 @@ void TourExplorer::TakeBack(int32_t cell)
         FStartFreeNeighbours += FNextToStart[cell];
 }
 
-void TourExplorer::Collect(Frame& frame) const
+int32_t TourExplorer::Collect(int32_t cell, int32_t* candidates) const
 {
     // The free targets in move-table order; under the heuristic policy, ordered
     // by a stable insertion sort on (fewest onward moves, farther from the
     // centre), the keys taken now, as GameBoard::CollectCandidates does.
     int32_t count = 0;
     for (int32_t offset : FOffsets) {
-        const int32_t target = frame.Cell + offset;
+        const int32_t target = cell + offset;
         if (FVisit[target] == Free)
-            frame.Candidates[count++] = target;
+            candidates[count++] = target;
     }
-    if (FSettings.Heuristics) {
+    if (FSettings.Heuristics && count > 1) {
+        const int32_t row = cell / FStride, column = cell % FStride;
         int32_t keys[8];
-        double distances[8];
+        int64_t distances[8];
         for (int32_t i = 0; i < count; ++i) {
-            keys[i] = FAccessibility[frame.Candidates[i]];
-            distances[i] = FCentreDistance[frame.Candidates[i]];
+            const int32_t target = candidates[i];
+            keys[i] = FAccessibility[target];
+            distances[i] = CentreKey(row + (target - cell + 2 * FStride + 2) / FStride - 2,
+                                     column + (target - cell + 2 * FStride + 2) % FStride - 2);
         }
         for (int32_t k = 1; k < count; ++k) {
-            const int32_t cell = frame.Candidates[k], key = keys[k];
-            const double distance = distances[k];
+            const int32_t target = candidates[k], key = keys[k];
+            const int64_t distance = distances[k];
             int32_t hole = k;
             while (hole > 0 && (key < keys[hole - 1] || (key == keys[hole - 1] && distance > distances[hole - 1]))) {
-                frame.Candidates[hole] = frame.Candidates[hole - 1];
+                candidates[hole] = candidates[hole - 1];
                 keys[hole] = keys[hole - 1];
                 distances[hole] = distances[hole - 1];
                 --hole;
             }
-            frame.Candidates[hole] = cell;
+            candidates[hole] = target;
             keys[hole] = key;
             distances[hole] = distance;
         }
     }
-    frame.Count = uint8_t(count);
-    frame.Next = 0;
+    return count;
 }
 
 TourExplorer::Result TourExplorer::Run()
@@ -130,12 +140,17 @@ TourExplorer::Result TourExplorer::Run()
     if (FSettings.Closed && ClosedTourImpossible(FSettings.Rows, FSettings.Columns))
         return Finish(Outcome::NoTour);
     // Policy and closure are fixed for the run: decide them once.
+    if (FSettings.CountAll) {
+        if (FSettings.Heuristics)
+            return FSettings.Closed ? Search<true, true, false>() : Search<true, false, false>();
+        return FSettings.Closed ? Search<false, true, false>() : Search<false, false, false>();
+    }
     if (FSettings.Heuristics)
-        return FSettings.Closed ? Search<true, true>() : Search<true, false>();
-    return FSettings.Closed ? Search<false, true>() : Search<false, false>();
+        return FSettings.Closed ? Search<true, true, true>() : Search<true, false, true>();
+    return FSettings.Closed ? Search<false, true, true>() : Search<false, false, true>();
 }
 
-template <bool Heuristic, bool Closed>
+template <bool Heuristic, bool Closed, bool Compact>
 TourExplorer::Result TourExplorer::Search()
 {
     const int64_t limit = FSettings.MaxPlacements;
@@ -167,12 +182,16 @@ TourExplorer::Result TourExplorer::Search()
         }
 
         if (descend) {
-            Frame& frame = FStack[size_t(depth)];
-            frame.Cell = cell;
-            if constexpr (Heuristic)
-                Collect(frame);
-            else
+            if constexpr (Compact) {
+                FPathCells[size_t(depth)] = cell;
+                FPathNext[size_t(depth)] = 0;
+            } else {
+                Frame& frame = FStack[size_t(depth)];
+                frame.Cell = cell;
                 frame.Next = 0;
+                if constexpr (Heuristic)
+                    frame.Count = uint8_t(Collect(cell, frame.Candidates));
+            }
             ++depth;
         } else {
             TakeBack<Heuristic, Closed>(cell);
@@ -184,23 +203,38 @@ TourExplorer::Result TourExplorer::Search()
         for (;;) {
             if (depth == 0)
                 return Finish(Outcome::NoTour);
-            Frame& top = FStack[size_t(depth - 1)];
-            if constexpr (Heuristic) {
+            int32_t topCell;
+            uint8_t* next;
+            if constexpr (Compact) {
+                topCell = FPathCells[size_t(depth - 1)];
+                next = &FPathNext[size_t(depth - 1)];
+            } else {
+                topCell = FStack[size_t(depth - 1)].Cell;
+                next = &FStack[size_t(depth - 1)].Next;
+            }
+            if constexpr (Heuristic && Compact) {
+                int32_t candidates[8];
+                if (*next < Collect(topCell, candidates)) {
+                    cell = candidates[(*next)++];
+                    break;
+                }
+            } else if constexpr (Heuristic) {
+                Frame& top = FStack[size_t(depth - 1)];
                 if (top.Next < top.Count) {
                     cell = top.Candidates[top.Next++];
                     break;
                 }
             } else {
-                int32_t k = top.Next;
-                while (k < GameBoard::KnightMoveCount && FVisit[top.Cell + FOffsets[k]] != Free)
+                int32_t k = *next;
+                while (k < GameBoard::KnightMoveCount && FVisit[topCell + FOffsets[k]] != Free)
                     ++k;
                 if (k < GameBoard::KnightMoveCount) {
-                    top.Next = uint8_t(k + 1);
-                    cell = top.Cell + FOffsets[k];
+                    *next = uint8_t(k + 1);
+                    cell = topCell + FOffsets[k];
                     break;
                 }
             }
-            TakeBack<Heuristic, Closed>(top.Cell);
+            TakeBack<Heuristic, Closed>(topCell);
             --depth;
         }
     }

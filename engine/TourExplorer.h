@@ -55,13 +55,14 @@ private:
         int32_t Candidates[8];
     };
 
-    template <bool Heuristic, bool Closed>
+    template <bool Heuristic, bool Closed, bool Compact>
     Result Search();
     template <bool Heuristic, bool Closed>
     void Place(int32_t cell, int32_t move);
     template <bool Heuristic, bool Closed>
     void TakeBack(int32_t cell);
-    void Collect(Frame& frame) const;
+    int32_t Collect(int32_t cell, int32_t* candidates) const;
+    int64_t CentreKey(int32_t row, int32_t column) const;
     Result Finish(Outcome outcome) const;
 
     Settings FSettings;
@@ -69,10 +70,15 @@ private:
     int32_t FCells;           // rows x columns
     int32_t FOffsets[8];      // the knight moves as steps in the bordered grid
     std::vector<int32_t> FVisit;       // bordered: move number, -1 free, -2 off the board
-    std::vector<int32_t> FAccessibility;
-    std::vector<double> FCentreDistance;
+    std::vector<int8_t> FAccessibility;   // free neighbours, 0 to 8 (off the board, down to -8)
     std::vector<uint8_t> FNextToStart;
+    // The path. A count keeps each square's ordered candidates (it comes back
+    // to every square many times); a search keeps only the square and its next
+    // try, a few bytes a move, and orders the candidates again on the way back:
+    // the board is then as it was when they were first ordered.
     std::vector<Frame> FStack;
+    std::vector<int32_t> FPathCells;
+    std::vector<uint8_t> FPathNext;
     int32_t FStartCell;
     int32_t FStartFreeNeighbours = 0;
     int64_t FPlacements = 0;

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
-    xvfb xauth bc
+    xvfb xauth bc time
     desktop-file-utils appstream dpkg-dev file libxml2-utils lintian groff-base
 )
 packages+=("$@")

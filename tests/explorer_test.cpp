@@ -2,10 +2,12 @@
 // large boards.
 #include "GameBoard.h"
 #include "TourExplorer.h"
+#include "TourValidator.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,24 +30,9 @@ TourExplorer::Settings Board(int32_t rows, int32_t columns, int32_t row = 0, int
     return s;
 }
 
-// Every consecutive pair of moves is a knight's move; with `closed`, so is last to first.
 bool IsTour(const std::vector<int32_t>& grid, int32_t rows, int32_t columns, bool closed)
 {
-    const int32_t cells = rows * columns;
-    std::vector<int32_t> at(size_t(cells) + 1, -1);
-    for (int32_t i = 0; i < cells; ++i) {
-        if (grid[i] < 1 || grid[i] > cells || at[grid[i]] != -1)
-            return false;
-        at[grid[i]] = i;
-    }
-    auto knightMove = [&](int32_t a, int32_t b) {
-        const int32_t dr = std::abs(a / columns - b / columns), dc = std::abs(a % columns - b % columns);
-        return (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
-    };
-    for (int32_t move = 1; move < cells; ++move)
-        if (!knightMove(at[move], at[move + 1]))
-            return false;
-    return !closed || cells == 1 || knightMove(at[cells], at[1]);
+    return TourFault(grid, rows, columns, closed).empty();
 }
 
 TEST(TourExplorer, FollowsGameBoardPlacementForPlacement)
@@ -71,6 +58,26 @@ TEST(TourExplorer, FollowsGameBoardPlacementForPlacement)
                         ASSERT_EQ(result.Ending == TourExplorer::Outcome::TourFound, found);
                         ASSERT_EQ(result.Grid, std::vector<int32_t>(board.GetGrid(), board.GetGrid() + rows * columns));
                     }
+}
+
+TEST(TourExplorer, FollowsGameBoardOnTheWindowsLargestBoards)
+{
+    // Heuristic ties are broken by the distance from the centre: on large
+    // boards, odd and even sides, the same tour and count as GameBoard.
+    for (const auto& [rows, columns, r, c] : {std::tuple(40, 40, 0, 0), std::tuple(40, 40, 17, 23),
+                                              std::tuple(37, 40, 36, 1), std::tuple(40, 31, 5, 30),
+                                              std::tuple(33, 35, 16, 17)}) {
+        StopAt = 200000;
+        Queries = 0;
+        GameBoard board(rows, columns, StopAtLimit);
+        board.Solve(r, c, 1);
+        TourExplorer::Settings s = Board(rows, columns, r, c);
+        s.MaxPlacements = 200000;
+        const TourExplorer::Result result = TourExplorer(s).Run();
+        SCOPED_TRACE(testing::Message() << rows << "x" << columns << " from " << r << "," << c);
+        EXPECT_EQ(result.Placements, board.GetPlacementCount());
+        EXPECT_EQ(result.Grid, std::vector<int32_t>(board.GetGrid(), board.GetGrid() + rows * columns));
+    }
 }
 
 TEST(TourExplorer, CountsThePublishedNumbersOfOpenTours)

@@ -103,7 +103,7 @@ TEST(SolveCommand, RefusesBadArgumentsWithOneLineAndExitTwo)
 {
     const std::vector<std::vector<std::string_view>> bad = {
         {"--bogus"}, {"extra"}, {"--rows"}, {"--rows", "8x"}, {"--rows", "1e3"}, {"--columns", "abc"},
-        {"--rows", "0"}, {"--rows", "1001"}, {"--columns", "-3"}, {"--rows", ""},
+        {"--rows", "0"}, {"--rows", "10001"}, {"--columns", "-3"}, {"--rows", ""},
         {"--rows", "99999999999999999999"}, {"--start", "9,1"}, {"--columns", "4", "--start", "1,5"},
         {"--start", "0,1"}, {"--start", "1"}, {"--start", "1,x"}, {"--start", "1,2,3"},
         {"--policy", "random"}, {"--policy"}, {"--stop-after", "0"}, {"--quiet=yes"},
@@ -122,8 +122,9 @@ TEST(SolveCommand, RefusesBadArgumentsWithOneLineAndExitTwo)
         EXPECT_EQ(std::count(o.Err.begin(), o.Err.end(), '\n'), 1) << joined << o.Err;
     }
     // The message names the argument and what is allowed.
-    EXPECT_EQ(RunSolver({"--rows", "1001"}).Err, "knights-solve: --rows must be from 1 to 1000, not 1001\n");
-    EXPECT_EQ(RunSolver({"--rows", "8x"}).Err, "knights-solve: --rows needs a whole number from 1 to 1000, not '8x'\n");
+    EXPECT_EQ(RunSolver({"--rows", "10001"}).Err, "knights-solve: --rows must be from 1 to 10000, not 10001\n");
+    EXPECT_EQ(RunSolver({"--rows", "8x"}).Err, "knights-solve: --rows needs a whole number from 1 to 10000, not '8x'\n");
+    EXPECT_EQ(RunSolver({"--rows", "1001", "--format", "svg"}).Err, "knights-solve: --format svg draws boards up to 1000 by 1000\n");
 }
 
 TEST(SolveCommand, StartIsCheckedAgainstTheFinalSizeAndHelpExitsZero)

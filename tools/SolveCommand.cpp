@@ -1,6 +1,7 @@
 // Argument parsing, event printing and the report of knights-solve.
 #include "SolveCommand.h"
 
+#include "ClosedTourBuilder.h"
 #include "GameBoard.h"
 #include "SafeFile.h"
 #include "SolveReport.h"
@@ -16,7 +17,11 @@
 
 namespace {
 
-constexpr int32_t MaxBoardSide = 1000;
+// 10,000 a side: a hundred million squares keep move numbers and square
+// indices in 32 bits, and a search needs about 11 bytes a square (1.1 GB)
+// before its report. The SVG, a rectangle a square, stops at 1,000 a side.
+constexpr int32_t MaxBoardSide = 10000;
+constexpr int32_t MaxSvgSide = 1000;
 constexpr int32_t WindowBoardSide = 40;  // GameBoard's own searches; larger boards use TourExplorer
 
 // Whole decimal numbers only: "8x", "1e3", " 8" and "" are refused.
@@ -110,8 +115,8 @@ const char* SolveUsage()
            "Searches by backtracking for a knight's tour and prints the outcome and the\n"
            "final board (move numbers by rows, -1 for a free square).\n"
            "\n"
-           "  --rows N             rows of the board, 1 to 1000 (default 8)\n"
-           "  --columns N          columns of the board, 1 to 1000 (default 8)\n"
+           "  --rows N             rows of the board, 1 to 10000 (default 8)\n"
+           "  --columns N          columns of the board, 1 to 10000 (default 8)\n"
            "  --start ROW,COLUMN   one-based start square on the board (default 1,1)\n"
            "  --policy NAME        heuristics (fewest onward moves first) or static\n"
            "                       (fixed move order); default heuristics\n"
@@ -123,7 +128,8 @@ const char* SolveUsage()
            "  --events             print every engine event: KIND NUMBER ROW COLUMN\n"
            "                       (plain searches on boards up to 40 by 40, text format)\n"
            "  --quiet              print only the outcome line\n"
-           "  --format NAME        text (default), json, or svg (a picture of the path)\n"
+           "  --format NAME        text (default), json, or svg (a picture of the path,\n"
+           "                       boards up to 1000 by 1000)\n"
            "  --output FILE        write the report to FILE instead of stdout\n"
            "  --force              let --output replace an existing regular file\n"
            "                       (devices and pipes are written into, never replaced)\n"
@@ -258,6 +264,8 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         error = "--events works with plain searches on boards up to 40 by 40";
     else if (o.Events && o.Format != SolveFormat::Text)
         error = "--events goes with --format text";
+    else if (o.Format == SolveFormat::Svg && (o.Rows > MaxSvgSide || o.Columns > MaxSvgSide))
+        error = "--format svg draws boards up to " + std::to_string(MaxSvgSide) + " by " + std::to_string(MaxSvgSide);
     else if (o.Force && o.Output.empty())
         error = "--force goes with --output FILE";
     return parsed;
@@ -361,11 +369,11 @@ SolveReport RunExplorer(const SolveOptions& o, std::FILE* err, bool& interrupted
             s.MaxPlacements = limit > 0 ? limit - report.Placements : 0;
             s.Interrupt = &Interrupted;
             s.Progress = [&progress](int64_t placements) { progress.Update(placements); };
-            const TourExplorer::Result result = TourExplorer(s).Run();
+            TourExplorer::Result result = TourExplorer(s).Run();
             progress.Base += result.Placements;
             report.Placements += result.Placements;
             report.Tours += result.Tours;
-            report.Grid = result.Grid;
+            report.Grid = std::move(result.Grid);
             report.Found = o.Count ? report.Tours > 0 : result.Ending == TourExplorer::Outcome::TourFound;
             if (result.Ending == TourExplorer::Outcome::Interrupted || result.Ending == TourExplorer::Outcome::Stopped) {
                 interrupted = result.Ending == TourExplorer::Outcome::Interrupted;
@@ -373,6 +381,30 @@ SolveReport RunExplorer(const SolveOptions& o, std::FILE* err, bool& interrupted
                 return report;
             }
         }
+    return report;
+}
+
+// A closed tour: on a small board the search, which finds one at once; where
+// it would not finish, the construction. A bound the user sets means the
+// search, whatever the size.
+SolveReport RunClosed(const SolveOptions& o, std::FILE* err, bool& interrupted)
+{
+    constexpr int64_t SearchFirstSquares = 100;
+    constexpr int64_t SearchBudget = 2'000'000;
+    const bool bounded = CombinedLimit(o) > 0;
+    if (bounded || int64_t(o.Rows) * o.Columns <= SearchFirstSquares) {
+        SolveOptions search = o;
+        if (!bounded)
+            search.MaxPlacements = SearchBudget;
+        SolveReport report = RunExplorer(search, err, interrupted);
+        report.Options = o;
+        if (report.Found || bounded || interrupted || !report.Partial)
+            return report;
+    }
+    SolveReport report;
+    report.Options = o;
+    report.Grid = ClosedTourBuilder::Build(o.Rows, o.Columns, o.StartRow - 1, o.StartColumn - 1);
+    report.Found = report.Constructed = !report.Grid.empty();
     return report;
 }
 
@@ -408,7 +440,9 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
     const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
         || options.Columns > WindowBoardSide;
     bool interrupted = false;
-    const SolveReport report = explore ? RunExplorer(options, err, interrupted) : RunGameBoard(options, out);
+    const SolveReport report = options.Closed && !options.Count ? RunClosed(options, err, interrupted)
+        : explore                                               ? RunExplorer(options, err, interrupted)
+                                                                : RunGameBoard(options, out);
     const std::string text = Render(report);
 
     if (options.Output.empty()) {

@@ -22,6 +22,8 @@ std::string OutcomeLine(const SolveReport& r)
     if (r.Options.Count)
         return "Tours: " + std::to_string(r.Tours) + PartialMark(r) + "\nPlacements: " + std::to_string(r.Placements)
             + PartialMark(r);
+    if (r.Constructed)
+        return "Closed tour constructed (no search).";
     if (r.Options.Closed)
         return Format(r.Found ? "Closed tour found in %lld moves." : "No closed tour found after %lld moves.", r.Placements);
     return Format(r.Found ? "Tour found in %lld moves." : "No tour found after %lld moves.", r.Placements);
@@ -62,6 +64,7 @@ std::string JsonReport(const SolveReport& r)
         return json;
     }
     json += "  \"mode\": \"search\",\n";
+    json += std::string("  \"method\": \"") + (r.Constructed ? "construction" : "search") + "\",\n";
     json += std::string("  \"outcome\": \"") + (r.Found ? "tour found" : r.Partial ? "stopped" : "no tour") + "\",\n";
     json += "  \"placements\": " + std::to_string(r.Placements) + ",\n";
     json += "  \"grid\": [";

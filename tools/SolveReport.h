@@ -10,6 +10,7 @@ struct SolveReport {
     SolveOptions Options;
     bool Found = false;        // a tour (or, counting, at least one)
     bool Partial = false;      // stopped or interrupted before the end
+    bool Constructed = false;  // a closed tour built without a search: no placements to count
     int64_t Placements = 0;
     int64_t Tours = 0;         // counting only
     std::vector<int32_t> Grid; // searching only: rows x columns, -1 free
