@@ -169,6 +169,7 @@ TEST(SolveCommand, RandomArgumentsNeverCrashAndEveryRefusalIsExplained)
         "1,", ",1", "1,1,1", "1;1", "heuristics", "static", "Static", "random", "\xc3\xa9", "\xff\xfe",
         "--start=2,2", "--stop-after=7", "--columns=4", "--rows=3", "--closed", "--count", "--all-starts",
         "--format", "json", "svg", "text", "--force", "--max-placements", "1000", "1001", "999",
+        "--method", "walk", "frontier", "--max-memory",
     };
     std::mt19937 random(20261216);
     std::uniform_int_distribution<size_t> token(0, pool.size() - 1);
@@ -229,22 +230,37 @@ TEST(SolveCommand, ClosedToursAndTheBoardsThatCannotHaveThem)
 
 TEST(SolveCommand, CountsToursFromOneSquareOrAll)
 {
+    // The frontier by default, the walk on request: the same tours, each
+    // with its own work figure.
     struct Case { std::vector<std::string_view> Args; std::string Tours; };
     const Case cases[] = {
         {{"--start", "1,1"}, "Tours: 304\n"},
         {{"--start", "1,3"}, "Tours: 56\n"},
         {{"--start", "3,3", "--policy", "static"}, "Tours: 64\n"},
         {{"--all-starts"}, "Tours: 1728\n"},
-        {{"--closed"}, "Tours: 0\nPlacements: 0\n"},
+        {{"--closed"}, "Tours: 0\n"},
     };
-    for (const Case& c : cases) {
-        std::vector<std::string_view> args = {"--rows", "5", "--columns", "5", "--count"};
-        args.insert(args.end(), c.Args.begin(), c.Args.end());
-        const Outcome o = RunSolver(args);
-        EXPECT_TRUE(o.Out.starts_with(c.Tours)) << o.Out;
-        EXPECT_NE(o.Out.find("\nPlacements: "), std::string::npos);
-        EXPECT_EQ(o.Code, c.Tours == "Tours: 0\nPlacements: 0\n" ? 1 : 0);
-    }
+    for (const Case& c : cases)
+        for (const char* method : {"frontier", "walk"}) {
+            std::vector<std::string_view> args = {"--rows", "5", "--columns", "5", "--count", "--method", method};
+            args.insert(args.end(), c.Args.begin(), c.Args.end());
+            const Outcome o = RunSolver(args);
+            EXPECT_TRUE(o.Out.starts_with(c.Tours)) << o.Out;
+            EXPECT_NE(o.Out.find(method == std::string("walk") ? "\nPlacements: " : "\nLargest layer: "), std::string::npos) << o.Out;
+            EXPECT_EQ(o.Code, c.Tours == "Tours: 0\n" ? 1 : 0);
+        }
+    EXPECT_EQ(RunSolver({"--rows", "6", "--columns", "6", "--count", "--closed"}).Out.substr(0, 13), "Tours: 19724\n");
+    EXPECT_EQ(RunSolver({"--rows", "6", "--columns", "6", "--count", "--closed", "--all-starts"}).Out.substr(0, 14),
+              "Tours: 710064\n");  // 36 squares, 9,862 cycles, both ways round
+
+    // Past its memory bound the frontier stops cleanly and says where.
+    const Outcome bound = RunSolver({"--rows", "6", "--columns", "6", "--count", "--max-memory", "1"});
+    EXPECT_EQ(bound.Code, 1);
+    EXPECT_TRUE(bound.Out.starts_with("Tours: not counted: the layers passed --max-memory at square ")) << bound.Out;
+    EXPECT_TRUE(bound.Err.starts_with("knights-solve: the count needs more than --max-memory 1 MB")) << bound.Err;
+    EXPECT_EQ(RunSolver({"--count", "--method", "frontier", "--max-placements", "5"}).Code, 2);
+    EXPECT_EQ(RunSolver({"--method", "walk"}).Code, 2);
+
     // A bounded count is marked partial.
     const Outcome cut = RunSolver({"--rows", "5", "--columns", "5", "--count", "--max-placements", "100000"});
     EXPECT_NE(cut.Out.find("(partial)\nPlacements: 100000 (partial)\n"), std::string::npos) << cut.Out;
@@ -352,7 +368,7 @@ TEST(SolveCommand, CtrlCEndsACountWithItsPartialFigures)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const char* argv[] = {program.c_str(), "--rows", "7", "--columns", "7", "--count", nullptr};
+    const char* argv[] = {program.c_str(), "--rows", "7", "--columns", "7", "--count", "--method", "walk", nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ), 0);
     posix_spawn_file_actions_destroy(&actions);

@@ -4,6 +4,7 @@
 #include "ClosedTourBuilder.h"
 #include "GameBoard.h"
 #include "SafeFile.h"
+#include "TourCounter.h"
 #include "SolveReport.h"
 #include "TourExplorer.h"
 
@@ -22,6 +23,7 @@ namespace {
 // before its report. The SVG, a rectangle a square, stops at 1,000 a side.
 constexpr int32_t MaxBoardSide = 10000;
 constexpr int32_t MaxSvgSide = 1000;
+constexpr int32_t MaxFrontierSide = 12;  // the frontier's window of 2 x 12 + 2 squares
 constexpr int32_t WindowBoardSide = 40;  // GameBoard's own searches; larger boards use TourExplorer
 
 // Whole decimal numbers only: "8x", "1e3", " 8" and "" are refused.
@@ -108,7 +110,8 @@ bool OnSolveEvent(GameBoard*, int32_t*, int32_t event, int32_t number, int32_t, 
 const char* SolveUsage()
 {
     return "Usage: knights-solve [--rows N] [--columns N] [--start ROW,COLUMN]\n"
-           "                     [--policy heuristics|static] [--closed] [--count [--all-starts]]\n"
+           "                     [--policy heuristics|static] [--closed]\n"
+           "                     [--count [--all-starts] [--method frontier|walk] [--max-memory MB]]\n"
            "                     [--stop-after N] [--max-placements N] [--events] [--quiet]\n"
            "                     [--format text|json|svg] [--output FILE [--force]] [--help] [--version]\n"
            "\n"
@@ -123,6 +126,10 @@ const char* SolveUsage()
            "  --closed             accept only a tour that ends a knight's move from the start\n"
            "  --count              try every path and count the tours (closed ones with --closed)\n"
            "  --all-starts         with --count: add up the counts from every square\n"
+           "  --method NAME        with --count: frontier (default; merges equal partial\n"
+           "                       tours, shorter side up to 12) or walk (tries every path\n"
+           "                       and counts its placements)\n"
+           "  --max-memory MB      the frontier's memory bound (default 8192)\n"
            "  --stop-after N       stop the search at its Nth placement\n"
            "  --max-placements N   the same bound, for cutting hopeless searches\n"
            "  --events             print every engine event: KIND NUMBER ROW COLUMN\n"
@@ -159,7 +166,8 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             hasInlineValue = true;
         }
         const bool takesValue = flag == "--rows" || flag == "--columns" || flag == "--start" || flag == "--policy"
-            || flag == "--stop-after" || flag == "--max-placements" || flag == "--format" || flag == "--output";
+            || flag == "--stop-after" || flag == "--max-placements" || flag == "--format" || flag == "--output"
+            || flag == "--method" || flag == "--max-memory";
         const bool isSwitch = flag == "--events" || flag == "--quiet" || flag == "--help" || flag == "-h"
             || flag == "--closed" || flag == "--count" || flag == "--all-starts" || flag == "--force" || flag == "--version";
         if (!takesValue && !isSwitch) {
@@ -205,7 +213,19 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             ok = ParseBounded(flag, value, 1, std::numeric_limits<int32_t>::max(), o.StopAfter, error);
         else if (flag == "--max-placements")
             ok = ParseBounded(flag, value, 1, std::numeric_limits<int64_t>::max(), o.MaxPlacements, error);
-        else if (flag == "--format") {
+        else if (flag == "--max-memory")
+            ok = ParseBounded(flag, value, 1, int64_t(1) << 40, o.MaxMemoryMegabytes, error);
+        else if (flag == "--method") {
+            o.MethodGiven = true;
+            if (value == "frontier")
+                o.Method = CountMethod::Frontier;
+            else if (value == "walk")
+                o.Method = CountMethod::Walk;
+            else {
+                error = "--method must be frontier or walk, not " + Quoted(value);
+                ok = false;
+            }
+        } else if (flag == "--format") {
             if (value == "text")
                 o.Format = SolveFormat::Text;
             else if (value == "json")
@@ -256,8 +276,18 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         o.StartRow = int32_t(row);
         o.StartColumn = int32_t(column);
     }
+    const bool bounded = o.StopAfter > 0 || o.MaxPlacements > 0;
+    if (o.Count && !o.MethodGiven && bounded)
+        o.Method = CountMethod::Walk;  // a placement bound is the walk's
     if (o.AllStarts && !o.Count)
         error = "--all-starts goes with --count";
+    else if (o.MethodGiven && !o.Count)
+        error = "--method goes with --count";
+    else if (o.Count && o.Method == CountMethod::Frontier && bounded)
+        error = "--max-placements and --stop-after bound the walk: add --method walk";
+    else if (o.Count && o.Method == CountMethod::Frontier && std::min(o.Rows, o.Columns) > MaxFrontierSide)
+        error = "--count by the frontier takes boards whose shorter side is at most " + std::to_string(MaxFrontierSide)
+            + " (--method walk walks any board)";
     else if (o.AllStarts && hasStart)
         error = "--all-starts counts from every square; leave out --start";
     else if (o.Events && (o.Closed || o.Count || o.Rows > WindowBoardSide || o.Columns > WindowBoardSide))
@@ -309,6 +339,18 @@ struct ProgressLine {
         const int64_t total = Base + placements;
         std::fprintf(Err, "\r\033[K%lld placements, %.1f million a second, %.0f s", static_cast<long long>(total),
                      double(total) / 1e6 / std::max(seconds, 1e-9), seconds);
+        std::fflush(Err);
+        Printed = true;
+    }
+    // The frontier's progress: squares decided and the size of the layer.
+    void Layer(int32_t square, int32_t squares, uint64_t states)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (!Shown || now - Last < std::chrono::milliseconds(250))
+            return;
+        Last = now;
+        std::fprintf(Err, "\r\033[Ksquare %d of %d, %llu states in the layer, %.0f s", square, squares,
+                     static_cast<unsigned long long>(states), std::chrono::duration<double>(now - Begin).count());
         std::fflush(Err);
         Printed = true;
     }
@@ -384,6 +426,47 @@ SolveReport RunExplorer(const SolveOptions& o, std::FILE* err, bool& interrupted
     return report;
 }
 
+// The frontier counter: tours from a square, or over all starts, open or
+// closed. It counts undirected paths and cycles; a tour from a square is a
+// path with an end there, or a cycle gone round either way.
+SolveReport RunFrontier(const SolveOptions& o, std::FILE* err, bool& interrupted)
+{
+    const InterruptScope catchCtrlC;
+    ProgressLine progress(err);
+    TourCounter::Settings s;
+    s.Rows = o.Rows;
+    s.Columns = o.Columns;
+    s.StartRow = o.StartRow - 1;
+    s.StartColumn = o.StartColumn - 1;
+    s.Count = o.Closed ? TourCounter::Kind::ClosedUndirected
+        : o.AllStarts  ? TourCounter::Kind::OpenUndirected
+                       : TourCounter::Kind::OpenFromSquare;
+    // Two layers of 32-byte entries at half load, and a table doubling: 128 bytes a state.
+    s.MaxStates = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024 / 128;
+    s.Interrupt = &Interrupted;
+    s.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) { progress.Layer(square, squares, states); };
+    const TourCounter::Result result = TourCounter::Count(s);
+    SolveReport report;
+    report.Options = o;
+    report.Frontier = true;
+    report.LargestLayer = result.LargestLayer;
+    report.SquaresDone = result.SquaresDone;
+    report.Partial = !result.Complete;
+    interrupted = !result.Complete && Interrupted;
+    report.MemoryBound = !result.Complete && !interrupted && !result.Overflow;
+    const int64_t squares = int64_t(o.Rows) * o.Columns;
+    TourCount tours = result.Tours;
+    if (squares > 1 && s.Count != TourCounter::Kind::OpenFromSquare)
+        tours *= 2;  // either way round
+    if (o.Closed && o.AllStarts)
+        tours *= TourCount(squares);
+    report.Tours = tours;
+    report.Found = result.Complete && tours > 0;
+    if (result.Overflow)
+        std::fputs("knights-solve: the count passes 2^128 - 1; it is not printed\n", err);
+    return report;
+}
+
 // A closed tour: on a small board the search, which finds one at once; where
 // it would not finish, the construction. A bound the user sets means the
 // search, whatever the size.
@@ -440,7 +523,9 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
     const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
         || options.Columns > WindowBoardSide;
     bool interrupted = false;
-    const SolveReport report = options.Closed && !options.Count ? RunClosed(options, err, interrupted)
+    const bool frontier = options.Count && options.Method == CountMethod::Frontier;
+    const SolveReport report = frontier                            ? RunFrontier(options, err, interrupted)
+        : options.Closed && !options.Count ? RunClosed(options, err, interrupted)
         : explore                                               ? RunExplorer(options, err, interrupted)
                                                                 : RunGameBoard(options, out);
     const std::string text = Render(report);
@@ -462,6 +547,12 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
     if (interrupted) {
         std::fputs("knights-solve: interrupted; the figures are partial\n", err);
         return ExitInterrupted;
+    }
+    if (report.MemoryBound) {
+        std::fprintf(err, "knights-solve: the count needs more than --max-memory %lld MB (its layer passed %llu states); "
+                          "give it more or count a smaller board\n",
+                     static_cast<long long>(options.MaxMemoryMegabytes), static_cast<unsigned long long>(report.LargestLayer));
+        return ExitNoTour;
     }
     return report.Found ? ExitTourFound : ExitNoTour;
 }

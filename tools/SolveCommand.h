@@ -11,6 +11,9 @@
 inline constexpr char KnightsVersion[] = "0.13a";
 
 enum class SolveFormat { Text, Json, Svg };
+// How --count counts: the frontier counter, or the walk through every tour
+// (the one whose placements mean something).
+enum class CountMethod { Frontier, Walk };
 
 struct SolveOptions {
     int32_t Rows = 8;
@@ -27,6 +30,9 @@ struct SolveOptions {
     bool Closed = false;
     bool Count = false;
     bool AllStarts = false;
+    CountMethod Method = CountMethod::Frontier;
+    bool MethodGiven = false;
+    int64_t MaxMemoryMegabytes = 8192;  // the frontier's layers; well below the machine's memory
     SolveFormat Format = SolveFormat::Text;
     std::string Output;       // empty: stdout
     bool Force = false;

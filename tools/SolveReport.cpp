@@ -19,8 +19,16 @@ std::string PartialMark(const SolveReport& r) { return r.Partial ? " (partial)" 
 
 std::string OutcomeLine(const SolveReport& r)
 {
+    if (r.Options.Count && r.Frontier) {
+        const std::string layer = "\nLargest layer: " + std::to_string(r.LargestLayer) + " states";
+        if (!r.Partial)
+            return "Tours: " + TourCounter::ToString(r.Tours) + layer;
+        return "Tours: not counted: " + std::string(r.MemoryBound ? "the layers passed --max-memory" : "interrupted")
+            + " at square " + std::to_string(r.SquaresDone) + " of "
+            + std::to_string(int64_t(r.Options.Rows) * r.Options.Columns) + layer;
+    }
     if (r.Options.Count)
-        return "Tours: " + std::to_string(r.Tours) + PartialMark(r) + "\nPlacements: " + std::to_string(r.Placements)
+        return "Tours: " + TourCounter::ToString(r.Tours) + PartialMark(r) + "\nPlacements: " + std::to_string(r.Placements)
             + PartialMark(r);
     if (r.Constructed)
         return "Closed tour constructed (no search).";
@@ -59,8 +67,12 @@ std::string JsonReport(const SolveReport& r)
     if (o.Count) {
         json += "  \"mode\": \"count\",\n";
         json += std::string("  \"outcome\": \"") + (r.Partial ? "partial" : "complete") + "\",\n";
-        json += "  \"tours\": " + std::to_string(r.Tours) + ",\n";
-        json += "  \"placements\": " + std::to_string(r.Placements) + "\n}\n";
+        json += std::string("  \"method\": \"") + (r.Frontier ? "frontier" : "walk") + "\",\n";
+        json += "  \"tours\": " + (r.Frontier && r.Partial ? std::string("null") : TourCounter::ToString(r.Tours)) + ",\n";
+        if (r.Frontier)
+            json += "  \"largest_layer\": " + std::to_string(r.LargestLayer) + "\n}\n";
+        else
+            json += "  \"placements\": " + std::to_string(r.Placements) + "\n}\n";
         return json;
     }
     json += "  \"mode\": \"search\",\n";

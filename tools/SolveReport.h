@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SolveCommand.h"
+#include "TourCounter.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,13 @@ struct SolveReport {
     bool Partial = false;      // stopped or interrupted before the end
     bool Constructed = false;  // a closed tour built without a search: no placements to count
     int64_t Placements = 0;
-    int64_t Tours = 0;         // counting only
+    TourCount Tours = 0;       // counting only
+    // The frontier counter's own figures: its largest layer, and where it
+    // stopped when it did (a memory bound, an interrupt).
+    bool Frontier = false;
+    bool MemoryBound = false;
+    uint64_t LargestLayer = 0;
+    int32_t SquaresDone = 0;
     std::vector<int32_t> Grid; // searching only: rows x columns, -1 free
 };
 

@@ -1,0 +1,45 @@
+// TourCounter: counts knight's tours without walking them. The squares are
+// taken in order, row by row along the board's shorter side; for each square
+// the counter decides which of its knight moves to later squares the tour
+// uses. What the decided moves leave open is a "frontier" state: for each of
+// the next 2 x width + 2 squares whether it has no move yet, two (done), or
+// one, and then which other square ends the same piece of path. Equal states
+// are merged with their counts added, and only the current layer is kept, so
+// memory follows the number of distinct states, never the number of tours.
+// Counts are 128-bit; one that would not fit is refused, never wrapped.
+#pragma once
+
+#include <csignal>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// GCC's and Clang's 128-bit integer: a count of tours needs more than 64 bits.
+__extension__ typedef unsigned __int128 TourCount;
+
+class TourCounter {
+public:
+    enum class Kind { OpenFromSquare, OpenUndirected, ClosedUndirected };
+
+    struct Settings {
+        int32_t Rows = 5;
+        int32_t Columns = 5;
+        Kind Count = Kind::OpenFromSquare;
+        int32_t StartRow = 0;     // zero-based; for OpenFromSquare
+        int32_t StartColumn = 0;
+        uint64_t MaxStates = 0;   // stop when a layer would hold more; 0: no bound
+        const volatile std::sig_atomic_t* Interrupt = nullptr;
+        std::function<void(int32_t square, int32_t squares, uint64_t states)> Progress;
+    };
+
+    struct Result {
+        bool Complete = false;       // false: stopped by the bound, an interrupt or an overflow
+        bool Overflow = false;
+        TourCount Tours = 0;         // undirected paths or cycles, or tours from the square
+        uint64_t LargestLayer = 0;   // states in the largest layer
+        int32_t SquaresDone = 0;     // squares decided when it stopped
+    };
+
+    static Result Count(const Settings& settings);
+    static std::string ToString(TourCount value);
+};
