@@ -27,11 +27,14 @@ echo "knights-solve --quiet:        $solve s"
 echo "ratio knights-solve / plain:  $(echo "$solve / $plain" | bc -l | xargs printf '%.2f')"
 
 echo
-echo "== Counting: closed tours from a corner of 6x6 (19,724 expected; a minute or two)"
-start=$(date +%s.%N)
-"$bin/knights-solve" --rows 6 --columns 6 --count --closed --policy static || true
-end=$(date +%s.%N)
-echo "wall seconds: $(echo "$end - $start" | bc -l | xargs printf '%.1f')"
+echo "== Counting: wall seconds and peak memory of the whole process"
+for job in "--rows 5 --columns 5 --count" "--rows 5 --columns 5 --count --all-starts" \
+           "--rows 6 --columns 6 --count --closed" "--rows 6 --columns 6 --count" \
+           "--rows 6 --columns 6 --count --all-starts --threads 1" "--rows 6 --columns 6 --count --all-starts --threads 2" \
+           "--rows 5 --columns 5 --count --method walk" "--rows 6 --columns 6 --count --closed --method walk --policy static"; do
+    # shellcheck disable=SC2086
+    /usr/bin/time -f "%e s, %M KB peak" "$bin/knights-solve" $job 2>&1 | paste -sd' ' | sed "s|^|knights-solve $job: |"
+done
 
 echo
 echo "== Large boards: wall seconds and peak memory of the whole process"

@@ -2,6 +2,10 @@
 #include "TourCounter.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <thread>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -24,7 +28,8 @@ struct State {
     bool Done;  // the path or cycle is complete: nothing more may join it
 };
 
-// Open addressing over 128-bit keys; only the current and the next layer live.
+// Open addressing over 128-bit keys, key and tally side by side (one cache
+// line a probe); only the current and the next layer live.
 class Layer {
 public:
     explicit Layer(size_t capacity = 1024) { Reset(capacity); }
@@ -33,51 +38,57 @@ public:
         size_t size = 1024;
         while (size < capacity * 2)
             size *= 2;
-        // Keep the blocks of the layer before: only the keys need clearing.
-        if (FKeys.size() != size) {
-            FKeys.assign(size, NoKey);
-            FTallies.resize(size);
-        } else {
-            std::fill(FKeys.begin(), FKeys.end(), NoKey);
-        }
-        FCount = 0;
-    }
-    void Release()
-    {
-        std::vector<Key>().swap(FKeys);
-        std::vector<Tally>().swap(FTallies);
+        // Keep the block of the layer before where it is as large: only the keys need clearing.
+        if (FSlots.size() != size)
+            FSlots.assign(size, Slot{NoKey, 0});
+        else
+            for (Slot& slot : FSlots)
+                slot.Packed = NoKey;
         FCount = 0;
     }
     // Adds; false when a tally would pass 2^128 - 1.
     bool Add(Key key, Tally tally)
     {
-        if ((FCount + 1) * 2 > FKeys.size())
+        if ((FCount + 1) * 2 > FSlots.size())
             Grow();
-        size_t at = Slot(key);
-        while (FKeys[at] != NoKey && FKeys[at] != key)
-            at = (at + 1) & (FKeys.size() - 1);
-        if (FKeys[at] == NoKey) {
-            FKeys[at] = key;
-            FTallies[at] = tally;
+        const size_t mask = FSlots.size() - 1;
+        size_t at = Hash(key) & mask;
+        while (FSlots[at].Packed != NoKey && FSlots[at].Packed != key)
+            at = (at + 1) & mask;
+        Slot& slot = FSlots[at];
+        if (slot.Packed == NoKey) {
+            slot.Packed = key;
+            slot.Count = tally;
             ++FCount;
             return true;
         }
-        const Tally sum = FTallies[at] + tally;
+        const Tally sum = slot.Count + tally;
         if (sum < tally)
             return false;
-        FTallies[at] = sum;
+        slot.Count = sum;
         return true;
     }
     size_t Count() const { return FCount; }
-    template <class Visit> void ForEach(Visit&& visit) const
+    size_t Slots() const { return FSlots.size(); }
+    template <class Visit> void ForEach(Visit&& visit, size_t first = 0, size_t last = SIZE_MAX) const
     {
-        for (size_t i = 0; i < FKeys.size(); ++i)
-            if (FKeys[i] != NoKey)
-                visit(FKeys[i], FTallies[i]);
+        for (size_t i = first; i < std::min(last, FSlots.size()); ++i)
+            if (FSlots[i].Packed != NoKey)
+                visit(FSlots[i].Packed, FSlots[i].Count);
+    }
+    bool Merge(const Layer& other)
+    {
+        bool ok = true;
+        other.ForEach([&](Key key, Tally tally) { ok = Add(key, tally) && ok; });
+        return ok;
     }
 
 private:
-    size_t Slot(Key key) const
+    struct Slot {
+        Key Packed;
+        Tally Count;
+    };
+    static size_t Hash(Key key)
     {
         // Both halves through a full 64-bit mix: the low bits of the key alone
         // (the first squares of the window) would crowd a few slots.
@@ -87,27 +98,22 @@ private:
         h ^= h >> 33;
         h *= 0xC4CEB9FE1A85EC53ull;
         h ^= h >> 33;
-        return size_t(h) & (FKeys.size() - 1);
+        return size_t(h);
     }
     void Grow()
     {
-        std::vector<Key> keys;
-        std::vector<Tally> tallies;
-        keys.swap(FKeys);
-        tallies.swap(FTallies);
-        FKeys.assign(keys.size() * 2, NoKey);
-        FTallies.assign(keys.size() * 2, 0);
-        for (size_t i = 0; i < keys.size(); ++i)
-            if (keys[i] != NoKey) {
-                size_t at = Slot(keys[i]);
-                while (FKeys[at] != NoKey)
-                    at = (at + 1) & (FKeys.size() - 1);
-                FKeys[at] = keys[i];
-                FTallies[at] = tallies[i];
+        std::vector<Slot> old(FSlots.size() * 2, Slot{NoKey, 0});
+        old.swap(FSlots);
+        const size_t mask = FSlots.size() - 1;
+        for (const Slot& slot : old)
+            if (slot.Packed != NoKey) {
+                size_t at = Hash(slot.Packed) & mask;
+                while (FSlots[at].Packed != NoKey)
+                    at = (at + 1) & mask;
+                FSlots[at] = slot;
             }
     }
-    std::vector<Key> FKeys;
-    std::vector<Tally> FTallies;
+    std::vector<Slot> FSlots;
     size_t FCount = 0;
 };
 
@@ -124,11 +130,17 @@ public:
         FPaths = s.Count != TourCounter::Kind::ClosedUndirected;
         FNeighbours.resize(size_t(FSquares));
         for (int r = 0; r < FRows; ++r)
-            for (int c = 0; c < FColumns; ++c)
+            for (int c = 0; c < FColumns; ++c) {
+                std::array<int, 9>& list = FNeighbours[size_t(r * FColumns + c)];
+                int count = 0;
                 for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
                                              std::pair(1, -2), std::pair(1, 2), std::pair(2, -1), std::pair(2, 1)})
                     if (r + dr >= 0 && r + dr < FRows && c + dc >= 0 && c + dc < FColumns)
-                        FNeighbours[size_t(r * FColumns + c)].push_back((r + dr) * FColumns + c + dc);
+                        list[size_t(count++)] = (r + dr) * FColumns + c + dc;
+                list[size_t(count)] = -1;
+            }
+        FThreads = s.Threads > 0 ? size_t(s.Threads) : std::max<size_t>(1, std::thread::hardware_concurrency());
+        FParts.resize(FThreads - 1);
         FStart = s.Count == TourCounter::Kind::OpenFromSquare
             ? (FTurned ? s.StartColumn * FColumns + s.StartRow : s.StartRow * FColumns + s.StartColumn)
             : -1;
@@ -152,14 +164,36 @@ public:
             if (FSettings.Interrupt && *FSettings.Interrupt)
                 return Stopped(result);
             FNext.Reset(FCurrent.Count());
-            bool ok = true;
-            FCurrent.ForEach([&](Key key, Tally tally) {
-                if (ok) {
-                    State state = Decode(key);
-                    ok = Branch(state, tally, 0);
-                }
-            });
-            if (!ok) {
+            // Large layers are shared out: each thread takes a stretch of the
+            // table into a layer of its own, and the layers are added up.
+            const size_t threads = FCurrent.Count() < ParallelLayer ? 1 : FThreads;
+            std::vector<Layer*> outputs = {&FNext};
+            for (size_t t = 1; t < threads; ++t) {
+                FParts[t - 1].Reset(FCurrent.Count() / threads);
+                outputs.push_back(&FParts[t - 1]);
+            }
+            std::vector<char> ok(threads, 1);
+            auto work = [&](size_t t) {
+                const size_t slots = FCurrent.Slots();
+                FCurrent.ForEach(
+                    [&](Key key, Tally tally) {
+                        if (ok[t]) {
+                            State state = Decode(key);
+                            ok[t] = Branch(state, tally, 0, *outputs[t]);
+                        }
+                    },
+                    slots * t / threads, slots * (t + 1) / threads);
+            };
+            std::vector<std::thread> helpers;
+            for (size_t t = 1; t < threads; ++t)
+                helpers.emplace_back(work, t);
+            work(0);
+            for (std::thread& helper : helpers)
+                helper.join();
+            bool fits = std::all_of(ok.begin(), ok.end(), [](char good) { return good != 0; });
+            for (size_t t = 1; t < threads; ++t)
+                fits = FNext.Merge(FParts[t - 1]) && fits;
+            if (!fits) {
                 result.Overflow = true;
                 return Stopped(result);
             }
@@ -264,17 +298,17 @@ private:
     }
 
     // Tries the square's moves one by one, each used or not; then settles it.
-    bool Branch(State& s, Tally tally, int move)
+    bool Branch(State& s, Tally tally, int move, Layer& out) const
     {
         int offsets[4];
         const int moves = Forward(offsets);
         if (move == moves)
-            return Settle(s, tally);
-        if (!Branch(s, tally, move + 1))  // this move not used
+            return Settle(s, tally, out);
+        if (!Branch(s, tally, move + 1, out))  // this move not used
             return false;
         State used = s;
         if (Use(used, offsets[move]))
-            return Branch(used, tally, move + 1);
+            return Branch(used, tally, move + 1, out);
         return true;
     }
 
@@ -322,7 +356,7 @@ private:
 
     // The first square of the window has all its moves: it must have two, or
     // one where it is an end of the path; then the window moves on.
-    bool Settle(State s, Tally tally)
+    bool Settle(State s, Tally tally, Layer& out) const
     {
         const uint8_t code = s.Code[0];
         if (code == Empty)
@@ -353,7 +387,7 @@ private:
         moved.Done = s.Done;
         if (!Feasible(moved))
             return true;
-        return FNext.Add(Encode(moved), tally);
+        return out.Add(Encode(moved), tally);
     }
 
     // Whether every square of the window can still get the moves it needs:
@@ -374,9 +408,9 @@ private:
             const int square = base + i;
             const int want = code == Empty ? 2 : 1;
             int room = 0;
-            for (int other : FNeighbours[size_t(square)]) {
-                const int at = other - base;
-                if (other < base || (at < FWindow && s.Code[at] == Full))
+            for (const int* other = FNeighbours[size_t(square)].data(); *other >= 0; ++other) {
+                const int at = *other - base;
+                if (*other < base || (at < FWindow && s.Code[at] == Full))
                     continue;
                 if (++room >= want)
                     break;
@@ -398,8 +432,11 @@ private:
     bool FTurned = false;
     int FRows = 0, FColumns = 0, FSquares = 0, FWindow = 0, FStart = -1, FSquare = 0;
     bool FPaths = true;
-    std::vector<std::vector<int>> FNeighbours;
+    std::vector<std::array<int, 9>> FNeighbours;  // up to eight, then -1
     Layer FCurrent, FNext;
+    std::vector<Layer> FParts;  // the other threads' layers
+    size_t FThreads = 1;
+    static constexpr size_t ParallelLayer = 20000;  // smaller layers are not worth a thread
 };
 
 } // namespace

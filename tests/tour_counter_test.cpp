@@ -22,9 +22,11 @@ int64_t Walk(int32_t rows, int32_t columns, int32_t row, int32_t column, bool cl
     return TourExplorer(s).Run().Tours;
 }
 
-std::string Counted(int32_t rows, int32_t columns, TourCounter::Kind kind, int32_t row = 0, int32_t column = 0)
+std::string Counted(int32_t rows, int32_t columns, TourCounter::Kind kind, int32_t row = 0, int32_t column = 0,
+                    int32_t threads = 0)
 {
     TourCounter::Settings s;
+    s.Threads = threads;
     s.Rows = rows;
     s.Columns = columns;
     s.Count = kind;
@@ -74,6 +76,10 @@ TEST(TourCounter, PublishedCounts)
     EXPECT_EQ(Counted(5, 5, TourCounter::Kind::ClosedUndirected), "0");
     EXPECT_EQ(Counted(5, 5, TourCounter::Kind::OpenUndirected), "864");           // 1,728 directed
     EXPECT_EQ(Counted(6, 6, TourCounter::Kind::ClosedUndirected), "9862");
+    // Layers shared out between threads add up to the same.
+    EXPECT_EQ(Counted(6, 6, TourCounter::Kind::ClosedUndirected, 0, 0, 1), "9862");
+    EXPECT_EQ(Counted(6, 6, TourCounter::Kind::ClosedUndirected, 0, 0, 3), "9862");
+    EXPECT_EQ(Counted(5, 6, TourCounter::Kind::OpenFromSquare, 2, 3, 2), Counted(5, 6, TourCounter::Kind::OpenFromSquare, 2, 3, 1));
 #if !defined(__SANITIZE_ADDRESS__)  // seconds here, minutes under the sanitizers
     EXPECT_EQ(Counted(6, 6, TourCounter::Kind::OpenUndirected), "3318960");       // 6,637,920 directed
     EXPECT_EQ(Counted(6, 6, TourCounter::Kind::OpenFromSquare, 0, 0), "524486");

@@ -111,7 +111,8 @@ const char* SolveUsage()
 {
     return "Usage: knights-solve [--rows N] [--columns N] [--start ROW,COLUMN]\n"
            "                     [--policy heuristics|static] [--closed]\n"
-           "                     [--count [--all-starts] [--method frontier|walk] [--max-memory MB]]\n"
+           "                     [--count [--all-starts] [--method frontier|walk] [--max-memory MB]\n"
+           "                     [--threads N]]\n"
            "                     [--stop-after N] [--max-placements N] [--events] [--quiet]\n"
            "                     [--format text|json|svg] [--output FILE [--force]] [--help] [--version]\n"
            "\n"
@@ -130,6 +131,7 @@ const char* SolveUsage()
            "                       tours, shorter side up to 12) or walk (tries every path\n"
            "                       and counts its placements)\n"
            "  --max-memory MB      the frontier's memory bound (default 8192)\n"
+           "  --threads N          the frontier's threads (default: one a core)\n"
            "  --stop-after N       stop the search at its Nth placement\n"
            "  --max-placements N   the same bound, for cutting hopeless searches\n"
            "  --events             print every engine event: KIND NUMBER ROW COLUMN\n"
@@ -167,7 +169,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         }
         const bool takesValue = flag == "--rows" || flag == "--columns" || flag == "--start" || flag == "--policy"
             || flag == "--stop-after" || flag == "--max-placements" || flag == "--format" || flag == "--output"
-            || flag == "--method" || flag == "--max-memory";
+            || flag == "--method" || flag == "--max-memory" || flag == "--threads";
         const bool isSwitch = flag == "--events" || flag == "--quiet" || flag == "--help" || flag == "-h"
             || flag == "--closed" || flag == "--count" || flag == "--all-starts" || flag == "--force" || flag == "--version";
         if (!takesValue && !isSwitch) {
@@ -213,6 +215,8 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             ok = ParseBounded(flag, value, 1, std::numeric_limits<int32_t>::max(), o.StopAfter, error);
         else if (flag == "--max-placements")
             ok = ParseBounded(flag, value, 1, std::numeric_limits<int64_t>::max(), o.MaxPlacements, error);
+        else if (flag == "--threads")
+            ok = ParseBounded(flag, value, 1, 256, o.Threads, error);
         else if (flag == "--max-memory")
             ok = ParseBounded(flag, value, 1, int64_t(1) << 40, o.MaxMemoryMegabytes, error);
         else if (flag == "--method") {
@@ -443,6 +447,7 @@ SolveReport RunFrontier(const SolveOptions& o, std::FILE* err, bool& interrupted
                        : TourCounter::Kind::OpenFromSquare;
     // Two layers of 32-byte entries at half load, and a table doubling: 128 bytes a state.
     s.MaxStates = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024 / 128;
+    s.Threads = o.Threads;
     s.Interrupt = &Interrupted;
     s.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) { progress.Layer(square, squares, states); };
     const TourCounter::Result result = TourCounter::Count(s);

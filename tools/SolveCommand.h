@@ -32,7 +32,8 @@ struct SolveOptions {
     bool AllStarts = false;
     CountMethod Method = CountMethod::Frontier;
     bool MethodGiven = false;
-    int64_t MaxMemoryMegabytes = 8192;  // the frontier's layers; well below the machine's memory
+    int64_t MaxMemoryMegabytes = 8192;
+    int32_t Threads = 0;  // the frontier's threads; 0: one a core  // the frontier's layers; well below the machine's memory
     SolveFormat Format = SolveFormat::Text;
     std::string Output;       // empty: stdout
     bool Force = false;
