@@ -2,6 +2,10 @@
 #include "TourCounter.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <sys/mman.h>
 #include <climits>
 #include <cstdint>
 #include <thread>
@@ -20,7 +24,6 @@ using Tally = TourCount;
 constexpr uint8_t Empty = 0, Full = 1, Loose = 2, FirstLabel = 3, LabelLimit = 16;
 constexpr int MaxWindow = 26;  // 4 bits a square below the flags
 constexpr int EndsShift = 120, DoneShift = 122;
-constexpr Key NoKey = ~Key(0);
 
 struct State {
     uint8_t Code[MaxWindow];
@@ -29,35 +32,48 @@ struct State {
 };
 
 // Open addressing over 128-bit keys, key and tally side by side (one cache
-// line a probe); only the current and the next layer live.
+// line a probe); only the current and the next layer live. A slot holds its
+// key plus one, so that an empty slot is all zero bits: a table is cleared
+// with one memset, and large tables ask the kernel for huge pages (a layer of
+// millions of states is a walk of random addresses).
 class Layer {
 public:
     explicit Layer(size_t capacity = 1024) { Reset(capacity); }
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+    Layer(Layer&& other) noexcept { *this = std::move(other); }
+    Layer& operator=(Layer&& other) noexcept
+    {
+        std::swap(FSlots, other.FSlots);
+        std::swap(FSize, other.FSize);
+        std::swap(FCount, other.FCount);
+        return *this;
+    }
+    ~Layer() { std::free(FSlots); }
+
     void Reset(size_t capacity)
     {
         size_t size = 1024;
         while (size < capacity * 2)
             size *= 2;
-        // Keep the block of the layer before where it is as large: only the keys need clearing.
-        if (FSlots.size() != size)
-            FSlots.assign(size, Slot{NoKey, 0});
-        else
-            for (Slot& slot : FSlots)
-                slot.Packed = NoKey;
+        if (size != FSize)
+            Allocate(size);
+        std::memset(static_cast<void*>(FSlots), 0, FSize * sizeof(Slot));
         FCount = 0;
     }
     // Adds; false when a tally would pass 2^128 - 1.
     bool Add(Key key, Tally tally)
     {
-        if ((FCount + 1) * 2 > FSlots.size())
+        if ((FCount + 1) * 2 > FSize)
             Grow();
-        const size_t mask = FSlots.size() - 1;
+        const Key stored = key + 1;
+        const size_t mask = FSize - 1;
         size_t at = Hash(key) & mask;
-        while (FSlots[at].Packed != NoKey && FSlots[at].Packed != key)
+        while (FSlots[at].Packed != 0 && FSlots[at].Packed != stored)
             at = (at + 1) & mask;
         Slot& slot = FSlots[at];
-        if (slot.Packed == NoKey) {
-            slot.Packed = key;
+        if (slot.Packed == 0) {
+            slot.Packed = stored;
             slot.Count = tally;
             ++FCount;
             return true;
@@ -69,12 +85,12 @@ public:
         return true;
     }
     size_t Count() const { return FCount; }
-    size_t Slots() const { return FSlots.size(); }
+    size_t Slots() const { return FSize; }
     template <class Visit> void ForEach(Visit&& visit, size_t first = 0, size_t last = SIZE_MAX) const
     {
-        for (size_t i = first; i < std::min(last, FSlots.size()); ++i)
-            if (FSlots[i].Packed != NoKey)
-                visit(FSlots[i].Packed, FSlots[i].Count);
+        for (size_t i = first; i < std::min(last, FSize); ++i)
+            if (FSlots[i].Packed != 0)
+                visit(FSlots[i].Packed - 1, FSlots[i].Count);
     }
     bool Merge(const Layer& other)
     {
@@ -100,20 +116,37 @@ private:
         h ^= h >> 33;
         return size_t(h);
     }
+    void Allocate(size_t size)
+    {
+        std::free(FSlots);
+        constexpr size_t HugePage = size_t(2) << 20;
+        const size_t bytes = size * sizeof(Slot);
+        const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+        FSlots = static_cast<Slot*>(std::aligned_alloc(HugePage, rounded));
+        if (!FSlots)
+            throw std::bad_alloc();
+        madvise(FSlots, rounded, MADV_HUGEPAGE);  // a hint; without huge pages it still works
+        FSize = size;
+    }
     void Grow()
     {
-        std::vector<Slot> old(FSlots.size() * 2, Slot{NoKey, 0});
-        old.swap(FSlots);
-        const size_t mask = FSlots.size() - 1;
-        for (const Slot& slot : old)
-            if (slot.Packed != NoKey) {
-                size_t at = Hash(slot.Packed) & mask;
-                while (FSlots[at].Packed != NoKey)
+        Slot* old = FSlots;
+        const size_t oldSize = FSize;
+        FSlots = nullptr;
+        Allocate(oldSize * 2);
+        std::memset(static_cast<void*>(FSlots), 0, FSize * sizeof(Slot));
+        const size_t mask = FSize - 1;
+        for (size_t i = 0; i < oldSize; ++i)
+            if (old[i].Packed != 0) {
+                size_t at = Hash(old[i].Packed - 1) & mask;
+                while (FSlots[at].Packed != 0)
                     at = (at + 1) & mask;
-                FSlots[at] = slot;
+                FSlots[at] = old[i];
             }
+        std::free(old);
     }
-    std::vector<Slot> FSlots;
+    Slot* FSlots = nullptr;
+    size_t FSize = 0;
     size_t FCount = 0;
 };
 
