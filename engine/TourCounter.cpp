@@ -61,6 +61,28 @@ public:
         std::memset(static_cast<void*>(FSlots), 0, FSize * sizeof(Slot));
         FCount = 0;
     }
+    // Adds a little later, a batch at a time: the batch's slots are fetched
+    // from memory together instead of one after another. Flush before reading.
+    bool Put(Key key, Tally tally)
+    {
+        FPending[FPendingCount++] = {key, tally};
+        if ((FCount + FPendingCount + 1) * 2 > FSize)
+            return Flush();
+        if (FPendingCount < Batch)
+            return true;
+        return Flush();
+    }
+    bool Flush()
+    {
+        bool ok = true;
+        const size_t mask = FSize - 1;
+        for (size_t i = 0; i < FPendingCount; ++i)
+            __builtin_prefetch(&FSlots[Hash(FPending[i].Packed) & mask], 1);
+        for (size_t i = 0; i < FPendingCount; ++i)
+            ok = Add(FPending[i].Packed, FPending[i].Count) && ok;
+        FPendingCount = 0;
+        return ok;
+    }
     // Adds; false when a tally would pass 2^128 - 1.
     bool Add(Key key, Tally tally)
     {
@@ -145,9 +167,12 @@ private:
             }
         std::free(old);
     }
+    static constexpr size_t Batch = 32;
     Slot* FSlots = nullptr;
     size_t FSize = 0;
     size_t FCount = 0;
+    Slot FPending[Batch];
+    size_t FPendingCount = 0;
 };
 
 class Counter {
@@ -224,6 +249,8 @@ public:
             for (std::thread& helper : helpers)
                 helper.join();
             bool fits = std::all_of(ok.begin(), ok.end(), [](char good) { return good != 0; });
+            for (Layer* output : outputs)
+                fits = output->Flush() && fits;
             for (size_t t = 1; t < threads; ++t)
                 fits = FNext.Merge(FParts[t - 1]) && fits;
             if (!fits) {
@@ -420,7 +447,7 @@ private:
         moved.Done = s.Done;
         if (!Feasible(moved))
             return true;
-        return out.Add(Encode(moved), tally);
+        return out.Put(Encode(moved), tally);
     }
 
     // Whether every square of the window can still get the moves it needs:
