@@ -2,6 +2,7 @@
 #include "TourCounter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -231,14 +232,18 @@ public:
                 outputs.push_back(&FParts[t - 1]);
             }
             std::vector<char> ok(threads, 1);
+            std::atomic<bool> tooLarge = false;
             auto work = [&](size_t t) {
                 const size_t slots = FCurrent.Slots();
                 FCurrent.ForEach(
                     [&](Key key, Tally tally) {
-                        if (ok[t]) {
-                            State state = Decode(key);
-                            ok[t] = Branch(state, tally, 0, *outputs[t]);
-                        }
+                        if (!ok[t] || tooLarge.load(std::memory_order_relaxed))
+                            return;
+                        State state = Decode(key);
+                        ok[t] = Branch(state, tally, 0, *outputs[t]);
+                        // The bound holds while the layer grows, not only once it is done.
+                        if (FSettings.MaxStates && outputs[t]->Count() * threads > FSettings.MaxStates)
+                            tooLarge = true;
                     },
                     slots * t / threads, slots * (t + 1) / threads);
             };
@@ -248,6 +253,10 @@ public:
             work(0);
             for (std::thread& helper : helpers)
                 helper.join();
+            if (tooLarge) {
+                result.LargestLayer = std::max<uint64_t>(result.LargestLayer, FSettings.MaxStates);
+                return Stopped(result);
+            }
             bool fits = std::all_of(ok.begin(), ok.end(), [](char good) { return good != 0; });
             for (Layer* output : outputs)
                 fits = output->Flush() && fits;

@@ -27,7 +27,7 @@ public:
         Kind Count = Kind::OpenFromSquare;
         int32_t StartRow = 0;     // zero-based; for OpenFromSquare
         int32_t StartColumn = 0;
-        uint64_t MaxStates = 0;   // stop when a layer would hold more; 0: no bound
+        uint64_t MaxStates = 0;   // stop when a layer would hold more, even while it is built; 0: no bound
         int32_t Threads = 0;      // 0: one a core
         const volatile std::sig_atomic_t* Interrupt = nullptr;
         std::function<void(int32_t square, int32_t squares, uint64_t states)> Progress;

@@ -445,8 +445,11 @@ SolveReport RunFrontier(const SolveOptions& o, std::FILE* err, bool& interrupted
     s.Count = o.Closed ? TourCounter::Kind::ClosedUndirected
         : o.AllStarts  ? TourCounter::Kind::OpenUndirected
                        : TourCounter::Kind::OpenFromSquare;
-    // Two layers of 32-byte entries at half load, and a table doubling: 128 bytes a state.
-    s.MaxStates = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024 / 128;
+    // A state takes a 32-byte slot in a table at most half full, rounded up
+    // to a power of two; the layer being read, the one being built (and, when
+    // it grows, its old and new tables) and the threads' own layers are alive
+    // together: 512 bytes a state is what the machine has seen at peak.
+    s.MaxStates = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024 / 512;
     s.Threads = o.Threads;
     s.Interrupt = &Interrupted;
     s.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) { progress.Layer(square, squares, states); };
