@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -51,15 +50,14 @@ struct Rect {
 
 class Builder {
 public:
-    static constexpr int32_t Variants = 6;
 
     Builder(int32_t rows, int32_t columns) : FRows(rows), FColumns(columns), FLinks(size_t(rows) * size_t(columns), 0) {}
 
     // Lays a block's tour, turned over top to bottom (bit 0 of `mirror`)
     // and left to right (bit 1): four tours to try where one cannot be joined.
-    bool Lay(const Rect& block, int32_t mirror, int32_t variant = 0)
+    bool Lay(const Rect& block, int32_t mirror)
     {
-        const std::vector<uint8_t>& tour = BlockTour(block.Rows, block.Columns, variant);
+        const std::vector<uint8_t>& tour = BlockTour(block.Rows, block.Columns);
         if (tour.empty())
             return false;
         const int32_t rowSign = mirror & 1 ? -1 : 1, columnSign = mirror & 2 ? -1 : 1;
@@ -79,10 +77,9 @@ public:
     // Lays `block` and joins it to `neighbour`, trying the block's four mirror images.
     bool LayJoined(const Rect& neighbour, const Rect& block)
     {
-        for (int32_t variant = 0; variant < Variants; ++variant)
-            for (int32_t mirror = 0; mirror < 4; ++mirror)
-                if (Lay(block, mirror, variant) && Join(neighbour, block))
-                    return true;
+        for (int32_t mirror = 0; mirror < 4; ++mirror)
+            if (Lay(block, mirror) && Join(neighbour, block))
+                return true;
         return false;
     }
 
@@ -227,18 +224,15 @@ private:
     }
 
     // A closed tour of a block, as two move indices a square; searched once per size.
-    static const std::vector<uint8_t>& BlockTour(int32_t rows, int32_t columns, int32_t variant = 0)
+    static const std::vector<uint8_t>& BlockTour(int32_t rows, int32_t columns)
     {
-        static std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<uint8_t>> found;
-        auto [place, fresh] = found.try_emplace({rows, columns, variant});
+        static std::map<std::pair<int32_t, int32_t>, std::vector<uint8_t>> found;
+        auto [place, fresh] = found.try_emplace({rows, columns});
         if (!fresh)
             return place->second;
         TourExplorer::Settings settings;
         settings.Rows = rows;
         settings.Columns = columns;
-        // Other tours of the same block: the searches from other squares of its first column.
-        settings.StartRow = variant % rows;
-        settings.StartColumn = variant / rows;
         // Warnsdorff's rule closes these blocks within a few thousand
         // placements; three rows close quicker in the fixed order.
         settings.Heuristics = rows > 3 && columns > 3;
