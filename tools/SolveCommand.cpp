@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include <unistd.h>
 
@@ -57,6 +58,26 @@ bool ParseBounded(std::string_view flag, std::string_view text, int64_t low, int
     }
     out = Integer(value);
     return true;
+}
+
+// One of a few named values; on failure the message lists them all.
+template <class Value>
+bool ParseChoice(std::string_view flag, std::string_view text,
+                 std::initializer_list<std::pair<std::string_view, std::type_identity_t<Value>>> choices, Value& out,
+                 std::string& error)
+{
+    std::string names;
+    size_t index = 0;
+    for (const auto& [name, value] : choices) {
+        if (text == name) {
+            out = value;
+            return true;
+        }
+        names += (index == 0 ? "" : index + 1 == choices.size() ? " or " : ", ") + std::string(name);
+        ++index;
+    }
+    error = std::string(flag) + " must be " + names + ", not " + Quoted(text);
+    return false;
 }
 
 const char* EventName(int32_t event)
@@ -221,25 +242,10 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             ok = ParseBounded(flag, value, 1, int64_t(1) << 40, o.MaxMemoryMegabytes, error);
         else if (flag == "--method") {
             o.MethodGiven = true;
-            if (value == "frontier")
-                o.Method = CountMethod::Frontier;
-            else if (value == "walk")
-                o.Method = CountMethod::Walk;
-            else {
-                error = "--method must be frontier or walk, not " + Quoted(value);
-                ok = false;
-            }
+            ok = ParseChoice(flag, value, {{"frontier", CountMethod::Frontier}, {"walk", CountMethod::Walk}}, o.Method, error);
         } else if (flag == "--format") {
-            if (value == "text")
-                o.Format = SolveFormat::Text;
-            else if (value == "json")
-                o.Format = SolveFormat::Json;
-            else if (value == "svg")
-                o.Format = SolveFormat::Svg;
-            else {
-                error = "--format must be text, json or svg, not " + Quoted(value);
-                ok = false;
-            }
+            ok = ParseChoice(flag, value, {{"text", SolveFormat::Text}, {"json", SolveFormat::Json}, {"svg", SolveFormat::Svg}},
+                             o.Format, error);
         } else if (flag == "--output") {
             if (value.empty()) {
                 error = "--output needs a file name";
@@ -251,14 +257,8 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             startText = value;
             hasStart = true;
         }
-        else if (value == "heuristics")
-            o.Heuristics = true;
-        else if (value == "static")
-            o.Heuristics = false;
-        else {
-            error = "--policy must be heuristics or static, not " + Quoted(value);
-            ok = false;
-        }
+        else
+            ok = ParseChoice(flag, value, {{"heuristics", true}, {"static", false}}, o.Heuristics, error);
         if (!ok)
             return parsed;
     }
