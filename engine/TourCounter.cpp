@@ -1,433 +1,576 @@
 // The frontier counter (see TourCounter.h).
+//
+// A layer is a hash table from frontier states to their counts, split into
+// shards by the top bits of the state's hash. Threads take the shards of the
+// current layer one at a time, work out each state's successors, and add them
+// to the next layer's shards a batch at a time under the shard's lock; a
+// shard of the current layer is freed as soon as it is read, so the two
+// layers together need little more memory than the larger of them.
+//
+// A state is packed into an integer, four bits a window square: 64 bits while
+// the window fits (boards up to seven wide), 128 beyond. Counts are 64-bit
+// first; should one pass 2^64 - 1 the count is made again with 128-bit counts.
 #include "TourCounter.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
-#include <climits>
-#include <cstdint>
 #include <thread>
-#include <array>
-#include <utility>
 #include <vector>
 
 namespace {
 
-__extension__ typedef unsigned __int128 Key;
-using Tally = TourCount;
+__extension__ typedef unsigned __int128 Wide;
 
 // A window square's code: no move yet, two moves, one move with the other end
 // of its piece already a tour's end ("loose"), or one move with a label that
 // the other end of its piece, also in the window, shares.
 constexpr uint8_t Empty = 0, Full = 1, Loose = 2, FirstLabel = 3, LabelLimit = 16;
-constexpr int MaxWindow = 26;  // 4 bits a square below the flags
-constexpr int EndsShift = 120, DoneShift = 122;
+constexpr int MaxWindow = 26;  // 25 stored squares and the flags fit 128 bits
 
-struct State {
-    uint8_t Code[MaxWindow];
-    int Ends;   // squares already decided as ends of the path
-    bool Done;  // the path or cycle is complete: nothing more may join it
+// What stops a count before its end; shared by every table of a count.
+struct Budget {
+    uint64_t Limit = 0;  // bytes of tables; 0: no bound
+    std::atomic<uint64_t> Used = 0;
+    std::atomic<bool> TooLarge = false;
+    std::atomic<bool> Overflow = false;
+
+    bool Take(uint64_t bytes)
+    {
+        const uint64_t now = Used.fetch_add(bytes) + bytes;
+        if (Limit && now > Limit) {
+            Used.fetch_sub(bytes);
+            TooLarge = true;
+            return false;
+        }
+        return true;
+    }
+    void Give(uint64_t bytes) { Used.fetch_sub(bytes); }
+    bool Stopped() const { return TooLarge.load(std::memory_order_relaxed) || Overflow.load(std::memory_order_relaxed); }
 };
 
-// Open addressing over 128-bit keys, key and tally side by side (one cache
-// line a probe); only the current and the next layer live. A slot holds its
-// key plus one, so that an empty slot is all zero bits: a table is cleared
-// with one memset, and large tables ask the kernel for huge pages (a layer of
-// millions of states is a walk of random addresses).
-class Layer {
-public:
-    explicit Layer(size_t capacity = 1024) { Reset(capacity); }
-    Layer(const Layer&) = delete;
-    Layer& operator=(const Layer&) = delete;
-    Layer(Layer&& other) noexcept { *this = std::move(other); }
-    Layer& operator=(Layer&& other) noexcept
-    {
-        std::swap(FSlots, other.FSlots);
-        std::swap(FSize, other.FSize);
-        std::swap(FCount, other.FCount);
-        return *this;
-    }
-    ~Layer() { std::free(FSlots); }
+inline uint64_t Mix(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+inline uint64_t Hash(uint64_t key) { return Mix(key); }
+inline uint64_t Hash(Wide key) { return Mix(uint64_t(key) ^ (uint64_t(key >> 64) * 0x9E3779B97F4A7C15ull)); }
 
-    void Reset(size_t capacity)
+// Memory for a table: zeroed pages straight from the kernel for large ones
+// (asked for as huge pages: a layer of millions of states is a walk of
+// random addresses), the heap for small ones.
+void* AllocateZeroed(size_t bytes)
+{
+    if (bytes < (size_t(4) << 20))
+        return std::calloc(1, bytes);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return nullptr;
+    madvise(memory, bytes, MADV_HUGEPAGE);  // a hint; without huge pages it still works
+    return memory;
+}
+void Release(void* memory, size_t bytes)
+{
+    if (!memory)
+        return;
+    if (bytes < (size_t(4) << 20))
+        std::free(memory);
+    else
+        munmap(memory, bytes);
+}
+
+// Open addressing; a slot holds its key plus one, so an empty slot is zero.
+template <class Key, class Tally>
+class Table {
+public:
+    struct Slot {
+        Key Stored;
+        Tally Count;
+    };
+
+    explicit Table(Budget& budget) : FBudget(budget) {}
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    ~Table() { Clear(); }
+
+    bool Reserve(size_t states)
     {
-        size_t size = 1024;
-        while (size < capacity * 2)
+        size_t size = 64;
+        while (size * MaxLoad < states * LoadScale)
             size *= 2;
-        if (size != FSize)
-            Allocate(size);
-        std::memset(static_cast<void*>(FSlots), 0, FSize * sizeof(Slot));
-        FCount = 0;
+        return size <= FSize || Resize(size);
     }
-    // Adds a little later, a batch at a time: the batch's slots are fetched
-    // from memory together instead of one after another. Flush before reading.
-    bool Put(Key key, Tally tally)
+    void Clear()
     {
-        FPending[FPendingCount++] = {key, tally};
-        if ((FCount + FPendingCount + 1) * 2 > FSize)
-            return Flush();
-        if (FPendingCount < Batch)
-            return true;
-        return Flush();
+        if (FSlots) {
+            Release(FSlots, FSize * sizeof(Slot));
+            FBudget.Give(FSize * sizeof(Slot));
+        }
+        FSlots = nullptr;
+        FSize = FCount = 0;
     }
-    bool Flush()
+    // Adds a batch; its slots are fetched from memory together. False when
+    // the table may not grow or a count would pass its type's largest value.
+    bool AddAll(const Slot* batch, size_t n)
     {
-        bool ok = true;
+        if ((FCount + n) * LoadScale > FSize * MaxLoad && !Resize(std::max<size_t>(FSize * 2, 64)))
+            return false;
         const size_t mask = FSize - 1;
-        for (size_t i = 0; i < FPendingCount; ++i)
-            __builtin_prefetch(&FSlots[Hash(FPending[i].Packed) & mask], 1);
-        for (size_t i = 0; i < FPendingCount; ++i)
-            ok = Add(FPending[i].Packed, FPending[i].Count) && ok;
-        FPendingCount = 0;
-        return ok;
+        for (size_t i = 0; i < n; ++i)
+            __builtin_prefetch(&FSlots[Hash(batch[i].Stored) & mask], 1);
+        for (size_t i = 0; i < n; ++i)
+            if (!Add(batch[i].Stored, batch[i].Count))
+                return false;
+        return true;
     }
-    // Adds; false when a tally would pass 2^128 - 1.
+    size_t Count() const { return FCount; }
+    size_t Size() const { return FSize; }
+    const Slot* Slots() const { return FSlots; }
+
+private:
+    static constexpr size_t MaxLoad = 7, LoadScale = 10;  // at most 70% full
+
     bool Add(Key key, Tally tally)
     {
-        if ((FCount + 1) * 2 > FSize)
-            Grow();
         const Key stored = key + 1;
         const size_t mask = FSize - 1;
         size_t at = Hash(key) & mask;
-        while (FSlots[at].Packed != 0 && FSlots[at].Packed != stored)
+        while (FSlots[at].Stored != 0 && FSlots[at].Stored != stored)
             at = (at + 1) & mask;
         Slot& slot = FSlots[at];
-        if (slot.Packed == 0) {
-            slot.Packed = stored;
+        if (slot.Stored == 0) {
+            slot.Stored = stored;
             slot.Count = tally;
             ++FCount;
             return true;
         }
-        const Tally sum = slot.Count + tally;
-        if (sum < tally)
+        slot.Count += tally;
+        if (slot.Count < tally) {
+            FBudget.Overflow = true;
             return false;
-        slot.Count = sum;
+        }
         return true;
     }
-    size_t Count() const { return FCount; }
-    size_t Slots() const { return FSize; }
-    template <class Visit> void ForEach(Visit&& visit, size_t first = 0, size_t last = SIZE_MAX) const
+    bool Resize(size_t size)
     {
-        for (size_t i = first; i < std::min(last, FSize); ++i)
-            if (FSlots[i].Packed != 0)
-                visit(FSlots[i].Packed - 1, FSlots[i].Count);
+        const size_t bytes = size * sizeof(Slot);
+        if (!FBudget.Take(bytes))
+            return false;
+        Slot* slots = static_cast<Slot*>(AllocateZeroed(bytes));
+        if (!slots) {
+            FBudget.Give(bytes);
+            FBudget.TooLarge = true;
+            return false;
+        }
+        const size_t mask = size - 1;
+        for (size_t i = 0; i < FSize; ++i)
+            if (FSlots[i].Stored != 0) {
+                size_t at = Hash(FSlots[i].Stored - 1) & mask;
+                while (slots[at].Stored != 0)
+                    at = (at + 1) & mask;
+                slots[at] = FSlots[i];
+            }
+        const size_t count = FCount;
+        Clear();
+        FSlots = slots;
+        FSize = size;
+        FCount = count;
+        return true;
     }
-    bool Merge(const Layer& other)
+
+    Budget& FBudget;
+    Slot* FSlots = nullptr;
+    size_t FSize = 0;
+    size_t FCount = 0;
+};
+
+// A layer's shards: a state goes to the shard named by the top bits of its hash.
+template <class Key, class Tally>
+struct Layer {
+    struct Shard {
+        explicit Shard(Budget& budget) : Entries(budget) {}
+        Table<Key, Tally> Entries;
+        std::mutex Lock;
+    };
+    std::vector<std::unique_ptr<Shard>> Shards;
+    int ShardBits = 0;
+
+    Layer(Budget& budget, int shardBits) : ShardBits(shardBits)
+    {
+        for (int i = 0; i < (1 << shardBits); ++i)
+            Shards.push_back(std::make_unique<Shard>(budget));
+    }
+    size_t ShardOf(Key key) const { return ShardBits ? size_t(Hash(key) >> (64 - ShardBits)) : 0; }
+    size_t Count() const
+    {
+        size_t count = 0;
+        for (const auto& shard : Shards)
+            count += shard->Entries.Count();
+        return count;
+    }
+};
+
+// The squares a thread has worked out, waiting to be added a batch at a time.
+template <class Key, class Tally>
+class Outbox {
+public:
+    using Slot = typename Table<Key, Tally>::Slot;
+    explicit Outbox(Layer<Key, Tally>& layer) : FLayer(layer), FBatches(layer.Shards.size()), FFill(layer.Shards.size()) {}
+    bool Put(Key key, Tally tally)
+    {
+        const size_t shard = FLayer.ShardOf(key);
+        FBatches[shard][FFill[shard]++] = {key, tally};
+        return FFill[shard] < Batch || Send(shard);
+    }
+    bool SendAll()
     {
         bool ok = true;
-        other.ForEach([&](Key key, Tally tally) { ok = Add(key, tally) && ok; });
+        for (size_t shard = 0; shard < FBatches.size(); ++shard)
+            ok = Send(shard) && ok;
         return ok;
     }
 
 private:
-    struct Slot {
-        Key Packed;
-        Tally Count;
-    };
-    static size_t Hash(Key key)
-    {
-        // Both halves through a full 64-bit mix: the low bits of the key alone
-        // (the first squares of the window) would crowd a few slots.
-        uint64_t h = uint64_t(key) ^ (uint64_t(key >> 64) * 0x9E3779B97F4A7C15ull);
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 33;
-        h *= 0xC4CEB9FE1A85EC53ull;
-        h ^= h >> 33;
-        return size_t(h);
-    }
-    void Allocate(size_t size)
-    {
-        std::free(FSlots);
-        constexpr size_t HugePage = size_t(2) << 20;
-        const size_t bytes = size * sizeof(Slot);
-        const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
-        FSlots = static_cast<Slot*>(std::aligned_alloc(HugePage, rounded));
-        if (!FSlots)
-            throw std::bad_alloc();
-        madvise(FSlots, rounded, MADV_HUGEPAGE);  // a hint; without huge pages it still works
-        FSize = size;
-    }
-    void Grow()
-    {
-        Slot* old = FSlots;
-        const size_t oldSize = FSize;
-        FSlots = nullptr;
-        Allocate(oldSize * 2);
-        std::memset(static_cast<void*>(FSlots), 0, FSize * sizeof(Slot));
-        const size_t mask = FSize - 1;
-        for (size_t i = 0; i < oldSize; ++i)
-            if (old[i].Packed != 0) {
-                size_t at = Hash(old[i].Packed - 1) & mask;
-                while (FSlots[at].Packed != 0)
-                    at = (at + 1) & mask;
-                FSlots[at] = old[i];
-            }
-        std::free(old);
-    }
     static constexpr size_t Batch = 32;
-    Slot* FSlots = nullptr;
-    size_t FSize = 0;
-    size_t FCount = 0;
-    Slot FPending[Batch];
-    size_t FPendingCount = 0;
+    bool Send(size_t shard)
+    {
+        auto& target = *FLayer.Shards[shard];
+        const std::lock_guard<std::mutex> hold(target.Lock);
+        const bool ok = target.Entries.AddAll(FBatches[shard].data(), FFill[shard]);
+        FFill[shard] = 0;
+        return ok;
+    }
+    Layer<Key, Tally>& FLayer;
+    std::vector<std::array<Slot, Batch>> FBatches;
+    std::vector<size_t> FFill;
 };
 
+// A state unpacked: one byte a window square, and the flags.
+// Nibble arithmetic on a packed window, for either width of key.
+template <class Key> constexpr Key Repeat(uint8_t nibble, int count)
+{
+    Key out = 0;
+    for (int i = 0; i < count; ++i)
+        out |= Key(nibble) << (4 * i);
+    return out;
+}
+inline int LowestBit(uint64_t x) { return std::countr_zero(x); }
+inline int LowestBit(Wide x) { return uint64_t(x) ? std::countr_zero(uint64_t(x)) : 64 + std::countr_zero(uint64_t(x >> 64)); }
+
+// A state being worked on: the window packed four bits a square, with masks
+// of its free, loose and still open (not full) squares, one bit a square.
+template <class Key> struct Work {
+    Key Codes;
+    uint32_t Open, Free, Loose;
+    int Ends;   // squares already decided as ends of the path
+    bool Done;  // the path or cycle is complete: nothing more may join it
+
+    int Code(int i) const { return int(Codes >> (4 * i)) & 0xF; }
+    void Set(int i, int code) { Codes = (Codes & ~(Key(0xF) << (4 * i))) | (Key(code) << (4 * i)); }
+    void MakeFull(int i)
+    {
+        Set(i, ::Full);
+        Open &= ~(uint32_t(1) << i);
+        Loose &= ~(uint32_t(1) << i);
+        Free &= ~(uint32_t(1) << i);
+    }
+    void MakeLoose(int i)
+    {
+        Set(i, ::Loose);
+        Loose |= uint32_t(1) << i;
+    }
+};
+
+template <class Key, class Tally>
 class Counter {
 public:
-    Counter(const TourCounter::Settings& s) : FSettings(s)
+    Counter(const TourCounter::Settings& s, Budget& budget) : FSettings(s), FBudget(budget)
     {
         // Along the shorter side: the window is 2 x width + 2 squares.
-        FTurned = s.Columns > s.Rows;
-        FRows = FTurned ? s.Columns : s.Rows;
-        FColumns = FTurned ? s.Rows : s.Columns;
+        const bool turned = s.Columns > s.Rows;
+        FRows = turned ? s.Columns : s.Rows;
+        FColumns = turned ? s.Rows : s.Columns;
         FSquares = FRows * FColumns;
         FWindow = 2 * FColumns + 2;
+        FEndsShift = 4 * (FWindow - 1);
+        FStoredMask = Repeat<Key>(0xF, FWindow - 1);
+        FLowThree = Repeat<Key>(0x7, FWindow);
+        FHighBits = Repeat<Key>(0x8, FWindow);
+        FOnes = Repeat<Key>(0x1, FWindow);
         FPaths = s.Count != TourCounter::Kind::ClosedUndirected;
-        FNeighbours.resize(size_t(FSquares));
-        for (int r = 0; r < FRows; ++r)
-            for (int c = 0; c < FColumns; ++c) {
-                std::array<int, 9>& list = FNeighbours[size_t(r * FColumns + c)];
-                int count = 0;
-                for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
-                                             std::pair(1, -2), std::pair(1, 2), std::pair(2, -1), std::pair(2, 1)})
-                    if (r + dr >= 0 && r + dr < FRows && c + dc >= 0 && c + dc < FColumns)
-                        list[size_t(count++)] = (r + dr) * FColumns + c + dc;
-                list[size_t(count)] = -1;
-            }
-        FThreads = s.Threads > 0 ? size_t(s.Threads) : std::max<size_t>(1, std::thread::hardware_concurrency());
-        FParts.resize(FThreads - 1);
         FStart = s.Count == TourCounter::Kind::OpenFromSquare
-            ? (FTurned ? s.StartColumn * FColumns + s.StartRow : s.StartRow * FColumns + s.StartColumn)
+            ? (turned ? s.StartColumn * FColumns + s.StartRow : s.StartRow * FColumns + s.StartColumn)
             : -1;
+        FThreads = s.Threads > 0 ? size_t(s.Threads) : std::max<size_t>(1, std::thread::hardware_concurrency());
+        Plan();
     }
 
     TourCounter::Result Run()
     {
         TourCounter::Result result;
-        if (FWindow > MaxWindow)
-            return result;
         if (FSquares == 1) {  // the lone square is a tour from itself, and no cycle
             result.Complete = true;
             result.Tours = FPaths ? 1 : 0;
             return result;
         }
-        State first{};
-        for (int i = 0; i < FWindow; ++i)
-            first.Code[i] = i < FSquares ? Empty : Full;
-        FCurrent.Add(Encode(first), 1);
+        auto current = std::make_unique<Layer<Key, Tally>>(FBudget, 0);
+        Key first = 0;  // every square free, those past the board full
+        for (int i = FSquares; i < FWindow - 1; ++i)
+            first |= Key(Full) << (4 * i);
+        typename Table<Key, Tally>::Slot start{first, 1};
+        if (!current->Shards[0]->Entries.AddAll(&start, 1))
+            return result;
         for (FSquare = 0; FSquare < FSquares; ++FSquare) {
-            if (FSettings.Interrupt && *FSettings.Interrupt)
-                return Stopped(result);
-            FNext.Reset(FCurrent.Count());
-            // Large layers are shared out: each thread takes a stretch of the
-            // table into a layer of its own, and the layers are added up.
-            const size_t threads = FCurrent.Count() < ParallelLayer ? 1 : FThreads;
-            std::vector<Layer*> outputs = {&FNext};
-            for (size_t t = 1; t < threads; ++t) {
-                FParts[t - 1].Reset(FCurrent.Count() / threads);
-                outputs.push_back(&FParts[t - 1]);
-            }
-            std::vector<char> ok(threads, 1);
-            std::atomic<bool> tooLarge = false;
-            auto work = [&](size_t t) {
-                const size_t slots = FCurrent.Slots();
-                FCurrent.ForEach(
-                    [&](Key key, Tally tally) {
-                        if (!ok[t] || tooLarge.load(std::memory_order_relaxed))
-                            return;
-                        State state = Decode(key);
-                        ok[t] = Branch(state, tally, 0, *outputs[t]);
-                        // The bound holds while the layer grows, not only once it is done.
-                        if (FSettings.MaxStates && outputs[t]->Count() * threads > FSettings.MaxStates)
-                            tooLarge = true;
-                    },
-                    slots * t / threads, slots * (t + 1) / threads);
+            if (Interrupted())
+                return Stopped(result, current->Count());
+            const size_t states = current->Count();
+            const size_t threads = states < ParallelLayer ? 1 : FThreads;
+            const int shardBits = states < ShardedLayer ? 0 : 6;
+            auto next = std::make_unique<Layer<Key, Tally>>(FBudget, shardBits);
+            for (auto& shard : next->Shards)
+                if (!shard->Entries.Reserve(states >> shardBits))
+                    return Stopped(result, states);
+            std::atomic<size_t> nextShard = 0;
+            auto work = [&] {
+                Outbox<Key, Tally> out(*next);
+                for (size_t i; (i = nextShard.fetch_add(1)) < current->Shards.size();) {
+                    Table<Key, Tally>& input = current->Shards[i]->Entries;
+                    if (!FBudget.Stopped() && !Interrupted())
+                        Expand(input, out);
+                    input.Clear();
+                }
+                if (!FBudget.Stopped())
+                    out.SendAll();
             };
             std::vector<std::thread> helpers;
             for (size_t t = 1; t < threads; ++t)
-                helpers.emplace_back(work, t);
-            work(0);
+                helpers.emplace_back(work);
+            work();
             for (std::thread& helper : helpers)
                 helper.join();
-            if (tooLarge) {
-                result.LargestLayer = std::max<uint64_t>(result.LargestLayer, FSettings.MaxStates);
-                return Stopped(result);
+            const size_t built = next->Count();
+            current = std::move(next);
+            result.LargestLayer = std::max<uint64_t>(result.LargestLayer, built);
+            if (FBudget.Stopped() || Interrupted()) {
+                result.Overflow = FBudget.Overflow;
+                return Stopped(result, built);
             }
-            bool fits = std::all_of(ok.begin(), ok.end(), [](char good) { return good != 0; });
-            for (Layer* output : outputs)
-                fits = output->Flush() && fits;
-            for (size_t t = 1; t < threads; ++t)
-                fits = FNext.Merge(FParts[t - 1]) && fits;
-            if (!fits) {
-                result.Overflow = true;
-                return Stopped(result);
-            }
-            std::swap(FCurrent, FNext);
-            result.LargestLayer = std::max<uint64_t>(result.LargestLayer, FCurrent.Count());
-            if (FSettings.MaxStates && FCurrent.Count() > FSettings.MaxStates)
-                return Stopped(result);
             if (FSettings.Progress)
-                FSettings.Progress(FSquare + 1, FSquares, FCurrent.Count());
+                FSettings.Progress(FSquare + 1, FSquares, built);
         }
-        FCurrent.ForEach([&](Key key, Tally tally) {
-            if (Decode(key).Done)
-                result.Tours += tally;
-        });
+        for (const auto& shard : current->Shards) {
+            const auto& table = shard->Entries;
+            for (size_t i = 0; i < table.Size(); ++i) {
+                const auto& slot = table.Slots()[i];
+                if (slot.Stored != 0 && (((slot.Stored - 1) >> (FEndsShift + 2)) & 1) != 0) {
+                    const TourCount sum = result.Tours + TourCount(slot.Count);
+                    if (sum < result.Tours) {
+                        result.Overflow = true;
+                        return Stopped(result, 0);
+                    }
+                    result.Tours = sum;
+                }
+            }
+        }
         result.Complete = true;
         result.SquaresDone = FSquares;
         return result;
     }
 
 private:
-    TourCounter::Result Stopped(TourCounter::Result result) const
+    // What a square's step needs that does not depend on the state: its moves
+    // to later squares, and for the window after it, each square's neighbours
+    // in the window and how many of its neighbours lie beyond.
+    struct Step {
+        int8_t Forward[4];
+        int8_t ForwardCount = 0;
+        bool FreshFree = false;    // the square entering the window is on the board
+        bool Final = false;        // every square not yet decided is in the window
+        uint32_t Neighbours[MaxWindow] = {};
+        uint8_t Beyond[MaxWindow] = {};
+    };
+
+    void Plan()
+    {
+        FSteps.resize(size_t(FSquares));
+        const int n = FColumns;
+        for (int square = 0; square < FSquares; ++square) {
+            Step& step = FSteps[size_t(square)];
+            const int r = square / n, c = square % n;
+            auto forward = [&](bool fits, int offset) {
+                if (fits)
+                    step.Forward[step.ForwardCount++] = int8_t(offset);
+            };
+            forward(r + 1 < FRows && c >= 2, n - 2);
+            forward(r + 1 < FRows && c + 2 < n, n + 2);
+            forward(r + 2 < FRows && c >= 1, 2 * n - 1);
+            forward(r + 2 < FRows && c + 1 < n, 2 * n + 1);
+            const int base = square + 1;
+            step.FreshFree = base + FWindow - 1 < FSquares;
+            step.Final = square + FWindow >= FSquares;
+            for (int i = 0; i < std::min(FSquares - base, FWindow); ++i) {
+                const int at = base + i, ar = at / n, ac = at % n;
+                for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
+                                             std::pair(1, -2), std::pair(1, 2), std::pair(2, -1), std::pair(2, 1)}) {
+                    if (ar + dr < 0 || ar + dr >= FRows || ac + dc < 0 || ac + dc >= n)
+                        continue;
+                    const int other = (ar + dr) * n + ac + dc;
+                    if (other < base)
+                        continue;  // decided: it has no room left to give
+                    if (other - base < FWindow)
+                        step.Neighbours[i] |= uint32_t(1) << (other - base);
+                    else
+                        ++step.Beyond[i];
+                }
+            }
+        }
+    }
+
+    bool Interrupted() const { return FSettings.Interrupt && *FSettings.Interrupt; }
+
+    TourCounter::Result Stopped(TourCounter::Result result, size_t states) const
     {
         result.Complete = false;
         result.SquaresDone = FSquare;
+        result.LargestLayer = std::max<uint64_t>(result.LargestLayer, states);
         return result;
     }
 
-    Key Encode(const State& s) const
+    void Expand(const Table<Key, Tally>& input, Outbox<Key, Tally>& out) const
     {
-        // Labels renumbered in order of first appearance: equal states, equal keys.
-        uint8_t renamed[LabelLimit] = {};
-        uint8_t nextLabel = FirstLabel;
-        Key key = 0;
-        for (int i = 0; i < FWindow; ++i) {
-            uint8_t code = s.Code[i];
-            if (code >= FirstLabel) {
-                if (!renamed[code])
-                    renamed[code] = nextLabel++;
-                code = renamed[code];
-            }
-            key |= Key(code) << (4 * i);
-        }
-        return key | (Key(s.Ends) << EndsShift) | (Key(s.Done) << DoneShift);
+        const auto* slots = input.Slots();
+        for (size_t i = 0; i < input.Size(); ++i)
+            if (slots[i].Stored != 0 && !Successors(slots[i].Stored - 1, slots[i].Count, out))
+                return;
     }
 
-    State Decode(Key key) const
+    // The window squares whose code is `code`, one bit a square.
+    uint32_t Squares(Key codes, int code) const
     {
-        State s{};
-        for (int i = 0; i < FWindow; ++i)
-            s.Code[i] = uint8_t((key >> (4 * i)) & 0xF);
-        s.Ends = int((key >> EndsShift) & 3);
-        s.Done = ((key >> DoneShift) & 1) != 0;
-        return s;
+        const Key x = codes ^ (FOnes * Key(code));
+        const Key zero = ~(((x & FLowThree) + FLowThree) | x) & FHighBits;
+        uint32_t bits = 0;
+        for (Key left = zero; left != 0; left &= left - 1)
+            bits |= uint32_t(1) << (LowestBit(left) >> 2);
+        return bits;
+    }
+
+    // Every way the window's first square can take its moves to later squares.
+    bool Successors(Key key, Tally tally, Outbox<Key, Tally>& out) const
+    {
+        const Step& step = FSteps[size_t(FSquare)];
+        Work<Key> s;
+        s.Codes = key & FStoredMask;
+        if (FSquare + FWindow - 1 >= FSquares)
+            s.Codes |= Key(Full) << (4 * (FWindow - 1));
+        s.Ends = int(key >> FEndsShift) & 3;
+        s.Done = ((key >> (FEndsShift + 2)) & 1) != 0;
+        const uint32_t window = (uint32_t(1) << FWindow) - 1;
+        s.Open = ~Squares(s.Codes, Full) & window;
+        s.Free = Squares(s.Codes, Empty);
+        s.Loose = Squares(s.Codes, Loose);
+        const int first = s.Code(0);
+        if (first != Empty && !Settle(s, tally, out))  // no further move: full, or an end here
+            return false;
+        if (first == Full || s.Done)
+            return true;
+        for (int m = 0; m < step.ForwardCount; ++m) {
+            Work<Key> one = s;
+            if (!Use(one, step.Forward[m]))
+                continue;
+            if (!Settle(one, tally, out))
+                return false;
+            if (first != Empty)
+                continue;  // a square with one move takes one more at most
+            for (int m2 = m + 1; m2 < step.ForwardCount; ++m2) {
+                Work<Key> two = one;
+                if (Use(two, step.Forward[m2]) && !Settle(two, tally, out))
+                    return false;
+            }
+        }
+        return true;
     }
 
     // The other end of a labelled square's piece; each label stands twice.
-    int PartnerOf(const State& s, int at) const
+    int PartnerOf(const Work<Key>& s, int at) const
     {
-        for (int i = 0; i < FWindow; ++i)
-            if (i != at && s.Code[i] == s.Code[at])
-                return i;
-        return at;
+        const Key x = s.Codes ^ (FOnes * Key(s.Code(at)));
+        const Key same = ~(((x & FLowThree) + FLowThree) | x) & FHighBits & ~(Key(0x8) << (4 * at));
+        return LowestBit(same) >> 2;
     }
 
     // Every square still open is in the window and every other one is full:
     // the piece being closed is all of the board.
-    bool CoversAll(const State& s, int a, int b) const
+    bool CoversAll(const Work<Key>& s, int a, int b) const
     {
-        if (FSquare + FWindow < FSquares)
-            return false;
-        for (int i = 0; i < FWindow; ++i)
-            if (i != a && i != b && s.Code[i] != Full)
-                return false;
-        return true;
-    }
-
-    uint8_t FreeLabel(const State& s) const
-    {
-        bool used[LabelLimit] = {};
-        for (int i = 0; i < FWindow; ++i)
-            used[s.Code[i]] = true;
-        for (uint8_t label = FirstLabel; label < LabelLimit; ++label)
-            if (!used[label])
-                return label;
-        return 0;
-    }
-
-    // The moves from this square to later ones, as window offsets, in order.
-    int Forward(int* offsets) const
-    {
-        const int r = FSquare / FColumns, c = FSquare % FColumns, n = FColumns;
-        int count = 0;
-        if (r + 1 < FRows && c >= 2)
-            offsets[count++] = n - 2;
-        if (r + 1 < FRows && c + 2 < n)
-            offsets[count++] = n + 2;
-        if (r + 2 < FRows && c >= 1)
-            offsets[count++] = 2 * n - 1;
-        if (r + 2 < FRows && c + 1 < n)
-            offsets[count++] = 2 * n + 1;
-        return count;
-    }
-
-    // Tries the square's moves one by one, each used or not; then settles it.
-    bool Branch(State& s, Tally tally, int move, Layer& out) const
-    {
-        int offsets[4];
-        const int moves = Forward(offsets);
-        if (move == moves)
-            return Settle(s, tally, out);
-        if (!Branch(s, tally, move + 1, out))  // this move not used
-            return false;
-        State used = s;
-        if (Use(used, offsets[move]))
-            return Branch(used, tally, move + 1, out);
-        return true;
+        const uint32_t others = s.Open & ~(uint32_t(1) << a) & ~(uint32_t(1) << b);
+        return FSquare + FWindow >= FSquares && others == 0;
     }
 
     // Uses the move from the window's first square to square j; false when it may not be used.
-    bool Use(State& s, int j) const
+    bool Use(Work<Key>& s, int j) const
     {
-        uint8_t& a = s.Code[0];
-        uint8_t& b = s.Code[j];
-        if (s.Done || a == Full || b == Full)
+        const int a = s.Code(0), b = s.Code(j);
+        if (a == Full || b == Full)
             return false;
         if (a == Empty && b == Empty) {
-            const uint8_t label = FreeLabel(s);
-            if (!label)
-                return false;
-            a = b = label;
+            // A new piece. Labels in a stored state run from the first up, so
+            // the last one is free: at most twelve pieces fit in the window.
+            s.Set(0, LabelLimit - 1);
+            s.Set(j, LabelLimit - 1);
+            s.Free &= ~(uint32_t(1) | uint32_t(1) << j);
         } else if (a == Empty || b == Empty) {
             // The square with no move yet takes over the other's end.
-            uint8_t& fresh = a == Empty ? a : b;
-            uint8_t& end = a == Empty ? b : a;
-            fresh = end;
-            end = Full;
+            const int fresh = a == Empty ? 0 : j, end = a == Empty ? j : 0;
+            const int code = a == Empty ? b : a;
+            s.Set(fresh, code);
+            s.Free &= ~(uint32_t(1) << fresh);
+            if (code == Loose)
+                s.Loose |= uint32_t(1) << fresh;
+            s.MakeFull(end);
         } else if (a == Loose && b == Loose) {
             if (!FPaths || !CoversAll(s, 0, j))
                 return false;
-            a = b = Full;
+            s.MakeFull(0);
+            s.MakeFull(j);
             s.Done = true;
         } else if (a == Loose || b == Loose) {
             // The labelled piece now ends at a tour's end.
-            const int labelled = a == Loose ? j : 0;
-            s.Code[PartnerOf(s, labelled)] = Loose;
-            a = b = Full;
+            s.MakeLoose(PartnerOf(s, a == Loose ? j : 0));
+            s.MakeFull(0);
+            s.MakeFull(j);
         } else if (a == b) {
             // Closing a piece on itself: only the whole cycle may.
             if (FPaths || !CoversAll(s, 0, j))
                 return false;
-            a = b = Full;
+            s.MakeFull(0);
+            s.MakeFull(j);
             s.Done = true;
         } else {
-            const int partner = PartnerOf(s, j);
-            s.Code[partner] = a;
-            a = b = Full;
+            s.Set(PartnerOf(s, j), a);
+            s.MakeFull(0);
+            s.MakeFull(j);
         }
         return true;
     }
 
     // The first square of the window has all its moves: it must have two, or
     // one where it is an end of the path; then the window moves on.
-    bool Settle(State s, Tally tally, Layer& out) const
+    bool Settle(Work<Key> s, Tally tally, Outbox<Key, Tally>& out) const
     {
-        const uint8_t code = s.Code[0];
+        const int code = s.Code(0);
         if (code == Empty)
             return true;  // no tour leaves a square unvisited
         if (FSquare == FStart && code == Full)
@@ -445,51 +588,42 @@ private:
                     return true;
                 s.Done = true;
             } else {
-                s.Code[PartnerOf(s, 0)] = Loose;
+                s.MakeLoose(PartnerOf(s, 0));
             }
         }
-        State moved{};
-        for (int i = 0; i + 1 < FWindow; ++i)
-            moved.Code[i] = s.Code[i + 1];
-        moved.Code[std::clamp(FWindow - 1, 0, MaxWindow - 1)] = FSquare + FWindow < FSquares ? Empty : Full;
-        moved.Ends = s.Ends;
-        moved.Done = s.Done;
-        if (!Feasible(moved))
+        const Step& step = FSteps[size_t(FSquare)];
+        const uint32_t fresh = uint32_t(step.FreshFree) << (FWindow - 1);
+        s.Codes >>= 4;
+        s.Open = (s.Open >> 1) | fresh;
+        s.Free = (s.Free >> 1) | fresh;
+        s.Loose >>= 1;
+        if (!Feasible(s, step))
             return true;
-        return out.Put(Encode(moved), tally);
+        return out.Put(Encode(s), tally);
     }
 
     // Whether every square of the window can still get the moves it needs:
-    // from window squares before it that have room, and from its own moves to
-    // later squares. A square that cannot get two (or, with one already, one
-    // more) must end the path; more of those than ends are left, and the
-    // state can never become a tour.
-    bool Feasible(const State& s) const
+    // from window squares that have room, and from squares beyond. A square
+    // that cannot get two (or, with one already, one more) must end the path;
+    // more of those than ends are left, and the state can never become a tour.
+    bool Feasible(const Work<Key>& s, const Step& step) const
     {
         const int base = FSquare + 1;
         int endsLeft = FPaths ? 2 - s.Ends : 0;
         if (FStart >= base)
             --endsLeft;  // one end is the start's, still to come
-        for (int i = 0; i < FWindow && base + i < FSquares; ++i) {
-            const uint8_t code = s.Code[i];
-            if (code == Full)
-                continue;
-            const int square = base + i;
-            const int want = code == Empty ? 2 : 1;
-            int room = 0;
-            for (const int* other = FNeighbours[size_t(square)].data(); *other >= 0; ++other) {
-                const int at = *other - base;
-                if (*other < base || (at < FWindow && s.Code[at] == Full))
-                    continue;
-                if (++room >= want)
-                    break;
-            }
+        for (uint32_t left = s.Open; left; left &= left - 1) {
+            const int i = std::countr_zero(left);
+            const int want = (s.Free >> i) & 1 ? 2 : 1;
+            // Two is the most a square wants, so the count stops at two.
+            const uint32_t givers = step.Neighbours[i] & s.Open;
+            const int room = step.Beyond[i] + (givers != 0) + ((givers & (givers - 1)) != 0);
             if (room >= want)
                 continue;
             // Short by one: this square can only be an end of the path.
             if (room + 1 < want)
                 return false;
-            if (square == FStart)
+            if (base + i == FStart)
                 continue;  // its end is the one kept for it
             if (--endsLeft < 0)
                 return false;
@@ -497,22 +631,61 @@ private:
         return true;
     }
 
-    TourCounter::Settings FSettings;
-    bool FTurned = false;
-    int FRows = 0, FColumns = 0, FSquares = 0, FWindow = 0, FStart = -1, FSquare = 0;
+    // The window without its last square (always free), labels renumbered in
+    // order of first appearance so that equal states have equal keys; then
+    // the flags.
+    Key Encode(const Work<Key>& s) const
+    {
+        uint64_t renamed = 0;  // four bits a label
+        int nextLabel = FirstLabel;
+        Key codes = s.Codes & FStoredMask;
+        for (uint32_t labelled = s.Open & ~s.Free & ~s.Loose; labelled; labelled &= labelled - 1) {
+            const int i = std::countr_zero(labelled);
+            const int label = int(codes >> (4 * i)) & 0xF;
+            int name = int(renamed >> (4 * label)) & 0xF;
+            if (!name) {
+                name = nextLabel++;
+                renamed |= uint64_t(name) << (4 * label);
+            }
+            codes ^= Key(label ^ name) << (4 * i);
+        }
+        return codes | (Key(s.Ends) << FEndsShift) | (Key(s.Done) << (FEndsShift + 2));
+    }
+
+    const TourCounter::Settings& FSettings;
+    Budget& FBudget;
+    int FRows = 0, FColumns = 0, FSquares = 0, FWindow = 0, FEndsShift = 0, FStart = -1, FSquare = 0;
+    Key FStoredMask = 0, FLowThree = 0, FHighBits = 0, FOnes = 0;  // nibble masks over the window
     bool FPaths = true;
-    std::vector<std::array<int, 9>> FNeighbours;  // up to eight, then -1
-    Layer FCurrent, FNext;
-    std::vector<Layer> FParts;  // the other threads' layers
+    std::vector<Step> FSteps;
     size_t FThreads = 1;
     static constexpr size_t ParallelLayer = 20000;  // smaller layers are not worth a thread
+    static constexpr size_t ShardedLayer = 4096;
 };
+
+template <class Key, class Tally>
+TourCounter::Result CountWith(const TourCounter::Settings& settings)
+{
+    Budget budget;
+    budget.Limit = settings.MaxBytes;
+    return Counter<Key, Tally>(settings, budget).Run();
+}
 
 } // namespace
 
 TourCounter::Result TourCounter::Count(const Settings& settings)
 {
-    return Counter(settings).Run();
+    const int width = std::min(settings.Rows, settings.Columns);
+    const int window = 2 * width + 2;
+    if (width < 1 || window > MaxWindow)
+        return Result{};
+    // The stored window (all but its last square) and three flag bits.
+    if (4 * (window - 1) + 3 <= 64) {
+        const Result narrow = CountWith<uint64_t, uint64_t>(settings);
+        if (!narrow.Overflow)
+            return narrow;
+    }
+    return CountWith<Wide, Wide>(settings);
 }
 
 std::string TourCounter::ToString(TourCount value)

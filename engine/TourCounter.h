@@ -6,7 +6,8 @@
 // one, and then which other square ends the same piece of path. Equal states
 // are merged with their counts added, and only the current layer is kept, so
 // memory follows the number of distinct states, never the number of tours.
-// Counts are 128-bit; one that would not fit is refused, never wrapped.
+// Counts are exact up to 2^128 - 1; one that would not fit is refused, never
+// wrapped.
 #pragma once
 
 #include <csignal>
@@ -27,7 +28,7 @@ public:
         Kind Count = Kind::OpenFromSquare;
         int32_t StartRow = 0;     // zero-based; for OpenFromSquare
         int32_t StartColumn = 0;
-        uint64_t MaxStates = 0;   // stop when a layer would hold more, even while it is built; 0: no bound
+        uint64_t MaxBytes = 0;    // stop before the layers' tables would take more memory; 0: no bound
         int32_t Threads = 0;      // 0: one a core
         const volatile std::sig_atomic_t* Interrupt = nullptr;
         std::function<void(int32_t square, int32_t squares, uint64_t states)> Progress;

@@ -445,11 +445,8 @@ SolveReport RunFrontier(const SolveOptions& o, std::FILE* err, bool& interrupted
     s.Count = o.Closed ? TourCounter::Kind::ClosedUndirected
         : o.AllStarts  ? TourCounter::Kind::OpenUndirected
                        : TourCounter::Kind::OpenFromSquare;
-    // A state takes a 32-byte slot in a table at most half full, rounded up
-    // to a power of two; the layer being read, the one being built (and, when
-    // it grows, its old and new tables) and the threads' own layers are alive
-    // together: 512 bytes a state is what the machine has seen at peak.
-    s.MaxStates = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024 / 512;
+    // The counter's tables are nearly all of its memory; it counts them.
+    s.MaxBytes = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024;
     s.Threads = o.Threads;
     s.Interrupt = &Interrupted;
     s.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) { progress.Layer(square, squares, states); };
