@@ -274,7 +274,7 @@ inline int LowestBit(Wide x) { return uint64_t(x) ? std::countr_zero(uint64_t(x)
 template <class Key> struct Work {
     Key Codes;
     uint32_t Open, Free, Loose;
-    int Ends;   // squares already decided as ends of the path
+    int Ends;   // ends of the path decided: none, one (white or black), two
     bool Done;  // the path or cycle is complete: nothing more may join it
 
     int Code(int i) const { return int(Codes >> (4 * i)) & 0xF; }
@@ -400,12 +400,20 @@ private:
         bool Final = false;        // every square not yet decided is in the window
         uint32_t Neighbours[MaxWindow] = {};
         uint8_t Beyond[MaxWindow] = {};
+        // The squares just past the window: their neighbours in it, and how
+        // many further on (all free).
+        int8_t OutsideCount = 0;
+        uint32_t OutsideNeighbours[MaxWindow] = {};
+        uint8_t OutsideBeyond[MaxWindow] = {};
     };
 
     void Plan()
     {
         FSteps.resize(size_t(FSquares));
         const int n = FColumns;
+        FColour.resize(size_t(FSquares));
+        for (int square = 0; square < FSquares; ++square)
+            FColour[size_t(square)] = uint8_t((square / n + square % n) & 1);
         for (int square = 0; square < FSquares; ++square) {
             Step& step = FSteps[size_t(square)];
             const int r = square / n, c = square % n;
@@ -435,6 +443,20 @@ private:
                         ++step.Beyond[i];
                 }
             }
+            // Past the window, only the next two rows have neighbours in it.
+            for (int at = base + FWindow; at < std::min(FSquares, base + FWindow + 2 * n); ++at) {
+                const int ar = at / n, ac = at % n, k = step.OutsideCount++;
+                for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
+                                             std::pair(1, -2), std::pair(1, 2), std::pair(2, -1), std::pair(2, 1)}) {
+                    if (ar + dr < 0 || ar + dr >= FRows || ac + dc < 0 || ac + dc >= n)
+                        continue;
+                    const int other = (ar + dr) * n + ac + dc;
+                    if (other - base < FWindow)
+                        step.OutsideNeighbours[k] |= uint32_t(1) << (other - base);
+                    else
+                        ++step.OutsideBeyond[k];
+                }
+            }
         }
     }
 
@@ -461,11 +483,18 @@ private:
     {
         const Key x = codes ^ (FOnes * Key(code));
         const Key zero = ~(((x & FLowThree) + FLowThree) | x) & FHighBits;
-        uint32_t bits = 0;
-        for (Key left = zero; left != 0; left &= left - 1)
-            bits |= uint32_t(1) << (LowestBit(left) >> 2);
-        return bits;
+        return Gather(zero);
     }
+    // The top bit of each nibble, one bit a nibble, folded together in steps.
+    static uint32_t Gather(uint64_t high)
+    {
+        uint64_t t = high >> 3;
+        t = (t | t >> 3) & 0x0303030303030303ull;
+        t = (t | t >> 6) & 0x000F000F000F000Full;
+        t = (t | t >> 12) & 0x000000FF000000FFull;
+        return uint32_t((t | t >> 24) & 0xFFFF);
+    }
+    static uint32_t Gather(Wide high) { return Gather(uint64_t(high)) | Gather(uint64_t(high >> 64)) << 16; }
 
     // Every way the window's first square can take its moves to later squares.
     bool Successors(Key key, Tally tally, Outbox<Key, Tally>& out) const
@@ -578,11 +607,12 @@ private:
         if (code != Full) {
             if (!FPaths)
                 return true;
-            // An end of the path: at most two, one of them the start where there is one.
-            const int ends = s.Ends + 1;
-            if (ends > 2 || (FStart >= 0 && FSquare < FStart && ends > 1))
+            // An end of the path: at most two, one of them the start where
+            // there is one, and of colours a path over the board can end on.
+            const int ends = EndsCount(s.Ends) + 1;
+            if (ends > 2 || (FStart >= 0 && FSquare < FStart && ends > 1) || !EndFits(s.Ends, FSquare))
                 return true;
-            s.Ends = ends;
+            s.Ends = WithEnd(s.Ends, FSquare);
             if (code == Loose) {
                 if (!CoversAll(s, 0, 0))
                     return true;
@@ -602,6 +632,31 @@ private:
         return out.Put(Encode(s), tally);
     }
 
+    // A knight's move changes the colour of its square, so a path over the
+    // whole board ends on both colours when they are equal in number, and on
+    // the commoner colour (the corners') twice when the board is odd.
+    static int EndsCount(int ends) { return ends == 0 ? 0 : ends == 2 ? 2 : 1; }
+    int WithEnd(int ends, int square) const { return ends != 0 ? 2 : FColour[size_t(square)] ? 3 : 1; }
+    bool EndFits(int ends, int square) const
+    {
+        const int colour = FColour[size_t(square)];
+        if (FSquares % 2)
+            return colour == 0;
+        if (ends == 1 || ends == 3)
+            return colour != (ends == 3);
+        if (FStart >= 0 && square != FStart)
+            return colour != FColour[size_t(FStart)];
+        return true;
+    }
+    // A square that can only be an end of the path takes one of those left.
+    bool TakeEnd(int& ends, int& endsLeft, int square) const
+    {
+        if (--endsLeft < 0 || !EndFits(ends, square))
+            return false;
+        ends = WithEnd(ends, square);
+        return true;
+    }
+
     // Whether every square of the window can still get the moves it needs:
     // from window squares that have room, and from squares beyond. A square
     // that cannot get two (or, with one already, one more) must end the path;
@@ -609,7 +664,7 @@ private:
     bool Feasible(const Work<Key>& s, const Step& step) const
     {
         const int base = FSquare + 1;
-        int endsLeft = FPaths ? 2 - s.Ends : 0;
+        int endsLeft = FPaths ? 2 - EndsCount(s.Ends) : 0, ends = s.Ends;
         if (FStart >= base)
             --endsLeft;  // one end is the start's, still to come
         for (uint32_t left = s.Open; left; left &= left - 1) {
@@ -625,11 +680,26 @@ private:
                 return false;
             if (base + i == FStart)
                 continue;  // its end is the one kept for it
-            if (--endsLeft < 0)
+            if (!TakeEnd(ends, endsLeft, base + i))
+                return false;
+        }
+        // The free squares just past the window want two moves each, and
+        // some of their neighbours in the window may already be full.
+        for (int k = 0; k < step.OutsideCount; ++k) {
+            const uint32_t givers = step.OutsideNeighbours[k] & s.Open;
+            const int room = step.OutsideBeyond[k] + (givers != 0) + ((givers & (givers - 1)) != 0);
+            if (room >= 2)
+                continue;
+            if (room == 0)
+                return false;
+            if (base + FWindow + k == FStart)
+                continue;
+            if (!TakeEnd(ends, endsLeft, base + FWindow + k))
                 return false;
         }
         return true;
     }
+
 
     // The window without its last square (always free), labels renumbered in
     // order of first appearance so that equal states have equal keys; then
@@ -658,6 +728,7 @@ private:
     Key FStoredMask = 0, FLowThree = 0, FHighBits = 0, FOnes = 0;  // nibble masks over the window
     bool FPaths = true;
     std::vector<Step> FSteps;
+    std::vector<uint8_t> FColour;  // 0 for the corners' colour
     size_t FThreads = 1;
     static constexpr size_t ParallelLayer = 20000;  // smaller layers are not worth a thread
     static constexpr size_t ShardedLayer = 4096;
