@@ -405,6 +405,11 @@ private:
         int8_t OutsideCount = 0;
         uint32_t OutsideNeighbours[MaxWindow] = {};
         uint8_t OutsideBeyond[MaxWindow] = {};
+        // The same, turned round and counted a bit plane at a time: for each
+        // window square the squares past the window it neighbours, and which
+        // squares have at least one, two, three neighbours further on.
+        uint32_t OutsideOf[MaxWindow] = {};
+        uint32_t BeyondAtLeast[3] = {}, OutsideBeyondAtLeast[3] = {};
     };
 
     void Plan()
@@ -451,12 +456,19 @@ private:
                     if (ar + dr < 0 || ar + dr >= FRows || ac + dc < 0 || ac + dc >= n)
                         continue;
                     const int other = (ar + dr) * n + ac + dc;
-                    if (other - base < FWindow)
+                    if (other - base < FWindow) {
                         step.OutsideNeighbours[k] |= uint32_t(1) << (other - base);
-                    else
+                        step.OutsideOf[other - base] |= uint32_t(1) << k;
+                    } else {
                         ++step.OutsideBeyond[k];
+                    }
                 }
             }
+            for (int level = 0; level < 3; ++level)
+                for (int i = 0; i < FWindow; ++i) {
+                    step.BeyondAtLeast[level] |= uint32_t(step.Beyond[i] > level) << i;
+                    step.OutsideBeyondAtLeast[level] |= uint32_t(step.OutsideBeyond[i] > level) << i;
+                }
         }
     }
 
@@ -661,43 +673,69 @@ private:
     // from window squares that have room, and from squares beyond. A square
     // that cannot get two (or, with one already, one more) must end the path;
     // more of those than ends are left, and the state can never become a tour.
+    // Once no end is left to give, a square with exactly as many neighbours
+    // as it wants moves uses them all, and a neighbour asked for more moves
+    // than it has room for refuses the state.
     bool Feasible(const Work<Key>& s, const Step& step) const
     {
+        // Every square's room at once, one bit plane for "at least one, two,
+        // three" (a square wants two at most): each open square gives one to
+        // each of its neighbours.
+        uint32_t one = step.BeyondAtLeast[0], two = step.BeyondAtLeast[1], three = step.BeyondAtLeast[2];
+        uint32_t outOne = step.OutsideBeyondAtLeast[0], outTwo = step.OutsideBeyondAtLeast[1],
+                 outThree = step.OutsideBeyondAtLeast[2];
+        for (uint32_t left = s.Open; left; left &= left - 1) {
+            const int g = std::countr_zero(left);
+            const uint32_t to = step.Neighbours[g], out = step.OutsideOf[g];
+            three |= two & to;
+            two |= one & to;
+            one |= to;
+            outThree |= outTwo & out;
+            outTwo |= outOne & out;
+            outOne |= out;
+        }
+        const uint32_t outside = (uint32_t(1) << step.OutsideCount) - 1;
+        const uint32_t wantsOne = s.Open & ~s.Free, wantsTwo = s.Free;
+        if ((wantsTwo & ~one) || (outside & ~outOne))
+            return false;  // no room for even one end's move
         const int base = FSquare + 1;
-        int endsLeft = FPaths ? 2 - EndsCount(s.Ends) : 0, ends = s.Ends;
+        const uint32_t start = FStart >= base && FStart - base < FWindow ? uint32_t(1) << (FStart - base) : 0;
+        const uint32_t outStart = FStart >= base + FWindow ? uint32_t(1) << (FStart - base - FWindow) : 0;
+        // Short by one: these squares can only be ends of the path.
+        const uint32_t short1 = (wantsOne & ~one) | (wantsTwo & ~two), outShort1 = outside & ~outTwo;
+        const uint32_t ends = short1 & ~start, outEnds = outShort1 & ~outStart;
+        int endsLeft = FPaths ? 2 - EndsCount(s.Ends) : 0;
         if (FStart >= base)
             --endsLeft;  // one end is the start's, still to come
-        for (uint32_t left = s.Open; left; left &= left - 1) {
-            const int i = std::countr_zero(left);
-            const int want = (s.Free >> i) & 1 ? 2 : 1;
-            // Two is the most a square wants, so the count stops at two.
-            const uint32_t givers = step.Neighbours[i] & s.Open;
-            const int room = step.Beyond[i] + (givers != 0) + ((givers & (givers - 1)) != 0);
-            if (room >= want)
-                continue;
-            // Short by one: this square can only be an end of the path.
-            if (room + 1 < want)
-                return false;
-            if (base + i == FStart)
-                continue;  // its end is the one kept for it
-            if (!TakeEnd(ends, endsLeft, base + i))
-                return false;
+        if (ends | outEnds) {
+            int decided = s.Ends;
+            for (uint32_t left = ends; left; left &= left - 1)
+                if (!TakeEnd(decided, endsLeft, base + std::countr_zero(left)))
+                    return false;
+            for (uint32_t left = outEnds; left; left &= left - 1)
+                if (!TakeEnd(decided, endsLeft, base + FWindow + std::countr_zero(left)))
+                    return false;
         }
-        // The free squares just past the window want two moves each, and
-        // some of their neighbours in the window may already be full.
-        for (int k = 0; k < step.OutsideCount; ++k) {
-            const uint32_t givers = step.OutsideNeighbours[k] & s.Open;
-            const int room = step.OutsideBeyond[k] + (givers != 0) + ((givers & (givers - 1)) != 0);
-            if (room >= 2)
-                continue;
-            if (room == 0)
-                return false;
-            if (base + FWindow + k == FStart)
-                continue;
-            if (!TakeEnd(ends, endsLeft, base + FWindow + k))
-                return false;
-        }
-        return true;
+        if (endsLeft > 0)
+            return true;  // a square may yet end the path instead of using all it has
+        // No end left to give: a square with just the room it wants (or one
+        // less, as an end) uses all of it, and a neighbour asked for more
+        // moves than it has room for refuses the state.
+        const uint32_t tight = (wantsOne & one & ~two) | (wantsTwo & two & ~three);
+        const uint32_t outTight = outside & outTwo & ~outThree;
+        uint32_t askedOnce = 0, askedTwice = 0, askedThrice = 0;
+        auto ask = [&](uint32_t givers) {
+            askedThrice |= askedTwice & givers;
+            askedTwice |= askedOnce & givers;
+            askedOnce |= givers;
+        };
+        for (uint32_t left = (tight & ~start) | short1; left; left &= left - 1)
+            ask(step.Neighbours[std::countr_zero(left)] & s.Open);
+        for (uint32_t left = (outTight & ~outStart) | outShort1; left; left &= left - 1)
+            ask(step.OutsideNeighbours[std::countr_zero(left)] & s.Open);
+        const uint32_t endsHere = ends | start;
+        const uint32_t roomForOne = (wantsOne & ~endsHere) | (wantsTwo & endsHere), roomForNone = wantsOne & endsHere;
+        return !(askedOnce & roomForNone) && !(askedTwice & roomForOne) && !askedThrice;
     }
 
 
