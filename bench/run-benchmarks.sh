@@ -37,6 +37,14 @@ for job in "--rows 5 --columns 5 --count" "--rows 5 --columns 5 --count --all-st
 done
 
 echo
+"$bin/count_bench"
+if [ -n "${BENCH_LONG:-}" ]; then
+    "$bin/count_bench" --long --max-memory "${BENCH_MAX_MEMORY:-20000}" | sed -n '/^== 7x7/,$p'
+else
+    echo "(BENCH_LONG=1 make bench adds 7x7 open over all starts and 8x8 closed: many minutes)"
+fi
+
+echo
 echo "== Large boards: wall seconds and peak memory of the whole process"
 for job in "--rows 1000 --columns 1000 --closed" "--rows 4000 --columns 4000 --closed" \
            "--rows 1000 --columns 1000" "--rows 4000 --columns 4000"; do
@@ -45,7 +53,7 @@ for job in "--rows 1000 --columns 1000 --closed" "--rows 4000 --columns 4000 --c
 done
 
 for extra in "$bin"/*_bench; do
-    [ "$extra" = "$bin/engine_bench" ] && continue
+    case $(basename "$extra") in engine_bench | count_bench) continue ;; esac
     echo
     echo "== $(basename "$extra")"
     QT_QPA_PLATFORM=offscreen "$extra"

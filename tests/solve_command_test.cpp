@@ -258,6 +258,14 @@ TEST(SolveCommand, CountsToursFromOneSquareOrAll)
     EXPECT_EQ(bound.Code, 1);
     EXPECT_TRUE(bound.Out.starts_with("Tours: not counted: the layers passed --max-memory at square ")) << bound.Out;
     EXPECT_TRUE(bound.Err.starts_with("knights-solve: the count needs more than --max-memory 1 MB")) << bound.Err;
+    // A count past 2^128 - 1 is refused, never wrapped: in the layers (3x80),
+    // or where the directed figure doubles the undirected one (3x74).
+    for (const char* columns : {"80", "74"}) {
+        const Outcome huge = RunSolver({"--rows", "3", "--columns", columns, "--count", "--all-starts"});
+        EXPECT_EQ(huge.Code, 1);
+        EXPECT_TRUE(huge.Out.starts_with("Tours: not counted: the count passes 2^128 - 1 at square ")) << huge.Out;
+        EXPECT_EQ(huge.Err, "knights-solve: the count passes 2^128 - 1; it is not printed\n");
+    }
     EXPECT_EQ(RunSolver({"--count", "--method", "frontier", "--max-placements", "5"}).Code, 2);
     EXPECT_EQ(RunSolver({"--method", "walk"}).Code, 2);
 

@@ -76,12 +76,79 @@ TEST(TourCounter, PublishedCounts)
     EXPECT_EQ(Counted(5, 5, TourCounter::Kind::ClosedUndirected), "0");
     EXPECT_EQ(Counted(5, 5, TourCounter::Kind::OpenUndirected), "864");           // 1,728 directed
     EXPECT_EQ(Counted(6, 6, TourCounter::Kind::ClosedUndirected), "9862");
-    // Layers shared out between threads add up to the same.
-    EXPECT_EQ(Counted(6, 6, TourCounter::Kind::ClosedUndirected, 0, 0, 1), "9862");
-    EXPECT_EQ(Counted(6, 6, TourCounter::Kind::ClosedUndirected, 0, 0, 3), "9862");
-    EXPECT_EQ(Counted(5, 6, TourCounter::Kind::OpenFromSquare, 2, 3, 2), Counted(5, 6, TourCounter::Kind::OpenFromSquare, 2, 3, 1));
-#if !defined(__SANITIZE_ADDRESS__)  // seconds here, minutes under the sanitizers
-    EXPECT_EQ(Counted(6, 6, TourCounter::Kind::OpenUndirected), "3318960");       // 6,637,920 directed
     EXPECT_EQ(Counted(6, 6, TourCounter::Kind::OpenFromSquare, 0, 0), "524486");
+#if !defined(__SANITIZE_ADDRESS__)  // a second here, a minute under the sanitizers
+    EXPECT_EQ(Counted(6, 6, TourCounter::Kind::OpenUndirected), "3318960");       // 6,637,920 directed
 #endif
+}
+
+TEST(TourCounter, ChallengeBoardsPastTheWalksReach)
+{
+    // Undirected Hamiltonian paths and cycles of the knight's graph on the
+    // boards of more than 30 squares (and at most 40) that count in well
+    // under a second; the smaller ones are checked against the walk above.
+    struct Board {
+        int32_t Rows, Columns;
+        const char* Paths;
+        const char* Cycles;
+    };
+    for (const Board& b : {Board{3, 11, "10672", "0"}, Board{3, 12, "57248", "176"}, Board{4, 8, "31088", "0"},
+                           Board{4, 9, "189688", "0"}, Board{4, 10, "1213112", "0"}, Board{5, 7, "622868", "0"},
+                           Board{8, 5, "18061054", "44202"}}) {
+        SCOPED_TRACE(testing::Message() << b.Rows << "x" << b.Columns);
+        EXPECT_EQ(Counted(b.Rows, b.Columns, TourCounter::Kind::OpenUndirected), b.Paths);
+        EXPECT_EQ(Counted(b.Rows, b.Columns, TourCounter::Kind::ClosedUndirected), b.Cycles);
+    }
+}
+
+TEST(TourCounter, ThreadsAndWideCountsAddUpTheSame)
+{
+    // Layers large enough to be shared out between threads.
+    const std::string one = Counted(5, 7, TourCounter::Kind::OpenUndirected, 0, 0, 1);
+    EXPECT_EQ(one, "622868");
+    EXPECT_EQ(Counted(5, 7, TourCounter::Kind::OpenUndirected, 0, 0, 2), one);
+    EXPECT_EQ(Counted(7, 5, TourCounter::Kind::OpenFromSquare, 3, 2, 3), Counted(7, 5, TourCounter::Kind::OpenFromSquare, 3, 2, 1));
+
+    // 3x39 has more undirected paths than 2^64 - 1, though each square starts
+    // fewer: the total, counted again with 128-bit counts, must be half the
+    // sum of the tours from each square.
+    TourCount fromEachSquare = 0;
+    for (int32_t r = 0; r < 3; ++r)
+        for (int32_t c = 0; c < 39; ++c) {
+            TourCounter::Settings s;
+            s.Rows = 3;
+            s.Columns = 39;
+            s.StartRow = std::min(r, 2 - r);
+            s.StartColumn = std::min(c, 38 - c);
+            if (s.StartRow != r || s.StartColumn != c) {
+                continue;  // counted as its mirror image below
+            }
+            const TourCount tours = TourCounter::Count(s).Tours;
+            fromEachSquare += tours * TourCount((r == 1 ? 1 : 2) * (c == 19 ? 1 : 2));
+        }
+    const std::string total = Counted(3, 39, TourCounter::Kind::OpenUndirected);
+    EXPECT_EQ(total, "24526732047396007104");
+    EXPECT_EQ(TourCounter::ToString(fromEachSquare / 2), total);
+}
+
+TEST(TourCounter, StopsAtTheMemoryBoundAndSaysWhere)
+{
+    TourCounter::Settings s;
+    s.Rows = 6;
+    s.Columns = 6;
+    s.Count = TourCounter::Kind::OpenUndirected;
+    s.MaxBytes = 1 << 20;
+    const TourCounter::Result bounded = TourCounter::Count(s);
+    EXPECT_FALSE(bounded.Complete);
+    EXPECT_FALSE(bounded.Overflow);
+    EXPECT_GT(bounded.SquaresDone, 0);
+    EXPECT_LT(bounded.SquaresDone, 36);
+    EXPECT_GT(bounded.LargestLayer, 0u);
+    // 3x80 has more paths than 2^128 - 1: refused, never wrapped.
+    s.Rows = 3;
+    s.Columns = 80;
+    s.MaxBytes = 0;
+    const TourCounter::Result overflow = TourCounter::Count(s);
+    EXPECT_FALSE(overflow.Complete);
+    EXPECT_TRUE(overflow.Overflow);
 }

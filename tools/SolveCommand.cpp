@@ -461,13 +461,24 @@ SolveReport RunFrontier(const SolveOptions& o, std::FILE* err, bool& interrupted
     report.MemoryBound = !result.Complete && !interrupted && !result.Overflow;
     const int64_t squares = int64_t(o.Rows) * o.Columns;
     TourCount tours = result.Tours;
+    bool fits = !result.Overflow;
+    // Either way round, and for closed tours from every square: a product
+    // past 2^128 - 1 is refused like a count that passes it.
+    auto times = [&tours, &fits](TourCount factor) {
+        if (tours > ~TourCount(0) / factor)
+            fits = false;
+        else
+            tours *= factor;
+    };
     if (squares > 1 && s.Count != TourCounter::Kind::OpenFromSquare)
-        tours *= 2;  // either way round
+        times(2);
     if (o.Closed && o.AllStarts)
-        tours *= TourCount(squares);
-    report.Tours = tours;
-    report.Found = result.Complete && tours > 0;
-    if (result.Overflow)
+        times(TourCount(squares));
+    report.Overflow = !fits;
+    report.Partial = report.Partial || report.Overflow;
+    report.Tours = fits ? tours : 0;
+    report.Found = result.Complete && fits && tours > 0;
+    if (report.Overflow)
         std::fputs("knights-solve: the count passes 2^128 - 1; it is not printed\n", err);
     return report;
 }

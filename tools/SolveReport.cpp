@@ -23,7 +23,10 @@ std::string OutcomeLine(const SolveReport& r)
         const std::string layer = "\nLargest layer: " + std::to_string(r.LargestLayer) + " states";
         if (!r.Partial)
             return "Tours: " + TourCounter::ToString(r.Tours) + layer;
-        return "Tours: not counted: " + std::string(r.MemoryBound ? "the layers passed --max-memory" : "interrupted")
+        const char* why = r.MemoryBound ? "the layers passed --max-memory"
+            : r.Overflow                  ? "the count passes 2^128 - 1"
+                                          : "interrupted";
+        return "Tours: not counted: " + std::string(why)
             + " at square " + std::to_string(r.SquaresDone) + " of "
             + std::to_string(int64_t(r.Options.Rows) * r.Options.Columns) + layer;
     }

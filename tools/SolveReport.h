@@ -18,6 +18,7 @@ struct SolveReport {
     // stopped when it did (a memory bound, an interrupt).
     bool Frontier = false;
     bool MemoryBound = false;
+    bool Overflow = false;     // the count passes 2^128 - 1
     uint64_t LargestLayer = 0;
     int32_t SquaresDone = 0;
     std::vector<int32_t> Grid; // searching only: rows x columns, -1 free

@@ -1,0 +1,167 @@
+// Counting figures, timed inside this process so that start-up does not blur
+// the small boards: every board from 3x3 to 12x12 with at most 40 squares
+// (undirected open paths and closed tours, each count checked against its
+// published value), the counts knights-solve is compared on, one thread and
+// two, and with --long the big ones: 7x7 open over all starts and 8x8 closed.
+#include "TourCounter.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+struct Board {
+    int Rows, Columns;
+    uint64_t Paths, Cycles;  // undirected, as published
+};
+
+// The knight's graph's Hamiltonian paths and cycles, undirected.
+const std::vector<Board> Grid = {
+    {3, 3, 0, 0},        {3, 4, 8, 0},         {3, 5, 0, 0},          {3, 6, 0, 0},       {3, 7, 52, 0},
+    {3, 8, 396, 0},      {3, 9, 560, 0},       {3, 10, 3048, 16},     {3, 11, 10672, 0},  {3, 12, 57248, 176},
+    {4, 4, 0, 0},        {4, 5, 82, 0},        {4, 6, 744, 0},        {4, 7, 6378, 0},    {4, 8, 31088, 0},
+    {4, 9, 189688, 0},   {4, 10, 1213112, 0},  {5, 5, 864, 0},        {5, 6, 18784, 8},   {5, 7, 622868, 0},
+    {5, 8, 18061054, 44202}, {6, 6, 3318960, 9862},
+};
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+struct Timed {
+    TourCounter::Result Result;
+    double Seconds;
+};
+
+Timed Count(int rows, int columns, TourCounter::Kind kind, int threads, int startRow = 0, int startColumn = 0,
+            uint64_t maxBytes = 0, bool progress = false)
+{
+    TourCounter::Settings s;
+    s.Rows = rows;
+    s.Columns = columns;
+    s.Count = kind;
+    s.Threads = threads;
+    s.StartRow = startRow;
+    s.StartColumn = startColumn;
+    s.MaxBytes = maxBytes;
+    const auto start = std::chrono::steady_clock::now();
+    if (progress)
+        s.Progress = [start](int32_t square, int32_t squares, uint64_t states) {
+            std::fprintf(stderr, "  square %d of %d: %llu states, %.0f s\n", square, squares,
+                         static_cast<unsigned long long>(states), Seconds(start));
+        };
+    const TourCounter::Result result = TourCounter::Count(s);
+    return {result, Seconds(start)};
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void ChallengeGrid()
+{
+    std::printf("== Every board 3x3 to 12x12 with at most 40 squares (undirected, all threads)\n");
+    std::printf("%-6s %14s %9s %10s %9s\n", "board", "paths", "seconds", "cycles", "seconds");
+    double paths = 0, cycles = 0;
+    int wrong = 0;
+    for (const Board& b : Grid) {
+        const Timed p = Count(b.Rows, b.Columns, TourCounter::Kind::OpenUndirected, 0);
+        const Timed c = Count(b.Rows, b.Columns, TourCounter::Kind::ClosedUndirected, 0);
+        const bool right = p.Result.Tours == b.Paths && c.Result.Tours == b.Cycles;
+        wrong += !right;
+        paths += p.Seconds;
+        cycles += c.Seconds;
+        std::printf("%2dx%-3d %14s %9.4f %10s %9.4f%s\n", b.Rows, b.Columns, TourCounter::ToString(p.Result.Tours).c_str(),
+                    p.Seconds, TourCounter::ToString(c.Result.Tours).c_str(), c.Seconds,
+                    right ? "" : "  DIFFERS FROM THE PUBLISHED COUNT");
+    }
+    std::printf("total: paths %.3f s, cycles %.3f s, both %.3f s; %s\n\n", paths, cycles, paths + cycles,
+                wrong ? "SOME COUNTS DIFFER" : "every count as published");
+}
+
+void Threads()
+{
+    std::printf("== One thread and two (seconds; the public counters' figures were measured on this machine too)\n");
+    struct Job {
+        const char* Name;
+        int Size;
+        TourCounter::Kind Kind;
+        double Public1;  // the fastest public counter, one thread
+    };
+    const Job jobs[] = {
+        {"5x5 open from a corner", 5, TourCounter::Kind::OpenFromSquare, 0.003},
+        {"5x5 open, all starts", 5, TourCounter::Kind::OpenUndirected, 0.004},
+        {"6x6 closed", 6, TourCounter::Kind::ClosedUndirected, 0.11},
+        {"6x6 open from a corner", 6, TourCounter::Kind::OpenFromSquare, 1.2},
+        {"6x6 open, all starts", 6, TourCounter::Kind::OpenUndirected, 3.0},
+    };
+    std::printf("%-24s %16s %9s %9s %8s %9s\n", "count", "tours", "1 thread", "2 threads", "speedup", "public/1");
+    for (const Job& job : jobs) {
+        const Timed one = Count(job.Size, job.Size, job.Kind, 1);
+        const Timed two = Count(job.Size, job.Size, job.Kind, 2);
+        std::printf("%-24s %16s %9.4f %9.4f %7.2fx %8.1fx\n", job.Name, TourCounter::ToString(one.Result.Tours).c_str(),
+                    one.Seconds, two.Seconds, one.Seconds / two.Seconds, job.Public1 / one.Seconds);
+    }
+    std::printf("(all starts and closed: undirected; knights-solve prints directed counts, twice these)\n\n");
+}
+
+void Long(uint64_t maxBytes)
+{
+    struct Job {
+        const char* Name;
+        int Size;
+        TourCounter::Kind Kind;
+        const char* Published;
+    };
+    const Job jobs[] = {
+        {"7x7 open, all starts (undirected)", 7, TourCounter::Kind::OpenUndirected, "82787609160"},
+        {"8x8 closed (undirected)", 8, TourCounter::Kind::ClosedUndirected, "13267364410532"},
+    };
+    for (const Job& job : jobs) {
+        std::printf("== %s, all threads, tables bounded to %llu MB\n", job.Name,
+                    static_cast<unsigned long long>(maxBytes >> 20));
+        std::fflush(stdout);
+        const Timed t = Count(job.Size, job.Size, job.Kind, 0, 0, 0, maxBytes, true);
+        if (t.Result.Complete)
+            std::printf("tours %s (published %s), %.1f s, largest layer %llu states, peak %.0f MB\n\n",
+                        TourCounter::ToString(t.Result.Tours).c_str(), job.Published, t.Seconds,
+                        static_cast<unsigned long long>(t.Result.LargestLayer), PeakMegabytes());
+        else
+            std::printf("stopped at square %d of %d after %.1f s: layer of %llu states, peak %.0f MB\n\n",
+                        t.Result.SquaresDone, job.Size * job.Size, t.Seconds,
+                        static_cast<unsigned long long>(t.Result.LargestLayer), PeakMegabytes());
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool longCounts = false;
+    uint64_t maxMegabytes = 20000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--long") == 0) {
+            longCounts = true;
+        } else if (std::strcmp(argv[i], "--max-memory") == 0 && i + 1 < argc) {
+            maxMegabytes = std::strtoull(argv[++i], nullptr, 10);
+        } else {
+            std::fprintf(stderr, "usage: count_bench [--long [--max-memory MB]]\n");
+            return 2;
+        }
+    }
+    ChallengeGrid();
+    Threads();
+    if (longCounts)
+        Long(maxMegabytes << 20);
+    return 0;
+}
