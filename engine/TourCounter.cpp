@@ -92,10 +92,12 @@ void Release(void* memory, size_t bytes)
 }
 
 // Open addressing; a slot holds its key plus one, so an empty slot is zero.
+// Slots are packed (a 128-bit key with a 64-bit count takes 24 bytes, not
+// 32) and tables grow by half at 80% full: memory is what bounds a count.
 template <class Key, class Tally>
 class Table {
 public:
-    struct Slot {
+    struct [[gnu::packed]] Slot {
         Key Stored;
         Tally Count;
     };
@@ -107,9 +109,7 @@ public:
 
     bool Reserve(size_t states)
     {
-        size_t size = 64;
-        while (size * MaxLoad < states * LoadScale)
-            size *= 2;
+        const size_t size = std::max<size_t>(64, states * LoadScale / MaxLoad + 1);
         return size <= FSize || Resize(size);
     }
     void Clear()
@@ -125,11 +125,10 @@ public:
     // the table may not grow or a count would pass its type's largest value.
     bool AddAll(const Slot* batch, size_t n)
     {
-        if ((FCount + n) * LoadScale > FSize * MaxLoad && !Resize(std::max<size_t>(FSize * 2, 64)))
+        if ((FCount + n) * LoadScale > FSize * MaxLoad && !Resize(std::max<size_t>(FSize + FSize / 2, 64)))
             return false;
-        const size_t mask = FSize - 1;
         for (size_t i = 0; i < n; ++i)
-            __builtin_prefetch(&FSlots[Hash(batch[i].Stored) & mask], 1);
+            __builtin_prefetch(&FSlots[Home(batch[i].Stored, FSize)], 1);
         for (size_t i = 0; i < n; ++i)
             if (!Add(batch[i].Stored, batch[i].Count))
                 return false;
@@ -140,15 +139,21 @@ public:
     const Slot* Slots() const { return FSlots; }
 
 private:
-    static constexpr size_t MaxLoad = 7, LoadScale = 10;  // at most 70% full
+    static constexpr size_t MaxLoad = 8, LoadScale = 10;  // at most 80% full
+
+    // A key's first slot, from the hash's bits below those that chose the shard.
+    static size_t Home(Key key, size_t size)
+    {
+        const uint64_t h = Hash(key), turned = h << 8 | h >> 56;
+        return size_t((Wide(turned) * size) >> 64);
+    }
 
     bool Add(Key key, Tally tally)
     {
         const Key stored = key + 1;
-        const size_t mask = FSize - 1;
-        size_t at = Hash(key) & mask;
+        size_t at = Home(key, FSize);
         while (FSlots[at].Stored != 0 && FSlots[at].Stored != stored)
-            at = (at + 1) & mask;
+            at = at + 1 == FSize ? 0 : at + 1;
         Slot& slot = FSlots[at];
         if (slot.Stored == 0) {
             slot.Stored = stored;
@@ -174,12 +179,11 @@ private:
             FBudget.TooLarge = true;
             return false;
         }
-        const size_t mask = size - 1;
         for (size_t i = 0; i < FSize; ++i)
             if (FSlots[i].Stored != 0) {
-                size_t at = Hash(FSlots[i].Stored - 1) & mask;
+                size_t at = Home(FSlots[i].Stored - 1, size);
                 while (slots[at].Stored != 0)
-                    at = (at + 1) & mask;
+                    at = at + 1 == size ? 0 : at + 1;
                 slots[at] = FSlots[i];
             }
         const size_t count = FCount;
@@ -340,7 +344,7 @@ public:
             const int shardBits = states < ShardedLayer ? 0 : 6;
             auto next = std::make_unique<Layer<Key, Tally>>(FBudget, shardBits);
             for (auto& shard : next->Shards)
-                if (!shard->Entries.Reserve(states >> shardBits))
+                if (!shard->Entries.Reserve((states / 2) >> shardBits))  // the rest as it comes: the current layer shrinks meanwhile
                     return Stopped(result, states);
             std::atomic<size_t> nextShard = 0;
             auto work = [&] {
@@ -397,7 +401,7 @@ private:
         int8_t Forward[4];
         int8_t ForwardCount = 0;
         bool FreshFree = false;    // the square entering the window is on the board
-        bool Final = false;        // every square not yet decided is in the window
+        bool Mirror = false;       // the window after the step is two whole rows
         uint32_t Neighbours[MaxWindow] = {};
         uint8_t Beyond[MaxWindow] = {};
         // The squares just past the window: their neighbours in it, and how
@@ -432,7 +436,10 @@ private:
             forward(r + 2 < FRows && c + 1 < n, 2 * n + 1);
             const int base = square + 1;
             step.FreshFree = base + FWindow - 1 < FSquares;
-            step.Final = square + FWindow >= FSquares;
+            // A board's mirror image has as many tours, so at a row's start a
+            // state and its mirror image can be merged, where the count does
+            // not single out a start square.
+            step.Mirror = base % n == 0 && FStart < 0;
             for (int i = 0; i < std::min(FSquares - base, FWindow); ++i) {
                 const int at = base + i, ar = at / n, ac = at % n;
                 for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
@@ -641,7 +648,8 @@ private:
         s.Loose >>= 1;
         if (!Feasible(s, step))
             return true;
-        return out.Put(Encode(s), tally);
+        const Key key = Encode(s);
+        return out.Put(step.Mirror ? std::min(key, Mirrored(key)) : key, tally);
     }
 
     // A knight's move changes the colour of its square, so a path over the
@@ -742,6 +750,35 @@ private:
     // The window without its last square (always free), labels renumbered in
     // order of first appearance so that equal states have equal keys; then
     // the flags.
+    // The state of the mirror image: each of the window's two rows reversed
+    // (the two squares after them are always free), labels renumbered; where
+    // the rows are even the colours swap, and with them the first end's.
+    Key Mirrored(Key key) const
+    {
+        const int n = FColumns;
+        Key codes = key & ~FStoredMask;
+        uint64_t renamed = 0;
+        int nextLabel = FirstLabel;
+        for (int i = 0; i < 2 * n; ++i) {
+            const int from = i < n ? n - 1 - i : 3 * n - 1 - i;
+            int code = int(key >> (4 * from)) & 0xF;
+            if (code >= FirstLabel) {
+                int name = int(renamed >> (4 * code)) & 0xF;
+                if (!name) {
+                    name = nextLabel++;
+                    renamed |= uint64_t(name) << (4 * code);
+                }
+                code = name;
+            }
+            codes |= Key(code) << (4 * i);
+        }
+        codes |= key & FStoredMask & ~((Key(1) << (8 * n)) - 1);
+        const int ends = int(key >> FEndsShift) & 3;
+        if (n % 2 == 0 && (ends == 1 || ends == 3))
+            codes ^= Key(ends ^ (4 - ends)) << FEndsShift;
+        return codes;
+    }
+
     Key Encode(const Work<Key>& s) const
     {
         uint64_t renamed = 0;  // four bits a label
@@ -788,13 +825,14 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
     const int window = 2 * width + 2;
     if (width < 1 || window > MaxWindow)
         return Result{};
-    // The stored window (all but its last square) and three flag bits.
+    // The stored window (all but its last square) and three flag bits; 64-bit
+    // counts first, and 128-bit ones only when a count passes 2^64 - 1.
     if (4 * (window - 1) + 3 <= 64) {
         const Result narrow = CountWith<uint64_t, uint64_t>(settings);
-        if (!narrow.Overflow)
-            return narrow;
+        return narrow.Overflow ? CountWith<uint64_t, Wide>(settings) : narrow;
     }
-    return CountWith<Wide, Wide>(settings);
+    const Result wide = CountWith<Wide, uint64_t>(settings);
+    return wide.Overflow ? CountWith<Wide, Wide>(settings) : wide;
 }
 
 std::string TourCounter::ToString(TourCount value)

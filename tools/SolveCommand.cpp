@@ -146,7 +146,7 @@ const char* SolveUsage()
            "  --policy NAME        heuristics (fewest onward moves first) or static\n"
            "                       (fixed move order); default heuristics\n"
            "  --closed             accept only a tour that ends a knight's move from the start\n"
-           "  --count              try every path and count the tours (closed ones with --closed)\n"
+           "  --count              count the tours (closed ones with --closed)\n"
            "  --all-starts         with --count: add up the counts from every square\n"
            "  --method NAME        with --count: frontier (default; merges equal partial\n"
            "                       tours, shorter side up to 12) or walk (tries every path\n"
