@@ -314,9 +314,17 @@ public:
         FHighBits = Repeat<Key>(0x8, FWindow);
         FOnes = Repeat<Key>(0x1, FWindow);
         FPaths = s.Count != TourCounter::Kind::ClosedUndirected;
-        FStart = s.Count == TourCounter::Kind::OpenFromSquare
-            ? (turned ? s.StartColumn * FColumns + s.StartRow : s.StartRow * FColumns + s.StartColumn)
-            : -1;
+        if (s.Count == TourCounter::Kind::OpenFromSquare) {
+            // The board turned over (as many tours) so that the start comes
+            // late: until then the states keep an end for it, which makes
+            // fewer of them than carrying its piece from the first row on.
+            int row = turned ? s.StartColumn : s.StartRow, column = turned ? s.StartRow : s.StartColumn;
+            if (2 * row < FRows - 1)
+                row = FRows - 1 - row;
+            if (2 * column < FColumns - 1)
+                column = FColumns - 1 - column;
+            FStart = row * FColumns + column;
+        }
         FThreads = s.Threads > 0 ? size_t(s.Threads) : std::max<size_t>(1, std::thread::hardware_concurrency());
         Plan();
     }
