@@ -297,10 +297,72 @@ template <class Key> struct Work {
     }
 };
 
-template <class Key, class Tally>
+// How a state is kept in the tables: as it is worked on, or smaller.
+template <class Key> struct AsIs {
+    using Stored = Key;
+    explicit AsIs(int) {}
+    Key Pack(Key key) const { return key; }
+    Key Unpack(Key key) const { return key; }
+};
+
+// Closed tours: a window of 17 stored squares (boards eight wide) takes 68
+// bits at four a square, but a closed tour's window has no loose ends and
+// its labels come in order of first appearance. So each square is kept as
+// one of four kinds (free, full, a piece's first end, its second end), each
+// second end as the piece it closes (three bits: eight pieces at most), and
+// the done flag: at most 59 bits, a table slot of 16 bytes instead of 24.
+template <class Key> struct ClosedPacked {
+    using Stored = uint64_t;
+    static constexpr int MaxSquares = 17, PackedDone = 58;
+    explicit ClosedPacked(int window) : Squares(window - 1), DoneBit(4 * (window - 1) + 2) {}
+    const int Squares, DoneBit;
+
+    uint64_t Pack(Key key) const
+    {
+        uint64_t packed = uint64_t(key >> DoneBit & 1) << PackedDone;
+        int labels = 0, closeAt = 2 * Squares;
+        for (int i = 0; i < Squares; ++i) {
+            const int code = int(key >> (4 * i)) & 0xF;
+            int kind = code;
+            if (code >= FirstLabel) {
+                if (code - FirstLabel == labels) {
+                    kind = 2;
+                    ++labels;
+                } else {
+                    kind = 3;
+                    packed |= uint64_t(code - FirstLabel) << closeAt;
+                    closeAt += 3;
+                }
+            }
+            packed |= uint64_t(kind) << (2 * i);
+        }
+        return packed;
+    }
+    Key Unpack(uint64_t packed) const
+    {
+        Key key = Key((packed >> PackedDone) & 1) << DoneBit;
+        int labels = 0, closeAt = 2 * Squares;
+        for (int i = 0; i < Squares; ++i) {
+            int code = int(packed >> (2 * i)) & 3;
+            if (code == 2) {
+                code = FirstLabel + labels++;
+            } else if (code == 3) {
+                code = FirstLabel + int((packed >> closeAt) & 7);
+                closeAt += 3;
+            }
+            key |= Key(code) << (4 * i);
+        }
+        return key;
+    }
+};
+
+template <class Key, class Tally, class Codec = AsIs<Key>>
 class Counter {
+    using Stored = typename Codec::Stored;
+
 public:
-    Counter(const TourCounter::Settings& s, Budget& budget) : FSettings(s), FBudget(budget)
+    Counter(const TourCounter::Settings& s, Budget& budget)
+        : FSettings(s), FBudget(budget), FCodec(2 * std::min(s.Rows, s.Columns) + 2)
     {
         // Along the shorter side: the window is 2 x width + 2 squares.
         const bool turned = s.Columns > s.Rows;
@@ -337,11 +399,11 @@ public:
             result.Tours = FPaths ? 1 : 0;
             return result;
         }
-        auto current = std::make_unique<Layer<Key, Tally>>(FBudget, 0);
+        auto current = std::make_unique<Layer<Stored, Tally>>(FBudget, 0);
         Key first = 0;  // every square free, those past the board full
         for (int i = FSquares; i < FWindow - 1; ++i)
             first |= Key(Full) << (4 * i);
-        typename Table<Key, Tally>::Slot start{first, 1};
+        typename Table<Stored, Tally>::Slot start{FCodec.Pack(first), 1};
         if (!current->Shards[0]->Entries.AddAll(&start, 1))
             return result;
         for (FSquare = 0; FSquare < FSquares; ++FSquare) {
@@ -350,15 +412,15 @@ public:
             const size_t states = current->Count();
             const size_t threads = states < ParallelLayer ? 1 : FThreads;
             const int shardBits = states < ShardedLayer ? 0 : 6;
-            auto next = std::make_unique<Layer<Key, Tally>>(FBudget, shardBits);
+            auto next = std::make_unique<Layer<Stored, Tally>>(FBudget, shardBits);
             for (auto& shard : next->Shards)
                 if (!shard->Entries.Reserve((states / 2) >> shardBits))  // the rest as it comes: the current layer shrinks meanwhile
                     return Stopped(result, states);
             std::atomic<size_t> nextShard = 0;
             auto work = [&] {
-                Outbox<Key, Tally> out(*next);
+                Outbox<Stored, Tally> out(*next);
                 for (size_t i; (i = nextShard.fetch_add(1)) < current->Shards.size();) {
-                    Table<Key, Tally>& input = current->Shards[i]->Entries;
+                    Table<Stored, Tally>& input = current->Shards[i]->Entries;
                     if (!FBudget.Stopped() && !Interrupted())
                         Expand(input, out);
                     input.Clear();
@@ -386,7 +448,7 @@ public:
             const auto& table = shard->Entries;
             for (size_t i = 0; i < table.Size(); ++i) {
                 const auto& slot = table.Slots()[i];
-                if (slot.Stored != 0 && (((slot.Stored - 1) >> (FEndsShift + 2)) & 1) != 0) {
+                if (slot.Stored != 0 && ((FCodec.Unpack(slot.Stored - 1) >> (FEndsShift + 2)) & 1) != 0) {
                     const TourCount sum = result.Tours + TourCount(slot.Count);
                     if (sum < result.Tours) {
                         result.Overflow = true;
@@ -497,11 +559,11 @@ private:
         return result;
     }
 
-    void Expand(const Table<Key, Tally>& input, Outbox<Key, Tally>& out) const
+    void Expand(const Table<Stored, Tally>& input, Outbox<Stored, Tally>& out) const
     {
         const auto* slots = input.Slots();
         for (size_t i = 0; i < input.Size(); ++i)
-            if (slots[i].Stored != 0 && !Successors(slots[i].Stored - 1, slots[i].Count, out))
+            if (slots[i].Stored != 0 && !Successors(FCodec.Unpack(slots[i].Stored - 1), slots[i].Count, out))
                 return;
     }
 
@@ -524,7 +586,7 @@ private:
     static uint32_t Gather(Wide high) { return Gather(uint64_t(high)) | Gather(uint64_t(high >> 64)) << 16; }
 
     // Every way the window's first square can take its moves to later squares.
-    bool Successors(Key key, Tally tally, Outbox<Key, Tally>& out) const
+    bool Successors(Key key, Tally tally, Outbox<Stored, Tally>& out) const
     {
         const Step& step = FSteps[size_t(FSquare)];
         Work<Key> s;
@@ -624,7 +686,7 @@ private:
 
     // The first square of the window has all its moves: it must have two, or
     // one where it is an end of the path; then the window moves on.
-    bool Settle(Work<Key> s, Tally tally, Outbox<Key, Tally>& out) const
+    bool Settle(Work<Key> s, Tally tally, Outbox<Stored, Tally>& out) const
     {
         const int code = s.Code(0);
         if (code == Empty)
@@ -657,7 +719,7 @@ private:
         if (!Feasible(s, step))
             return true;
         const Key key = Encode(s);
-        return out.Put(step.Mirror ? std::min(key, Mirrored(key)) : key, tally);
+        return out.Put(FCodec.Pack(step.Mirror ? std::min(key, Mirrored(key)) : key), tally);
     }
 
     // A knight's move changes the colour of its square, so a path over the
@@ -807,6 +869,7 @@ private:
 
     const TourCounter::Settings& FSettings;
     Budget& FBudget;
+    const Codec FCodec;
     int FRows = 0, FColumns = 0, FSquares = 0, FWindow = 0, FEndsShift = 0, FStart = -1, FSquare = 0;
     Key FStoredMask = 0, FLowThree = 0, FHighBits = 0, FOnes = 0;  // nibble masks over the window
     bool FPaths = true;
@@ -817,12 +880,12 @@ private:
     static constexpr size_t ShardedLayer = 4096;
 };
 
-template <class Key, class Tally>
+template <class Key, class Tally, class Codec = AsIs<Key>>
 TourCounter::Result CountWith(const TourCounter::Settings& settings)
 {
     Budget budget;
     budget.Limit = settings.MaxBytes;
-    return Counter<Key, Tally>(settings, budget).Run();
+    return Counter<Key, Tally, Codec>(settings, budget).Run();
 }
 
 } // namespace
@@ -835,6 +898,15 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
         return Result{};
     // The stored window (all but its last square) and three flag bits; 64-bit
     // counts first, and 128-bit ones only when a count passes 2^64 - 1.
+    // Closed tours are kept packed in 64 bits up to eight wide.
+    if (settings.Count == Kind::ClosedUndirected && window - 1 <= ClosedPacked<Wide>::MaxSquares) {
+        if (4 * (window - 1) + 3 <= 64) {
+            const Result packed = CountWith<uint64_t, uint64_t, ClosedPacked<uint64_t>>(settings);
+            return packed.Overflow ? CountWith<uint64_t, Wide, ClosedPacked<uint64_t>>(settings) : packed;
+        }
+        const Result packed = CountWith<Wide, uint64_t, ClosedPacked<Wide>>(settings);
+        return packed.Overflow ? CountWith<Wide, Wide, ClosedPacked<Wide>>(settings) : packed;
+    }
     if (4 * (window - 1) + 3 <= 64) {
         const Result narrow = CountWith<uint64_t, uint64_t>(settings);
         return narrow.Overflow ? CountWith<uint64_t, Wide>(settings) : narrow;
