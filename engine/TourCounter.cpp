@@ -8,8 +8,11 @@
 // layers together need little more memory than the larger of them.
 //
 // A state is packed into an integer, four bits a window square: 64 bits while
-// the window fits (boards up to seven wide), 128 beyond. Counts are 64-bit
-// first; should one pass 2^64 - 1 the count is made again with 128-bit counts.
+// the window fits (boards up to seven wide), 128 beyond; closed tours are
+// stored in 64 bits up to eight wide. Counts are 64-bit first; should one
+// pass 2^64 - 1 the count is made again with 128-bit counts. A state that can
+// never become a tour is dropped as soon as it is made (see Feasible), and at
+// each row's start a state and its mirror image are merged.
 #include "TourCounter.h"
 
 #include <algorithm>
@@ -17,10 +20,8 @@
 #include <atomic>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <sys/mman.h>
 #include <thread>
 #include <vector>
@@ -278,7 +279,7 @@ inline int LowestBit(Wide x) { return uint64_t(x) ? std::countr_zero(uint64_t(x)
 template <class Key> struct Work {
     Key Codes;
     uint32_t Open, Free, Loose;
-    int Ends;   // ends of the path decided: none, one (white or black), two
+    int Ends;   // path ends decided: 0 none, 1 one on the corners' colour, 3 one on the other, 2 two
     bool Done;  // the path or cycle is complete: nothing more may join it
 
     int Code(int i) const { return int(Codes >> (4 * i)) & 0xF; }

@@ -77,6 +77,7 @@ TEST(TourCounter, PublishedCounts)
     EXPECT_EQ(Counted(5, 5, TourCounter::Kind::OpenUndirected), "864");           // 1,728 directed
     EXPECT_EQ(Counted(6, 6, TourCounter::Kind::ClosedUndirected), "9862");
     EXPECT_EQ(Counted(6, 6, TourCounter::Kind::OpenFromSquare, 0, 0), "524486");
+    EXPECT_EQ(Counted(8, 6, TourCounter::Kind::ClosedUndirected), "55488142");
 #if !defined(__SANITIZE_ADDRESS__)  // a second here, a minute under the sanitizers
     EXPECT_EQ(Counted(6, 6, TourCounter::Kind::OpenUndirected), "3318960");       // 6,637,920 directed
 #endif
