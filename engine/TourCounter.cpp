@@ -779,7 +779,8 @@ private:
             return false;  // no room for even one end's move
         const int base = FSquare + 1;
         const uint32_t start = FStart >= base && FStart - base < FWindow ? uint32_t(1) << (FStart - base) : 0;
-        const uint32_t outStart = FStart >= base + FWindow ? uint32_t(1) << (FStart - base - FWindow) : 0;
+        const int past = FStart - base - FWindow;  // the start among the squares past the window
+        const uint32_t outStart = past >= 0 && past < step.OutsideCount ? uint32_t(1) << past : 0;
         // Short by one: these squares can only be ends of the path.
         const uint32_t short1 = (wantsOne & ~one) | (wantsTwo & ~two), outShort1 = outside & ~outTwo;
         const uint32_t ends = short1 & ~start, outEnds = outShort1 & ~outStart;
