@@ -466,26 +466,36 @@ public:
 
 private:
     // What a square's step needs that does not depend on the state: its moves
-    // to later squares, and for the window after it, each square's neighbours
-    // in the window and how many of its neighbours lie beyond.
+    // to later squares; for the window after it, each square's neighbours in
+    // the window; for the squares just past the window, their neighbours in
+    // it, and for each window square the squares past it that it neighbours;
+    // and, a bit plane at a time, which squares have at least one, two, three
+    // neighbours further on (all free).
     struct Step {
         int8_t Forward[4];
         int8_t ForwardCount = 0;
         bool FreshFree = false;    // the square entering the window is on the board
         bool Mirror = false;       // the window after the step is two whole rows
         uint32_t Neighbours[MaxWindow] = {};
-        uint8_t Beyond[MaxWindow] = {};
-        // The squares just past the window: their neighbours in it, and how
-        // many further on (all free).
         int8_t OutsideCount = 0;
         uint32_t OutsideNeighbours[MaxWindow] = {};
-        uint8_t OutsideBeyond[MaxWindow] = {};
-        // The same, turned round and counted a bit plane at a time: for each
-        // window square the squares past the window it neighbours, and which
-        // squares have at least one, two, three neighbours further on.
         uint32_t OutsideOf[MaxWindow] = {};
         uint32_t BeyondAtLeast[3] = {}, OutsideBeyondAtLeast[3] = {};
     };
+
+    // A square's knight moves on the board, ended by -1.
+    std::array<int, 9> KnightMoves(int square) const
+    {
+        const int n = FColumns, r = square / n, c = square % n;
+        std::array<int, 9> moves{};
+        int count = 0;
+        for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
+                                     std::pair(1, -2), std::pair(1, 2), std::pair(2, -1), std::pair(2, 1)})
+            if (r + dr >= 0 && r + dr < FRows && c + dc >= 0 && c + dc < n)
+                moves[size_t(count++)] = (r + dr) * n + c + dc;
+        moves[size_t(count)] = -1;
+        return moves;
+    }
 
     void Plan()
     {
@@ -511,42 +521,40 @@ private:
             // state and its mirror image can be merged, where the count does
             // not single out a start square.
             step.Mirror = base % n == 0 && FStart < 0;
+            auto further = [&](uint32_t (&atLeast)[3], int i, int count) {
+                for (int level = 0; level < std::min(count, 3); ++level)
+                    atLeast[level] |= uint32_t(1) << i;
+            };
             for (int i = 0; i < std::min(FSquares - base, FWindow); ++i) {
-                const int at = base + i, ar = at / n, ac = at % n;
-                for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
-                                             std::pair(1, -2), std::pair(1, 2), std::pair(2, -1), std::pair(2, 1)}) {
-                    if (ar + dr < 0 || ar + dr >= FRows || ac + dc < 0 || ac + dc >= n)
-                        continue;
-                    const int other = (ar + dr) * n + ac + dc;
+                int beyond = 0;
+                for (const int other : KnightMoves(base + i)) {
+                    if (other < 0)
+                        break;
                     if (other < base)
                         continue;  // decided: it has no room left to give
                     if (other - base < FWindow)
                         step.Neighbours[i] |= uint32_t(1) << (other - base);
                     else
-                        ++step.Beyond[i];
+                        ++beyond;
                 }
+                further(step.BeyondAtLeast, i, beyond);
             }
             // Past the window, only the next two rows have neighbours in it.
             for (int at = base + FWindow; at < std::min(FSquares, base + FWindow + 2 * n); ++at) {
-                const int ar = at / n, ac = at % n, k = step.OutsideCount++;
-                for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
-                                             std::pair(1, -2), std::pair(1, 2), std::pair(2, -1), std::pair(2, 1)}) {
-                    if (ar + dr < 0 || ar + dr >= FRows || ac + dc < 0 || ac + dc >= n)
-                        continue;
-                    const int other = (ar + dr) * n + ac + dc;
+                const int k = step.OutsideCount++;
+                int beyond = 0;
+                for (const int other : KnightMoves(at)) {
+                    if (other < 0)
+                        break;
                     if (other - base < FWindow) {
                         step.OutsideNeighbours[k] |= uint32_t(1) << (other - base);
                         step.OutsideOf[other - base] |= uint32_t(1) << k;
                     } else {
-                        ++step.OutsideBeyond[k];
+                        ++beyond;
                     }
                 }
+                further(step.OutsideBeyondAtLeast, k, beyond);
             }
-            for (int level = 0; level < 3; ++level)
-                for (int i = 0; i < FWindow; ++i) {
-                    step.BeyondAtLeast[level] |= uint32_t(step.Beyond[i] > level) << i;
-                    step.OutsideBeyondAtLeast[level] |= uint32_t(step.OutsideBeyond[i] > level) << i;
-                }
         }
     }
 
