@@ -415,7 +415,7 @@ public:
             const int shardBits = states < ShardedLayer ? 0 : 6;
             auto next = std::make_unique<Layer<Stored, Tally>>(FBudget, shardBits);
             for (auto& shard : next->Shards)
-                if (!shard->Entries.Reserve((states / 2) >> shardBits))  // the rest as it comes: the current layer shrinks meanwhile
+                if (!shard->Entries.Reserve(Expected(states) >> shardBits))
                     return Stopped(result, states);
             std::atomic<size_t> nextShard = 0;
             auto work = [&] {
@@ -436,6 +436,7 @@ public:
             for (std::thread& helper : helpers)
                 helper.join();
             const size_t built = next->Count();
+            FGrowth[size_t(FSquare)] = states ? double(built) / double(states) : 0;
             current = std::move(next);
             result.LargestLayer = std::max<uint64_t>(result.LargestLayer, built);
             if (FBudget.Stopped() || Interrupted()) {
@@ -500,6 +501,7 @@ private:
     void Plan()
     {
         FSteps.resize(size_t(FSquares));
+        FGrowth.resize(size_t(FSquares));
         const int n = FColumns;
         FColour.resize(size_t(FSquares));
         for (int square = 0; square < FSquares; ++square)
@@ -559,6 +561,20 @@ private:
     }
 
     bool Interrupted() const { return FSettings.Interrupt && *FSettings.Interrupt; }
+
+    // How many states the next layer is sized for. Layers grow and shrink in
+    // the same way along each row, so a small layer is sized as the same
+    // square of the row before grew, and a table seldom grows while it
+    // fills. A large one is sized for half the states it comes from and
+    // grows as it fills: the current layer shrinks meanwhile, and memory is
+    // what bounds a large count.
+    size_t Expected(size_t states) const
+    {
+        const int like = FSquare >= FColumns ? FSquare - FColumns : FSquare - 1;
+        if (like < 0 || states * sizeof(typename Table<Stored, Tally>::Slot) > (size_t(16) << 20))
+            return states / 2;
+        return size_t(double(states) * FGrowth[size_t(like)] * 1.1);
+    }
 
     TourCounter::Result Stopped(TourCounter::Result result, size_t states) const
     {
@@ -885,6 +901,7 @@ private:
     bool FPaths = true;
     std::vector<Step> FSteps;
     std::vector<uint8_t> FColour;  // 0 for the corners' colour
+    std::vector<double> FGrowth;   // each square's layer over the one before
     size_t FThreads = 1;
     static constexpr size_t ParallelLayer = 20000;  // smaller layers are not worth a thread
     static constexpr size_t ShardedLayer = 4096;
