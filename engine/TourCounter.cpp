@@ -774,11 +774,9 @@ private:
 
     // Whether every square of the window can still get the moves it needs:
     // from window squares that have room, and from squares beyond. A square
-    // that cannot get two (or, with one already, one more) must end the path;
-    // more of those than ends are left, and the state can never become a tour.
-    // Once no end is left to give, a square with exactly as many neighbours
-    // as it wants moves uses them all, and a neighbour asked for more moves
-    // than it has room for refuses the state.
+    // that cannot get two (or, with one already, one more) must end the path.
+    // Every end still to place buys one move less somewhere, and the state is
+    // dropped when it wants more ends than are left.
     bool Feasible(const Work<Key>& s, const Step& step) const
     {
         // Every square's room at once, one bit plane for "at least one, two,
@@ -820,11 +818,9 @@ private:
                 if (!TakeEnd(decided, endsLeft, base + FWindow + std::countr_zero(left)))
                     return false;
         }
-        if (endsLeft > 0)
-            return true;  // a square may yet end the path instead of using all it has
-        // No end left to give: a square with just the room it wants (or one
-        // less, as an end) uses all of it, and a neighbour asked for more
-        // moves than it has room for refuses the state.
+        // A square with just the room it wants (or one less, as an end) uses
+        // all of it unless it ends the path: a neighbour asked for more moves
+        // than it can make costs an end for each move too many.
         const uint32_t tight = (wantsOne & one & ~two) | (wantsTwo & two & ~three);
         const uint32_t outTight = outside & outTwo & ~outThree;
         uint32_t askedOnce = 0, askedTwice = 0, askedThrice = 0;
@@ -839,7 +835,32 @@ private:
             ask(step.OutsideNeighbours[std::countr_zero(left)] & s.Open);
         const uint32_t endsHere = ends | start;
         const uint32_t roomForOne = (wantsOne & ~endsHere) | (wantsTwo & endsHere), roomForNone = wantsOne & endsHere;
-        return !(askedOnce & roomForNone) && !(askedTwice & roomForOne) && !askedThrice;
+        const int excess = std::popcount(askedOnce & roomForNone) + std::popcount(askedTwice & (roomForNone | roomForOne)) +
+                           std::popcount(askedThrice);
+        if (excess > endsLeft)
+            return false;
+        // A neighbour whose moves all go to the squares that asked for them
+        // has none for the others: each move one of those is then short of
+        // costs an end too (its own, or one of the askers' letting go).
+        const uint32_t sat = roomForNone | (askedOnce & roomForOne) | (askedTwice & wantsTwo & ~endsHere);
+        if (!(sat & s.Open))
+            return true;
+        uint32_t one2 = step.BeyondAtLeast[0], two2 = step.BeyondAtLeast[1];
+        uint32_t outOne2 = step.OutsideBeyondAtLeast[0], outTwo2 = step.OutsideBeyondAtLeast[1];
+        for (uint32_t left = s.Open & ~sat; left; left &= left - 1) {
+            const int g = std::countr_zero(left);
+            const uint32_t to = step.Neighbours[g], out = step.OutsideOf[g];
+            two2 |= one2 & to;
+            one2 |= to;
+            outTwo2 |= outOne2 & out;
+            outOne2 |= out;
+        }
+        const uint32_t askers = (tight & ~start) | short1, outAskers = (outTight & ~outStart) | outShort1;
+        const uint32_t others = s.Open & ~askers & ~start, outOthers = outside & ~outAskers & ~outStart;
+        const int units = excess + std::popcount(others & ((wantsOne & ~one2) | (wantsTwo & ~two2))) +
+                          std::popcount(others & wantsTwo & ~one2) + std::popcount(outOthers & ~outTwo2) +
+                          std::popcount(outOthers & ~outOne2);
+        return units <= endsLeft;
     }
 
 
