@@ -772,6 +772,15 @@ private:
         return true;
     }
 
+    // The bits set in a mask, inline: the package's baseline processor has
+    // no popcount instruction, and the library's is a call.
+    static int Few(uint32_t mask)
+    {
+        mask -= (mask >> 1) & 0x55555555u;
+        mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+        return int((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+    }
+
     // Whether every square of the window can still get the moves it needs:
     // from window squares that have room, and from squares beyond. A square
     // that cannot get two (or, with one already, one more) must end the path.
@@ -835,8 +844,7 @@ private:
             ask(step.OutsideNeighbours[std::countr_zero(left)] & s.Open);
         const uint32_t endsHere = ends | start;
         const uint32_t roomForOne = (wantsOne & ~endsHere) | (wantsTwo & endsHere), roomForNone = wantsOne & endsHere;
-        const int excess = std::popcount(askedOnce & roomForNone) + std::popcount(askedTwice & (roomForNone | roomForOne)) +
-                           std::popcount(askedThrice);
+        const int excess = Few(askedOnce & roomForNone) + Few(askedTwice & (roomForNone | roomForOne)) + Few(askedThrice);
         if (excess > endsLeft)
             return false;
         // A neighbour whose moves all go to the squares that asked for them
@@ -857,9 +865,8 @@ private:
         }
         const uint32_t askers = (tight & ~start) | short1, outAskers = (outTight & ~outStart) | outShort1;
         const uint32_t others = s.Open & ~askers & ~start, outOthers = outside & ~outAskers & ~outStart;
-        const int units = excess + std::popcount(others & ((wantsOne & ~one2) | (wantsTwo & ~two2))) +
-                          std::popcount(others & wantsTwo & ~one2) + std::popcount(outOthers & ~outTwo2) +
-                          std::popcount(outOthers & ~outOne2);
+        const int units = excess + Few(others & ((wantsOne & ~one2) | (wantsTwo & ~two2))) + Few(others & wantsTwo & ~one2) +
+                          Few(outOthers & ~outTwo2) + Few(outOthers & ~outOne2);
         return units <= endsLeft;
     }
 
