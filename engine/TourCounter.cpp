@@ -8,12 +8,13 @@
 // layers together need little more memory than the larger of them.
 //
 // A state is packed into an integer, four bits a window square: 64 bits while
-// the window fits (boards up to seven wide), 128 beyond; closed tours are
-// stored in 64 bits up to eight wide. Counts are 64-bit first; should one
+// the window fits (boards up to seven wide), 128 beyond; closed tours eight
+// wide are packed back into 64 (see FrontierCodes.h). Counts are 64-bit first; should one
 // pass 2^64 - 1 the count is made again with 128-bit counts. A state that can
 // never become a tour is dropped as soon as it is made (see Feasible), and at
 // each row's start a state and its mirror image are merged.
 #include "TourCounter.h"
+#include "FrontierCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -28,12 +29,8 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+using namespace FrontierCodes;
 
-// A window square's code: no move yet, two moves, one move with the other end
-// of its piece already a tour's end ("loose"), or one move with a label that
-// the other end of its piece, also in the window, shares.
-constexpr uint8_t Empty = 0, Full = 1, Loose = 2, FirstLabel = 3, LabelLimit = 16;
 constexpr int MaxWindow = 26;  // 25 stored squares and the flags fit 128 bits
 
 // What stops a count before its end; shared by every table of a count.
@@ -304,57 +301,6 @@ template <class Key> struct AsIs {
     explicit AsIs(int) {}
     Key Pack(Key key) const { return key; }
     Key Unpack(Key key) const { return key; }
-};
-
-// Closed tours: a window of 17 stored squares (boards eight wide) takes 68
-// bits at four a square, but a closed tour's window has no loose ends and
-// its labels come in order of first appearance. So each square is kept as
-// one of four kinds (free, full, a piece's first end, its second end), each
-// second end as the piece it closes (three bits: eight pieces at most), and
-// the done flag: at most 59 bits, a table slot of 16 bytes instead of 24.
-template <class Key> struct ClosedPacked {
-    using Stored = uint64_t;
-    static constexpr int MaxSquares = 17, PackedDone = 58;
-    explicit ClosedPacked(int window) : Squares(window - 1), DoneBit(4 * (window - 1) + 2) {}
-    const int Squares, DoneBit;
-
-    uint64_t Pack(Key key) const
-    {
-        uint64_t packed = uint64_t(key >> DoneBit & 1) << PackedDone;
-        int labels = 0, closeAt = 2 * Squares;
-        for (int i = 0; i < Squares; ++i) {
-            const int code = int(key >> (4 * i)) & 0xF;
-            int kind = code;
-            if (code >= FirstLabel) {
-                if (code - FirstLabel == labels) {
-                    kind = 2;
-                    ++labels;
-                } else {
-                    kind = 3;
-                    packed |= uint64_t(code - FirstLabel) << closeAt;
-                    closeAt += 3;
-                }
-            }
-            packed |= uint64_t(kind) << (2 * i);
-        }
-        return packed;
-    }
-    Key Unpack(uint64_t packed) const
-    {
-        Key key = Key((packed >> PackedDone) & 1) << DoneBit;
-        int labels = 0, closeAt = 2 * Squares;
-        for (int i = 0; i < Squares; ++i) {
-            int code = int(packed >> (2 * i)) & 3;
-            if (code == 2) {
-                code = FirstLabel + labels++;
-            } else if (code == 3) {
-                code = FirstLabel + int((packed >> closeAt) & 7);
-                closeAt += 3;
-            }
-            key |= Key(code) << (4 * i);
-        }
-        return key;
-    }
 };
 
 template <class Key, class Tally, class Codec = AsIs<Key>>
@@ -953,16 +899,14 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
         return Result{};
     // The stored window (all but its last square) and three flag bits; 64-bit
     // counts first, and 128-bit ones only when a count passes 2^64 - 1.
-    // Closed tours are kept packed in 64 bits up to eight wide.
-    if (settings.Count == Kind::ClosedUndirected && window - 1 <= ClosedPacked<Wide>::MaxSquares) {
-        if (4 * (window - 1) + 3 <= 64) {
-            const Result packed = CountWith<uint64_t, uint64_t, ClosedPacked<uint64_t>>(settings);
-            return packed.Overflow ? CountWith<uint64_t, Wide, ClosedPacked<uint64_t>>(settings) : packed;
-        }
+    // Closed tours eight wide are packed back into 64 bits (narrower ones fit
+    // as they are, and packing would only cost time).
+    const bool fits = 4 * (window - 1) + 3 <= 64;
+    if (settings.Count == Kind::ClosedUndirected && !fits && window - 1 <= ClosedPacked<Wide>::MaxSquares) {
         const Result packed = CountWith<Wide, uint64_t, ClosedPacked<Wide>>(settings);
         return packed.Overflow ? CountWith<Wide, Wide, ClosedPacked<Wide>>(settings) : packed;
     }
-    if (4 * (window - 1) + 3 <= 64) {
+    if (fits) {
         const Result narrow = CountWith<uint64_t, uint64_t>(settings);
         return narrow.Overflow ? CountWith<uint64_t, Wide>(settings) : narrow;
     }

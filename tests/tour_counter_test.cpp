@@ -1,11 +1,15 @@
 // The frontier counter against the walk that visits every tour, and against
 // the published counts.
+#include "FrontierCodes.h"
 #include "TourCounter.h"
 #include "TourExplorer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -152,4 +156,40 @@ TEST(TourCounter, StopsAtTheMemoryBoundAndSaysWhere)
     const TourCounter::Result overflow = TourCounter::Count(s);
     EXPECT_FALSE(overflow.Complete);
     EXPECT_TRUE(overflow.Overflow);
+}
+
+TEST(FrontierCodes, ClosedPackingKeepsEveryWindowOfABoardEightWide)
+{
+    // Only 8x8 and larger closed counts pack their states, and those take
+    // minutes; so the packing is checked here on windows of every make: no
+    // piece up to the eight that fill 16 of the 17 squares, done or not.
+    using namespace FrontierCodes;
+    const int window = 18, squares = window - 1, doneBit = 4 * squares + 2;
+    const ClosedPacked<Wide> codec(window);
+    std::mt19937 random(17);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int pieces = trial % 9;
+        std::vector<int> at(squares);
+        std::iota(at.begin(), at.end(), 0);
+        std::shuffle(at.begin(), at.end(), random);
+        std::vector<int> piece(squares, -1);
+        for (int i = 0; i < 2 * pieces; ++i)
+            piece[size_t(at[size_t(i)])] = i / 2;
+        Wide key = Wide(trial / 9 % 2) << doneBit;
+        std::vector<int> label(size_t(pieces), -1);
+        int labels = 0;
+        for (int i = 0; i < squares; ++i) {
+            int code = int(random() % 2);  // free or full
+            if (piece[size_t(i)] >= 0) {
+                int& name = label[size_t(piece[size_t(i)])];
+                if (name < 0)
+                    name = labels++;  // labels in order of first appearance, as the counter keeps them
+                code = FirstLabel + name;
+            }
+            key |= Wide(code) << (4 * i);
+        }
+        const uint64_t packed = codec.Pack(key);
+        ASSERT_LT(packed, uint64_t(1) << 59);
+        ASSERT_TRUE(codec.Unpack(packed) == key) << "pieces " << pieces << ", trial " << trial;
+    }
 }
