@@ -303,6 +303,13 @@ template <class Key> struct AsIs {
     Key Unpack(Key key) const { return key; }
 };
 
+// How much room the window's squares and the squares past it have, one bit
+// plane each for "at least one, two, three" neighbours still open, and which
+// open squares it has counted so far.
+struct Room {
+    uint32_t One, Two, Three, OutOne, OutTwo, OutThree, Counted;
+};
+
 template <class Key, class Tally, class Codec = AsIs<Key>>
 class Counter {
     using Stored = typename Codec::Stored;
@@ -570,8 +577,14 @@ private:
         s.Open = ~Squares(s.Codes, Full) & window;
         s.Free = Squares(s.Codes, Empty);
         s.Loose = Squares(s.Codes, Loose);
+        // The room that the squares this step leaves alone give is the same
+        // for every successor: counted once here, the rest in each.
+        uint32_t moved = 1;
+        for (int m = 0; m < step.ForwardCount; ++m)
+            moved |= uint32_t(1) << step.Forward[m];
+        const Room common = WithRoom(StartingRoom(step), step, ((s.Open & ~moved) >> 1) | (uint32_t(step.FreshFree) << (FWindow - 1)));
         const int first = s.Code(0);
-        if (first != Empty && !Settle(s, tally, out))  // no further move: full, or an end here
+        if (first != Empty && !Settle(s, tally, out, common))  // no further move: full, or an end here
             return false;
         if (first == Full || s.Done)
             return true;
@@ -579,13 +592,13 @@ private:
             Work<Key> one = s;
             if (!Use(one, step.Forward[m]))
                 continue;
-            if (!Settle(one, tally, out))
+            if (!Settle(one, tally, out, common))
                 return false;
             if (first != Empty)
                 continue;  // a square with one move takes one more at most
             for (int m2 = m + 1; m2 < step.ForwardCount; ++m2) {
                 Work<Key> two = one;
-                if (Use(two, step.Forward[m2]) && !Settle(two, tally, out))
+                if (Use(two, step.Forward[m2]) && !Settle(two, tally, out, common))
                     return false;
             }
         }
@@ -657,7 +670,7 @@ private:
 
     // The first square of the window has all its moves: it must have two, or
     // one where it is an end of the path; then the window moves on.
-    bool Settle(Work<Key> s, Tally tally, Outbox<Stored, Tally>& out) const
+    bool Settle(Work<Key> s, Tally tally, Outbox<Stored, Tally>& out, const Room& common) const
     {
         const int code = s.Code(0);
         if (code == Empty)
@@ -687,7 +700,7 @@ private:
         s.Open = (s.Open >> 1) | fresh;
         s.Free = (s.Free >> 1) | fresh;
         s.Loose >>= 1;
-        if (!Feasible(s, step))
+        if (!Feasible(s, step, WithRoom(common, step, s.Open & ~common.Counted)))
             return true;
         const Key key = Encode(s);
         return out.Put(FCodec.Pack(step.Mirror ? std::min(key, Mirrored(key)) : key), tally);
@@ -732,24 +745,34 @@ private:
     // that cannot get two (or, with one already, one more) must end the path.
     // Every end still to place buys one move less somewhere, and the state is
     // dropped when it wants more ends than are left.
-    bool Feasible(const Work<Key>& s, const Step& step) const
+    // The room of squares past the window before any open square is counted.
+    static Room StartingRoom(const Step& step)
     {
-        // Every square's room at once, one bit plane for "at least one, two,
-        // three" (a square wants two at most): each open square gives one to
-        // each of its neighbours.
-        uint32_t one = step.BeyondAtLeast[0], two = step.BeyondAtLeast[1], three = step.BeyondAtLeast[2];
-        uint32_t outOne = step.OutsideBeyondAtLeast[0], outTwo = step.OutsideBeyondAtLeast[1],
-                 outThree = step.OutsideBeyondAtLeast[2];
-        for (uint32_t left = s.Open; left; left &= left - 1) {
-            const int g = std::countr_zero(left);
+        return {step.BeyondAtLeast[0], step.BeyondAtLeast[1], step.BeyondAtLeast[2], step.OutsideBeyondAtLeast[0],
+                step.OutsideBeyondAtLeast[1], step.OutsideBeyondAtLeast[2], 0};
+    }
+    // Each open square gives one move's room to each of its neighbours; a
+    // square wants two at most, so "at least three" is as far as it counts.
+    static Room WithRoom(Room room, const Step& step, uint32_t open)
+    {
+        room.Counted |= open;
+        for (; open; open &= open - 1) {
+            const int g = std::countr_zero(open);
             const uint32_t to = step.Neighbours[g], out = step.OutsideOf[g];
-            three |= two & to;
-            two |= one & to;
-            one |= to;
-            outThree |= outTwo & out;
-            outTwo |= outOne & out;
-            outOne |= out;
+            room.Three |= room.Two & to;
+            room.Two |= room.One & to;
+            room.One |= to;
+            room.OutThree |= room.OutTwo & out;
+            room.OutTwo |= room.OutOne & out;
+            room.OutOne |= out;
         }
+        return room;
+    }
+
+    bool Feasible(const Work<Key>& s, const Step& step, const Room& room) const
+    {
+        const uint32_t one = room.One, two = room.Two, three = room.Three;
+        const uint32_t outTwo = room.OutTwo, outThree = room.OutThree, outOne = room.OutOne;
         const uint32_t outside = (uint32_t(1) << step.OutsideCount) - 1;
         const uint32_t wantsOne = s.Open & ~s.Free, wantsTwo = s.Free;
         if ((wantsTwo & ~one) || (outside & ~outOne))
