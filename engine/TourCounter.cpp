@@ -9,10 +9,11 @@
 //
 // A state is packed into an integer, four bits a window square: 64 bits while
 // the window fits (boards up to seven wide), 128 beyond; closed tours eight
-// wide are packed back into 64 (see FrontierCodes.h). Counts are 64-bit first; should one
-// pass 2^64 - 1 the count is made again with 128-bit counts. A state that can
-// never become a tour is dropped as soon as it is made (see Feasible), and at
-// each row's start a state and its mirror image are merged.
+// wide are packed back into 64 (see FrontierCodes.h). Counts are 64-bit
+// first; should one pass 2^64 - 1 the count is made again with 128-bit
+// counts. A state that can never become a tour is dropped as soon as it is
+// made (see Feasible), and at each row's start a state and its mirror image
+// are merged.
 #include "TourCounter.h"
 #include "FrontierCodes.h"
 
@@ -582,7 +583,8 @@ private:
         uint32_t moved = 1;
         for (int m = 0; m < step.ForwardCount; ++m)
             moved |= uint32_t(1) << step.Forward[m];
-        const Room common = WithRoom(StartingRoom(step), step, ((s.Open & ~moved) >> 1) | (uint32_t(step.FreshFree) << (FWindow - 1)));
+        const uint32_t untouched = ((s.Open & ~moved) >> 1) | (uint32_t(step.FreshFree) << (FWindow - 1));
+        const Room common = WithRoom(StartingRoom(step), step, untouched);
         const int first = s.Code(0);
         if (first != Empty && !Settle(s, tally, out, common))  // no further move: full, or an end here
             return false;
@@ -740,11 +742,6 @@ private:
         return int((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
     }
 
-    // Whether every square of the window can still get the moves it needs:
-    // from window squares that have room, and from squares beyond. A square
-    // that cannot get two (or, with one already, one more) must end the path.
-    // Every end still to place buys one move less somewhere, and the state is
-    // dropped when it wants more ends than are left.
     // The room of squares past the window before any open square is counted.
     static Room StartingRoom(const Step& step)
     {
@@ -769,6 +766,11 @@ private:
         return room;
     }
 
+    // Whether every square of the window can still get the moves it needs:
+    // from window squares that have room, and from squares beyond. A square
+    // that cannot get two (or, with one already, one more) must end the path.
+    // Every end still to place buys one move less somewhere, and the state is
+    // dropped when it wants more ends than are left.
     bool Feasible(const Work<Key>& s, const Step& step, const Room& room) const
     {
         const uint32_t one = room.One, two = room.Two, three = room.Three;
@@ -813,7 +815,8 @@ private:
             ask(step.OutsideNeighbours[std::countr_zero(left)] & s.Open);
         const uint32_t endsHere = ends | start;
         const uint32_t roomForOne = (wantsOne & ~endsHere) | (wantsTwo & endsHere), roomForNone = wantsOne & endsHere;
-        const int excess = Few(askedOnce & roomForNone) + Few(askedTwice & (roomForNone | roomForOne)) + Few(askedThrice);
+        const int excess =
+            Few(askedOnce & roomForNone) + Few(askedTwice & (roomForNone | roomForOne)) + Few(askedThrice);
         if (excess > endsLeft)
             return false;
         // A neighbour whose moves all go to the squares that asked for them
@@ -834,8 +837,8 @@ private:
         }
         const uint32_t askers = (tight & ~start) | short1, outAskers = (outTight & ~outStart) | outShort1;
         const uint32_t others = s.Open & ~askers & ~start, outOthers = outside & ~outAskers & ~outStart;
-        const int units = excess + Few(others & ((wantsOne & ~one2) | (wantsTwo & ~two2))) + Few(others & wantsTwo & ~one2) +
-                          Few(outOthers & ~outTwo2) + Few(outOthers & ~outOne2);
+        const int units = excess + Few(others & ((wantsOne & ~one2) | (wantsTwo & ~two2))) +
+                          Few(others & wantsTwo & ~one2) + Few(outOthers & ~outTwo2) + Few(outOthers & ~outOne2);
         return units <= endsLeft;
     }
 
