@@ -825,16 +825,8 @@ private:
         const uint32_t sat = roomForNone | (askedOnce & roomForOne) | (askedTwice & wantsTwo & ~endsHere);
         if (!(sat & s.Open))
             return true;
-        uint32_t one2 = step.BeyondAtLeast[0], two2 = step.BeyondAtLeast[1];
-        uint32_t outOne2 = step.OutsideBeyondAtLeast[0], outTwo2 = step.OutsideBeyondAtLeast[1];
-        for (uint32_t left = s.Open & ~sat; left; left &= left - 1) {
-            const int g = std::countr_zero(left);
-            const uint32_t to = step.Neighbours[g], out = step.OutsideOf[g];
-            two2 |= one2 & to;
-            one2 |= to;
-            outTwo2 |= outOne2 & out;
-            outOne2 |= out;
-        }
+        const Room rest = WithRoom(StartingRoom(step), step, s.Open & ~sat);
+        const uint32_t one2 = rest.One, two2 = rest.Two, outOne2 = rest.OutOne, outTwo2 = rest.OutTwo;
         const uint32_t askers = (tight & ~start) | short1, outAskers = (outTight & ~outStart) | outShort1;
         const uint32_t others = s.Open & ~askers & ~start, outOthers = outside & ~outAskers & ~outStart;
         const int units = excess + Few(others & ((wantsOne & ~one2) | (wantsTwo & ~two2))) +
