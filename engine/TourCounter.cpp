@@ -122,14 +122,14 @@ public:
     }
     // Adds a batch; its slots are fetched from memory together. False when
     // the table may not grow or a count would pass its type's largest value.
-    bool AddAll(const Slot* batch, size_t n)
+    bool AddAll(const Slot* batch, const uint64_t* hashes, size_t n)
     {
         if ((FCount + n) * LoadScale > FSize * MaxLoad && !Resize(std::max<size_t>(FSize + FSize / 2, 64)))
             return false;
         for (size_t i = 0; i < n; ++i)
-            __builtin_prefetch(&FSlots[Home(batch[i].Stored, FSize)], 1);
+            __builtin_prefetch(&FSlots[Home(hashes[i], FSize)], 1);
         for (size_t i = 0; i < n; ++i)
-            if (!Add(batch[i].Stored, batch[i].Count))
+            if (!Add(batch[i].Stored, hashes[i], batch[i].Count))
                 return false;
         return true;
     }
@@ -141,16 +141,16 @@ private:
     static constexpr size_t MaxLoad = 8, LoadScale = 10;  // at most 80% full
 
     // A key's first slot, from the hash's bits below those that chose the shard.
-    static size_t Home(Key key, size_t size)
+    static size_t Home(uint64_t hash, size_t size)
     {
-        const uint64_t h = Hash(key), turned = h << 8 | h >> 56;
+        const uint64_t turned = hash << 8 | hash >> 56;
         return size_t((Wide(turned) * size) >> 64);
     }
 
-    bool Add(Key key, Tally tally)
+    bool Add(Key key, uint64_t hash, Tally tally)
     {
         const Key stored = key + 1;
-        size_t at = Home(key, FSize);
+        size_t at = Home(hash, FSize);
         while (FSlots[at].Stored != 0 && FSlots[at].Stored != stored)
             at = at + 1 == FSize ? 0 : at + 1;
         Slot& slot = FSlots[at];
@@ -180,7 +180,7 @@ private:
         }
         for (size_t i = 0; i < FSize; ++i)
             if (FSlots[i].Stored != 0) {
-                size_t at = Home(FSlots[i].Stored - 1, size);
+                size_t at = Home(Hash(FSlots[i].Stored - 1), size);
                 while (slots[at].Stored != 0)
                     at = at + 1 == size ? 0 : at + 1;
                 slots[at] = FSlots[i];
@@ -199,6 +199,44 @@ private:
     size_t FCount = 0;
 };
 
+// What the feasibility test said about each shape of state in a layer and
+// each set of moves from it. The test reads only which window squares are
+// open and which free, and the ends placed, and a move's square and its
+// target change those the same way whatever the pieces' labels; a layer's
+// states share few shapes (6x6: one in sixteen), so each thread keeps the
+// answers in a small direct-mapped cache and asks the test once a shape. The
+// cache lives as long as the count (each entry names its layer): fresh
+// memory every layer would cost more than the answers save.
+class ShapeMemo {
+public:
+    struct Entry {
+        uint64_t Shape = 0;
+        uint32_t Layer = 0;    // the square decided, plus one; 0: unused
+        uint32_t Answers = 0;  // two bits a set of moves: 0 not asked, 1 infeasible, 2 feasible
+    };
+    // Makes room for a layer of this many states from this square.
+    void Start(size_t states, int square)
+    {
+        const size_t size = std::bit_ceil(std::clamp<size_t>(states / 4, 256, size_t(1) << 16));
+        if (size > FEntries.size())
+            FEntries.assign(size, Entry{});
+        FLayer = uint32_t(square) + 1;
+    }
+    void Prefetch(uint64_t shape) const { __builtin_prefetch(&FEntries[Index(shape)]); }
+    Entry& For(uint64_t shape)
+    {
+        Entry& entry = FEntries[Index(shape)];
+        if (entry.Shape != shape || entry.Layer != FLayer)
+            entry = {shape, FLayer, 0};
+        return entry;
+    }
+
+private:
+    size_t Index(uint64_t shape) const { return size_t(Mix(shape)) & (FEntries.size() - 1); }
+    std::vector<Entry> FEntries;
+    uint32_t FLayer = 0;
+};
+
 // A layer's shards: a state goes to the shard named by the top bits of its hash.
 template <class Key, class Tally>
 struct Layer {
@@ -215,7 +253,7 @@ struct Layer {
         for (int i = 0; i < (1 << shardBits); ++i)
             Shards.push_back(std::make_unique<Shard>(budget));
     }
-    size_t ShardOf(Key key) const { return ShardBits ? size_t(Hash(key) >> (64 - ShardBits)) : 0; }
+    size_t ShardOf(uint64_t hash) const { return ShardBits ? size_t(hash >> (64 - ShardBits)) : 0; }
     size_t Count() const
     {
         size_t count = 0;
@@ -230,11 +268,16 @@ template <class Key, class Tally>
 class Outbox {
 public:
     using Slot = typename Table<Key, Tally>::Slot;
-    explicit Outbox(Layer<Key, Tally>& layer) : FLayer(layer), FBatches(layer.Shards.size()), FFill(layer.Shards.size()) {}
+    explicit Outbox(Layer<Key, Tally>& layer)
+        : FLayer(layer), FBatches(layer.Shards.size()), FHashes(layer.Shards.size()), FFill(layer.Shards.size())
+    {
+    }
     bool Put(Key key, Tally tally)
     {
-        const size_t shard = FLayer.ShardOf(key);
-        FBatches[shard][FFill[shard]++] = {key, tally};
+        const uint64_t hash = Hash(key);  // once: it names the shard and the slot
+        const size_t shard = FLayer.ShardOf(hash), at = FFill[shard]++;
+        FBatches[shard][at] = {key, tally};
+        FHashes[shard][at] = hash;
         return FFill[shard] < Batch || Send(shard);
     }
     bool SendAll()
@@ -251,16 +294,16 @@ private:
     {
         auto& target = *FLayer.Shards[shard];
         const std::lock_guard<std::mutex> hold(target.Lock);
-        const bool ok = target.Entries.AddAll(FBatches[shard].data(), FFill[shard]);
+        const bool ok = target.Entries.AddAll(FBatches[shard].data(), FHashes[shard].data(), FFill[shard]);
         FFill[shard] = 0;
         return ok;
     }
     Layer<Key, Tally>& FLayer;
     std::vector<std::array<Slot, Batch>> FBatches;
+    std::vector<std::array<uint64_t, Batch>> FHashes;
     std::vector<size_t> FFill;
 };
 
-// A state unpacked: one byte a window square, and the flags.
 // Nibble arithmetic on a packed window, for either width of key.
 template <class Key> constexpr Key Repeat(uint8_t nibble, int count)
 {
@@ -308,7 +351,7 @@ template <class Key> struct AsIs {
 // plane each for "at least one, two, three" neighbours still open, and which
 // open squares it has counted so far.
 struct Room {
-    uint32_t One, Two, Three, OutOne, OutTwo, OutThree, Counted;
+    uint32_t One, Two, Three, OutOne, OutTwo, OutThree;
 };
 
 template <class Key, class Tally, class Codec = AsIs<Key>>
@@ -359,8 +402,10 @@ public:
         for (int i = FSquares; i < FWindow - 1; ++i)
             first |= Key(Full) << (4 * i);
         typename Table<Stored, Tally>::Slot start{FCodec.Pack(first), 1};
-        if (!current->Shards[0]->Entries.AddAll(&start, 1))
+        const uint64_t startHash = Hash(start.Stored);
+        if (!current->Shards[0]->Entries.AddAll(&start, &startHash, 1))
             return result;
+        std::vector<ShapeMemo> memos(FThreads);
         for (FSquare = 0; FSquare < FSquares; ++FSquare) {
             if (Interrupted())
                 return Stopped(result, current->Count());
@@ -372,12 +417,15 @@ public:
                 if (!shard->Entries.Reserve(Expected(states) >> shardBits))
                     return Stopped(result, states);
             std::atomic<size_t> nextShard = 0;
+            std::atomic<size_t> nextMemo = 0;
             auto work = [&] {
                 Outbox<Stored, Tally> out(*next);
+                ShapeMemo& memo = memos[nextMemo.fetch_add(1)];
+                memo.Start(states, FSquare);
                 for (size_t i; (i = nextShard.fetch_add(1)) < current->Shards.size();) {
                     Table<Stored, Tally>& input = current->Shards[i]->Entries;
                     if (!FBudget.Stopped() && !Interrupted())
-                        Expand(input, out);
+                        Expand(input, out, memo);
                     input.Clear();
                 }
                 if (!FBudget.Stopped())
@@ -538,11 +586,36 @@ private:
         return result;
     }
 
-    void Expand(const Table<Stored, Tally>& input, Outbox<Stored, Tally>& out) const
+    // States are unpacked a few ahead of their turn, so that the memo entry
+    // each one needs is on its way from memory by the time it is worked on.
+    void Expand(const Table<Stored, Tally>& input, Outbox<Stored, Tally>& out, ShapeMemo& memo) const
     {
+        constexpr size_t Ahead = 8;
+        struct Read {
+            Work<Key> State;
+            uint64_t Shape;
+            Tally Count;
+        };
+        std::array<Read, Ahead> ring;
+        size_t read = 0, worked = 0;
+        auto work = [&] {
+            const Read& next = ring[worked++ % Ahead];
+            return Successors(next.State, next.Count, out, memo.For(next.Shape));
+        };
         const auto* slots = input.Slots();
-        for (size_t i = 0; i < input.Size(); ++i)
-            if (slots[i].Stored != 0 && !Successors(FCodec.Unpack(slots[i].Stored - 1), slots[i].Count, out))
+        for (size_t i = 0; i < input.Size(); ++i) {
+            if (slots[i].Stored == 0)
+                continue;
+            if (read - worked == Ahead && !work())
+                return;
+            Read& in = ring[read++ % Ahead];
+            in.State = Unpacked(FCodec.Unpack(slots[i].Stored - 1));
+            in.Shape = Shape(in.State);
+            in.Count = slots[i].Count;
+            memo.Prefetch(in.Shape);
+        }
+        while (worked < read)
+            if (!work())
                 return;
     }
 
@@ -564,10 +637,8 @@ private:
     }
     static uint32_t Gather(Wide high) { return Gather(uint64_t(high)) | Gather(uint64_t(high >> 64)) << 16; }
 
-    // Every way the window's first square can take its moves to later squares.
-    bool Successors(Key key, Tally tally, Outbox<Stored, Tally>& out) const
+    Work<Key> Unpacked(Key key) const
     {
-        const Step& step = FSteps[size_t(FSquare)];
         Work<Key> s;
         s.Codes = key & FStoredMask;
         if (FSquare + FWindow - 1 >= FSquares)
@@ -578,15 +649,15 @@ private:
         s.Open = ~Squares(s.Codes, Full) & window;
         s.Free = Squares(s.Codes, Empty);
         s.Loose = Squares(s.Codes, Loose);
-        // The room that the squares this step leaves alone give is the same
-        // for every successor: counted once here, the rest in each.
-        uint32_t moved = 1;
-        for (int m = 0; m < step.ForwardCount; ++m)
-            moved |= uint32_t(1) << step.Forward[m];
-        const uint32_t untouched = ((s.Open & ~moved) >> 1) | (uint32_t(step.FreshFree) << (FWindow - 1));
-        const Room common = WithRoom(StartingRoom(step), step, untouched);
+        return s;
+    }
+
+    // Every way the window's first square can take its moves to later squares.
+    [[gnu::flatten]] bool Successors(const Work<Key>& s, Tally tally, Outbox<Stored, Tally>& out, ShapeMemo::Entry& answers) const
+    {
+        const Step& step = FSteps[size_t(FSquare)];
         const int first = s.Code(0);
-        if (first != Empty && !Settle(s, tally, out, common))  // no further move: full, or an end here
+        if (first != Empty && !Settle(s, 0, tally, out, answers))  // no further move: full, or an end here
             return false;
         if (first == Full || s.Done)
             return true;
@@ -594,17 +665,22 @@ private:
             Work<Key> one = s;
             if (!Use(one, step.Forward[m]))
                 continue;
-            if (!Settle(one, tally, out, common))
+            if (!Settle(one, 1u << m, tally, out, answers))
                 return false;
             if (first != Empty)
                 continue;  // a square with one move takes one more at most
             for (int m2 = m + 1; m2 < step.ForwardCount; ++m2) {
                 Work<Key> two = one;
-                if (Use(two, step.Forward[m2]) && !Settle(two, tally, out, common))
+                if (Use(two, step.Forward[m2]) && !Settle(two, 1u << m | 1u << m2, tally, out, answers))
                     return false;
             }
         }
         return true;
+    }
+
+    static uint64_t Shape(const Work<Key>& s)
+    {
+        return uint64_t(s.Open) | uint64_t(s.Free) << MaxWindow | uint64_t(s.Ends) << (2 * MaxWindow);
     }
 
     // The other end of a labelled square's piece; each label stands twice.
@@ -672,7 +748,7 @@ private:
 
     // The first square of the window has all its moves: it must have two, or
     // one where it is an end of the path; then the window moves on.
-    bool Settle(Work<Key> s, Tally tally, Outbox<Stored, Tally>& out, const Room& common) const
+    bool Settle(Work<Key> s, unsigned moves, Tally tally, Outbox<Stored, Tally>& out, ShapeMemo::Entry& answers) const
     {
         const int code = s.Code(0);
         if (code == Empty)
@@ -702,7 +778,12 @@ private:
         s.Open = (s.Open >> 1) | fresh;
         s.Free = (s.Free >> 1) | fresh;
         s.Loose >>= 1;
-        if (!Feasible(s, step, WithRoom(common, step, s.Open & ~common.Counted)))
+        unsigned known = answers.Answers >> (2 * moves) & 3;
+        if (!known) {
+            known = Feasible(s, step, WithRoom(StartingRoom(step), step, s.Open)) ? 2 : 1;
+            answers.Answers |= known << (2 * moves);
+        }
+        if (known == 1)
             return true;
         const Key key = Encode(s);
         return out.Put(FCodec.Pack(step.Mirror ? std::min(key, Mirrored(key)) : key), tally);
@@ -746,13 +827,12 @@ private:
     static Room StartingRoom(const Step& step)
     {
         return {step.BeyondAtLeast[0], step.BeyondAtLeast[1], step.BeyondAtLeast[2], step.OutsideBeyondAtLeast[0],
-                step.OutsideBeyondAtLeast[1], step.OutsideBeyondAtLeast[2], 0};
+                step.OutsideBeyondAtLeast[1], step.OutsideBeyondAtLeast[2]};
     }
     // Each open square gives one move's room to each of its neighbours; a
     // square wants two at most, so "at least three" is as far as it counts.
     static Room WithRoom(Room room, const Step& step, uint32_t open)
     {
-        room.Counted |= open;
         for (; open; open &= open - 1) {
             const int g = std::countr_zero(open);
             const uint32_t to = step.Neighbours[g], out = step.OutsideOf[g];
