@@ -915,44 +915,46 @@ private:
     }
 
 
-    // The window without its last square (always free), labels renumbered in
-    // order of first appearance so that equal states have equal keys; then
-    // the flags.
     // The state of the mirror image: each of the window's two rows reversed
     // (the two squares after them are always free), labels renumbered; where
     // the rows are even the colours swap, and with them the first end's.
     Key Mirrored(Key key) const
     {
         const int n = FColumns;
-        Key codes = key & ~FStoredMask;
-        uint64_t renamed = 0;
-        int nextLabel = FirstLabel;
-        for (int i = 0; i < 2 * n; ++i) {
-            const int from = i < n ? n - 1 - i : 3 * n - 1 - i;
-            int code = int(key >> (4 * from)) & 0xF;
-            if (code >= FirstLabel) {
-                int name = int(renamed >> (4 * code)) & 0xF;
-                if (!name) {
-                    name = nextLabel++;
-                    renamed |= uint64_t(name) << (4 * code);
-                }
-                code = name;
-            }
-            codes |= Key(code) << (4 * i);
-        }
-        codes |= key & FStoredMask & ~((Key(1) << (8 * n)) - 1);
+        const Key row = (Key(1) << (4 * n)) - 1;
+        const Key rows = Key(Reversed(uint64_t(key & row), n)) | Key(Reversed(uint64_t(key >> (4 * n) & row), n)) << (4 * n);
+        Key codes = Relabelled(rows, Labelled(rows)) | (key & ~(row | row << (4 * n)));
         const int ends = int(key >> FEndsShift) & 3;
         if (n % 2 == 0 && (ends == 1 || ends == 3))
             codes ^= Key(ends ^ (4 - ends)) << FEndsShift;
         return codes;
     }
+    // The low `count` nibbles in the opposite order.
+    static uint64_t Reversed(uint64_t nibbles, int count)
+    {
+        nibbles = __builtin_bswap64(nibbles);
+        nibbles = (nibbles & 0x0F0F0F0F0F0F0F0Full) << 4 | (nibbles >> 4 & 0x0F0F0F0F0F0F0F0Full);
+        return nibbles >> (64 - 4 * count);
+    }
+    // The window squares that hold a label (a code of three or more).
+    uint32_t Labelled(Key codes) const
+    {
+        return Gather(((codes >> 2) | (codes >> 3) | (codes & codes >> 1)) << 3 & FHighBits);
+    }
 
+    // The window without its last square (always free), labels renumbered in
+    // order of first appearance so that equal states have equal keys; then
+    // the flags.
     Key Encode(const Work<Key>& s) const
+    {
+        return Relabelled(s.Codes & FStoredMask, s.Open & ~s.Free & ~s.Loose) | (Key(s.Ends) << FEndsShift) |
+               (Key(s.Done) << (FEndsShift + 2));
+    }
+    static Key Relabelled(Key codes, uint32_t labelled)
     {
         uint64_t renamed = 0;  // four bits a label
         int nextLabel = FirstLabel;
-        Key codes = s.Codes & FStoredMask;
-        for (uint32_t labelled = s.Open & ~s.Free & ~s.Loose; labelled; labelled &= labelled - 1) {
+        for (; labelled; labelled &= labelled - 1) {
             const int i = std::countr_zero(labelled);
             const int label = int(codes >> (4 * i)) & 0xF;
             int name = int(renamed >> (4 * label)) & 0xF;
@@ -962,7 +964,7 @@ private:
             }
             codes ^= Key(label ^ name) << (4 * i);
         }
-        return codes | (Key(s.Ends) << FEndsShift) | (Key(s.Done) << (FEndsShift + 2));
+        return codes;
     }
 
     const TourCounter::Settings& FSettings;
