@@ -384,6 +384,10 @@ public:
             if (2 * column < FColumns - 1)
                 column = FColumns - 1 - column;
             FStart = row * FColumns + column;
+            // From a square on the diagonal of a square board, a tour and its
+            // reflection in the diagonal leave the start to opposite sides of
+            // it: count those that leave below it, twice.
+            FHalved = FRows == FColumns && row == column;
         }
         FThreads = s.Threads > 0 ? size_t(s.Threads) : std::max<size_t>(1, std::thread::hardware_concurrency());
         Plan();
@@ -462,6 +466,13 @@ public:
                 }
             }
         }
+        if (FHalved) {
+            if (result.Tours > ~TourCount(0) / 2) {
+                result.Overflow = true;
+                return Stopped(result, 0);
+            }
+            result.Tours *= 2;
+        }
         result.Complete = true;
         result.SquaresDone = FSquares;
         return result;
@@ -486,6 +497,13 @@ private:
         uint32_t BeyondAtLeast[3] = {}, OutsideBeyondAtLeast[3] = {};
     };
 
+    // A move the count leaves out: from the start to above the diagonal, when halved.
+    bool Dropped(int a, int b) const
+    {
+        const int other = a == FStart ? b : b == FStart ? a : -1;
+        return FHalved && other >= 0 && other % FColumns > other / FColumns;
+    }
+
     // A square's knight moves on the board, ended by -1.
     std::array<int, 9> KnightMoves(int square) const
     {
@@ -494,7 +512,7 @@ private:
         int count = 0;
         for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
                                      std::pair(1, -2), std::pair(1, 2), std::pair(2, -1), std::pair(2, 1)})
-            if (r + dr >= 0 && r + dr < FRows && c + dc >= 0 && c + dc < n)
+            if (r + dr >= 0 && r + dr < FRows && c + dc >= 0 && c + dc < n && !Dropped(square, (r + dr) * n + c + dc))
                 moves[size_t(count++)] = (r + dr) * n + c + dc;
         moves[size_t(count)] = -1;
         return moves;
@@ -512,7 +530,7 @@ private:
             Step& step = FSteps[size_t(square)];
             const int r = square / n, c = square % n;
             auto forward = [&](bool fits, int offset) {
-                if (fits)
+                if (fits && !Dropped(square, square + offset))
                     step.Forward[step.ForwardCount++] = int8_t(offset);
             };
             forward(r + 1 < FRows && c >= 2, n - 2);
@@ -973,6 +991,7 @@ private:
     int FRows = 0, FColumns = 0, FSquares = 0, FWindow = 0, FEndsShift = 0, FStart = -1, FSquare = 0;
     Key FStoredMask = 0, FLowThree = 0, FHighBits = 0, FOnes = 0;  // nibble masks over the window
     bool FPaths = true;
+    bool FHalved = false;  // a tour from the start and its mirror image in the diagonal: one counted
     std::vector<Step> FSteps;
     std::vector<uint8_t> FColour;  // 0 for the corners' colour
     std::vector<double> FGrowth;   // each square's layer over the one before

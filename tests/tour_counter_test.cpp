@@ -87,6 +87,21 @@ TEST(TourCounter, PublishedCounts)
 #endif
 }
 
+// From a square on a diagonal of a square board the counter counts the tours
+// leaving to one side of it, twice. The tours from each square of 6x6, one
+// square of each kind times the squares like it, add up to the directed open
+// tours over all starts, which are counted without that halving.
+TEST(TourCounter, StartsOfASquareBoardAddUpToAllTours)
+{
+    struct Kind {
+        int32_t Row, Column, Like;
+    };
+    int64_t sum = 0;
+    for (const Kind& k : {Kind{0, 0, 4}, Kind{0, 1, 8}, Kind{0, 2, 8}, Kind{1, 1, 4}, Kind{1, 2, 8}, Kind{2, 2, 4}})
+        sum += std::stoll(Counted(6, 6, TourCounter::Kind::OpenFromSquare, k.Row, k.Column)) * k.Like;
+    EXPECT_EQ(sum, 6637920);
+}
+
 TEST(TourCounter, ChallengeBoardsPastTheWalksReach)
 {
     // Undirected Hamiltonian paths and cycles of the knight's graph on the
