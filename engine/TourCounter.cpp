@@ -203,10 +203,11 @@ private:
 // each set of moves from it. The test reads only which window squares are
 // open and which free, and the ends placed, and a move's square and its
 // target change those the same way whatever the pieces' labels; a layer's
-// states share few shapes (6x6: one in sixteen), so each thread keeps the
-// answers in a small direct-mapped cache and asks the test once a shape. The
-// cache lives as long as the count (each entry names its layer): fresh
-// memory every layer would cost more than the answers save.
+// states share few shapes (6x6: one in sixteen), and the states of a shape
+// meet in one shard (see ShapeHash), so each thread keeps the answers in a
+// small direct-mapped cache and asks the test about once a shape. The cache
+// lives as long as the count (each entry names its layer): fresh memory
+// every layer would cost more than the answers save.
 class ShapeMemo {
 public:
     struct Entry {
@@ -217,7 +218,7 @@ public:
     // Makes room for a layer of this many states from this square.
     void Start(size_t states, int square)
     {
-        const size_t size = std::bit_ceil(std::clamp<size_t>(states / 4, 256, size_t(1) << 16));
+        const size_t size = std::bit_ceil(std::clamp<size_t>(states / 64, 256, size_t(1) << 16));
         if (size > FEntries.size())
             FEntries.assign(size, Entry{});
         FLayer = uint32_t(square) + 1;
@@ -272,10 +273,11 @@ public:
         : FLayer(layer), FBatches(layer.Shards.size()), FHashes(layer.Shards.size()), FFill(layer.Shards.size())
     {
     }
-    bool Put(Key key, Tally tally)
+    // `shape` names the shard: equal keys have equal shapes.
+    bool Put(Key key, uint64_t shape, Tally tally)
     {
-        const uint64_t hash = Hash(key);  // once: it names the shard and the slot
-        const size_t shard = FLayer.ShardOf(hash), at = FFill[shard]++;
+        const uint64_t hash = Hash(key);
+        const size_t shard = FLayer.ShardOf(shape), at = FFill[shard]++;
         FBatches[shard][at] = {key, tally};
         FHashes[shard][at] = hash;
         return FFill[shard] < Batch || Send(shard);
@@ -637,6 +639,17 @@ private:
                 return;
     }
 
+    // A hash of what a state's shape is made of: the window with every
+    // square that has one move (a label or loose) written alike, and the
+    // flags. A layer's states are split among its shards by it, so that the
+    // states of one shape meet in one shard and one thread works out the
+    // answers for that shape, rather than every thread for every shape.
+    uint64_t ShapeHash(Key key) const
+    {
+        const Key oneMove = ((key >> 1) | (key >> 2) | (key >> 3)) & FOnes & FStoredMask;
+        return Hash((key & ~(oneMove * Key(0xF))) | oneMove << 1);
+    }
+
     // The window squares whose code is `code`, one bit a square.
     uint32_t Squares(Key codes, int code) const
     {
@@ -803,8 +816,10 @@ private:
         }
         if (known == 1)
             return true;
-        const Key key = Encode(s);
-        return out.Put(FCodec.Pack(step.Mirror ? std::min(key, Mirrored(key)) : key), tally);
+        Key key = Encode(s);
+        if (step.Mirror)
+            key = std::min(key, Mirrored(key));
+        return out.Put(FCodec.Pack(key), ShapeHash(key), tally);
     }
 
     // A knight's move changes the colour of its square, so a path over the
