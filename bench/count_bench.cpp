@@ -159,6 +159,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    TourCounter::KeepFreedMemory();  // as knights-solve does
     ChallengeGrid();
     Threads();
     if (longCounts)

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <mutex>
 #include <sys/mman.h>
@@ -70,9 +71,10 @@ inline uint64_t Hash(Wide key) { return Mix(uint64_t(key) ^ (uint64_t(key >> 64)
 // Memory for a table: zeroed pages straight from the kernel for large ones
 // (asked for as huge pages: a layer of millions of states is a walk of
 // random addresses), the heap for small ones.
+constexpr size_t LargeTable = size_t(4) << 20;
 void* AllocateZeroed(size_t bytes)
 {
-    if (bytes < (size_t(4) << 20))
+    if (bytes < LargeTable)
         return std::calloc(1, bytes);
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
@@ -84,7 +86,7 @@ void Release(void* memory, size_t bytes)
 {
     if (!memory)
         return;
-    if (bytes < (size_t(4) << 20))
+    if (bytes < LargeTable)
         std::free(memory);
     else
         munmap(memory, bytes);
@@ -1046,6 +1048,14 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
     }
     const Result wide = CountWith<Wide, uint64_t>(settings);
     return wide.Overflow ? CountWith<Wide, Wide>(settings) : wide;
+}
+
+void TourCounter::KeepFreedMemory()
+{
+    // Tables below this size come from the heap (larger ones are mapped and
+    // unmapped on their own), and the heap keeps this much free memory.
+    mallopt(M_MMAP_THRESHOLD, int(LargeTable));
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
 std::string TourCounter::ToString(TourCount value)

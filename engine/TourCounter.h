@@ -43,5 +43,10 @@ public:
     };
 
     static Result Count(const Settings& settings);
+    // For a program that counts: freed memory stays in the process for the
+    // next tables rather than going back to the system. A count frees and
+    // takes back its layers' tables many times a second, and fresh pages
+    // cost more than the counting done in them on small boards.
+    static void KeepFreedMemory();
     static std::string ToString(TourCount value);
 };
