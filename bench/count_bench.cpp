@@ -5,6 +5,7 @@
 // two, and with --long the big ones: 7x7 open over all starts and 8x8 closed.
 #include "TourCounter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -88,30 +89,49 @@ void ChallengeGrid()
                 wrong ? "SOME COUNTS DIFFER" : "every count as published");
 }
 
+// Best of three: the machines here are shared, and a count of a tenth of a
+// second is easily slowed by a neighbour.
+Timed Best(int size, TourCounter::Kind kind, int threads)
+{
+    Timed best = Count(size, size, kind, threads);
+    for (int i = 0; i < 2; ++i) {
+        const Timed again = Count(size, size, kind, threads);
+        if (again.Seconds < best.Seconds)
+            best = again;
+    }
+    return best;
+}
+
 void Threads()
 {
-    std::printf("== One thread and two (seconds; the public counters' figures were measured on this machine too)\n");
+    std::printf("== One thread and two (seconds, best of three; the public counters' figures were measured on this "
+                "machine too)\n");
     struct Job {
         const char* Name;
         int Size;
         TourCounter::Kind Kind;
         double Public1;  // the fastest public counter, one thread
+        double Public2;  // and on two threads, where it has a figure
     };
     const Job jobs[] = {
-        {"5x5 open from a corner", 5, TourCounter::Kind::OpenFromSquare, 0.003},
-        {"5x5 open, all starts", 5, TourCounter::Kind::OpenUndirected, 0.004},
-        {"6x6 closed", 6, TourCounter::Kind::ClosedUndirected, 0.11},
-        {"6x6 open from a corner", 6, TourCounter::Kind::OpenFromSquare, 1.2},
-        {"6x6 open, all starts", 6, TourCounter::Kind::OpenUndirected, 3.0},
+        {"5x5 open from a corner", 5, TourCounter::Kind::OpenFromSquare, 0.003, 0},
+        {"5x5 open, all starts", 5, TourCounter::Kind::OpenUndirected, 0.004, 0},
+        {"6x6 closed", 6, TourCounter::Kind::ClosedUndirected, 0.11, 0},
+        {"6x6 open from a corner", 6, TourCounter::Kind::OpenFromSquare, 1.2, 0},
+        {"6x6 open, all starts", 6, TourCounter::Kind::OpenUndirected, 3.0, 1.7},
     };
-    std::printf("%-24s %16s %9s %9s %8s %9s\n", "count", "tours", "1 thread", "2 threads", "speedup", "public/1");
+    std::printf("%-24s %16s %9s %9s %8s %9s %9s\n", "count", "tours", "1 thread", "2 threads", "speedup", "public/1",
+                "fastest");
     for (const Job& job : jobs) {
-        const Timed one = Count(job.Size, job.Size, job.Kind, 1);
-        const Timed two = Count(job.Size, job.Size, job.Kind, 2);
-        std::printf("%-24s %16s %9.4f %9.4f %7.2fx %8.1fx\n", job.Name, TourCounter::ToString(one.Result.Tours).c_str(),
-                    one.Seconds, two.Seconds, one.Seconds / two.Seconds, job.Public1 / one.Seconds);
+        const Timed one = Best(job.Size, job.Kind, 1);
+        const Timed two = Best(job.Size, job.Kind, 2);
+        const double publicFastest = job.Public2 > 0 ? std::min(job.Public1, job.Public2) : job.Public1;
+        std::printf("%-24s %16s %9.4f %9.4f %7.2fx %8.1fx %8.1fx\n", job.Name,
+                    TourCounter::ToString(one.Result.Tours).c_str(), one.Seconds, two.Seconds, one.Seconds / two.Seconds,
+                    job.Public1 / one.Seconds, publicFastest / std::min(one.Seconds, two.Seconds));
     }
-    std::printf("(all starts and closed: undirected; knights-solve prints directed counts, twice these)\n\n");
+    std::printf("(public/1: the public counter's one-thread figure over ours; fastest: its fastest figure over ours.\n"
+                " All starts and closed: undirected; knights-solve prints directed counts, twice these)\n\n");
 }
 
 void Long(uint64_t maxBytes)

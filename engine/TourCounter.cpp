@@ -217,10 +217,10 @@ public:
         uint32_t Layer = 0;    // the square decided, plus one; 0: unused
         uint32_t Answers = 0;  // two bits a set of moves: 0 not asked, 1 infeasible, 2 feasible
     };
-    // Makes room for a layer of this many states from this square.
+    // Makes room for the shapes of a shard of this many states, from this square.
     void Start(size_t states, int square)
     {
-        const size_t size = std::bit_ceil(std::clamp<size_t>(states / 64, 256, size_t(1) << 16));
+        const size_t size = std::bit_ceil(std::clamp<size_t>(states, 256, size_t(1) << 16));
         if (size > FEntries.size())
             FEntries.assign(size, Entry{});
         FLayer = uint32_t(square) + 1;
@@ -429,7 +429,7 @@ public:
             auto work = [&] {
                 Outbox<Stored, Tally> out(*next);
                 ShapeMemo& memo = memos[nextMemo.fetch_add(1)];
-                memo.Start(states, FSquare);
+                memo.Start(states >> shardBits, FSquare);
                 for (size_t i; (i = nextShard.fetch_add(1)) < current->Shards.size();) {
                     Table<Stored, Tally>& input = current->Shards[i]->Entries;
                     if (!FBudget.Stopped() && !Interrupted())
