@@ -689,22 +689,29 @@ private:
     [[gnu::flatten]] bool Successors(const Work<Key>& s, Tally tally, Outbox<Stored, Tally>& out, ShapeMemo::Entry& answers) const
     {
         const Step& step = FSteps[size_t(FSquare)];
+        // Moves the shape's answers already rule out are not made at all.
+        auto ruledOut = [&](unsigned moves) { return (answers.Answers >> (2 * moves) & 3) == 1; };
         const int first = s.Code(0);
-        if (first != Empty && !Settle(s, 0, tally, out, answers))  // no further move: full, or an end here
+        if (first != Empty && !ruledOut(0) && !Settle(s, 0, tally, out, answers))  // no further move: full, or an end here
             return false;
         if (first == Full || s.Done)
             return true;
         for (int m = 0; m < step.ForwardCount; ++m) {
+            const unsigned single = 1u << m;
+            if (first != Empty && ruledOut(single))
+                continue;
             Work<Key> one = s;
             if (!Use(one, step.Forward[m]))
                 continue;
-            if (!Settle(one, 1u << m, tally, out, answers))
+            if (!ruledOut(single) && !Settle(one, single, tally, out, answers))
                 return false;
             if (first != Empty)
                 continue;  // a square with one move takes one more at most
             for (int m2 = m + 1; m2 < step.ForwardCount; ++m2) {
+                if (ruledOut(single | 1u << m2))
+                    continue;
                 Work<Key> two = one;
-                if (Use(two, step.Forward[m2]) && !Settle(two, 1u << m | 1u << m2, tally, out, answers))
+                if (Use(two, step.Forward[m2]) && !Settle(two, single | 1u << m2, tally, out, answers))
                     return false;
             }
         }
