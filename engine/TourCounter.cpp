@@ -12,8 +12,9 @@
 // wide are packed back into 64 (see FrontierCodes.h). Counts are 64-bit
 // first; should one pass 2^64 - 1 the count is made again with 128-bit
 // counts. A state that can never become a tour is dropped as soon as it is
-// made (see Feasible), and at each row's start a state and its mirror image
-// are merged.
+// made (see Feasible; its answers depend only on a state's shape, and are
+// kept a shape at a time), and at each row's start a state and its mirror
+// image are merged.
 #include "TourCounter.h"
 #include "FrontierCodes.h"
 
@@ -352,8 +353,7 @@ template <class Key> struct AsIs {
 };
 
 // How much room the window's squares and the squares past it have, one bit
-// plane each for "at least one, two, three" neighbours still open, and which
-// open squares it has counted so far.
+// plane each for "at least one, two, three" neighbours still open.
 struct Room {
     uint32_t One, Two, Three, OutOne, OutTwo, OutThree;
 };
@@ -686,13 +686,15 @@ private:
     }
 
     // Every way the window's first square can take its moves to later squares.
-    [[gnu::flatten]] bool Successors(const Work<Key>& s, Tally tally, Outbox<Stored, Tally>& out, ShapeMemo::Entry& answers) const
+    [[gnu::flatten]] bool Successors(const Work<Key>& s, Tally tally, Outbox<Stored, Tally>& out,
+                                     ShapeMemo::Entry& answers) const
     {
         const Step& step = FSteps[size_t(FSquare)];
         // Moves the shape's answers already rule out are not made at all.
         auto ruledOut = [&](unsigned moves) { return (answers.Answers >> (2 * moves) & 3) == 1; };
         const int first = s.Code(0);
-        if (first != Empty && !ruledOut(0) && !Settle(s, 0, tally, out, answers))  // no further move: full, or an end here
+        // No further move: the square is full, or an end of the path here.
+        if (first != Empty && !ruledOut(0) && !Settle(s, 0, tally, out, answers))
             return false;
         if (first == Full || s.Done)
             return true;
