@@ -1064,7 +1064,7 @@ void TourCounter::KeepFreedMemory()
     // Tables below this size come from the heap (larger ones are mapped and
     // unmapped on their own), and the heap keeps this much free memory.
     mallopt(M_MMAP_THRESHOLD, int(LargeTable));
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
 std::string TourCounter::ToString(TourCount value)
