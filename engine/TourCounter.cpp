@@ -966,7 +966,8 @@ private:
     {
         const int n = FColumns;
         const Key row = (Key(1) << (4 * n)) - 1;
-        const Key rows = Key(Reversed(uint64_t(key & row), n)) | Key(Reversed(uint64_t(key >> (4 * n) & row), n)) << (4 * n);
+        const Key first = Reversed(uint64_t(key & row), n), second = Reversed(uint64_t(key >> (4 * n) & row), n);
+        const Key rows = first | second << (4 * n);
         Key codes = Relabelled(rows, Labelled(rows)) | (key & ~(row | row << (4 * n)));
         const int ends = int(key >> FEndsShift) & 3;
         if (n % 2 == 0 && (ends == 1 || ends == 3))
