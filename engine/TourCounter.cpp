@@ -23,7 +23,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdlib>
-#include <malloc.h>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <sys/mman.h>
@@ -69,28 +69,106 @@ inline uint64_t Mix(uint64_t h)
 inline uint64_t Hash(uint64_t key) { return Mix(key); }
 inline uint64_t Hash(Wide key) { return Mix(uint64_t(key) ^ (uint64_t(key >> 64) * 0x9E3779B97F4A7C15ull)); }
 
-// Memory for a table: zeroed pages straight from the kernel for large ones
-// (asked for as huge pages: a layer of millions of states is a walk of
-// random addresses), the heap for small ones.
+// Memory for a table. A count takes and frees small tables many times a
+// second, and on a small board fresh pages cost more than the counting done
+// in them; so where the program asks for it (TourCounter::KeepFreedMemory),
+// tables under LargeTable are carved from a few regions of huge pages that
+// the process keeps, and a freed one waits on its size's list for the next
+// table of that size. Sizes are powers of two, so a later table finds one.
+// Large tables are pages straight from the kernel (asked for as huge pages:
+// a layer of millions of states is a walk of random addresses).
 constexpr size_t LargeTable = size_t(4) << 20;
+class TablePool {
+public:
+    static constexpr size_t Smallest = 4096;
+    // How much a table of this many bytes is given.
+    static size_t Rounded(size_t bytes) { return bytes >= LargeTable ? bytes : std::bit_ceil(std::max(bytes, Smallest)); }
+
+    void Enable() { FEnabled = true; }
+    bool Enabled() const { return FEnabled; }
+    // Zeroed memory of a rounded size; the heap's when the regions are used up.
+    void* Take(size_t bytes)
+    {
+        {
+            const std::lock_guard<std::mutex> hold(FLock);
+            auto& freed = FFreed[Class(bytes)];
+            if (!freed.empty()) {
+                void* block = freed.back();
+                freed.pop_back();
+                std::memset(block, 0, bytes);
+                return block;
+            }
+            if (FNext + bytes > FEnd && FRegions.size() < MaxRegions) {
+                void* region = mmap(nullptr, Region, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                if (region != MAP_FAILED) {
+                    madvise(region, Region, MADV_HUGEPAGE);  // a hint; without huge pages it still works
+                    FRegions.push_back(static_cast<char*>(region));
+                    FNext = FRegions.back();
+                    FEnd = FNext + Region;
+                }
+            }
+            if (FNext + bytes <= FEnd) {
+                void* block = FNext;
+                FNext += bytes;
+                return block;
+            }
+        }
+        return std::calloc(1, bytes);
+    }
+    void Give(void* block, size_t bytes)
+    {
+        const std::lock_guard<std::mutex> hold(FLock);
+        for (const char* region : FRegions)
+            if (block >= region && block < region + Region) {
+                FFreed[Class(bytes)].push_back(block);
+                return;
+            }
+        std::free(block);
+    }
+
+private:
+    static constexpr size_t Region = size_t(32) << 20, MaxRegions = 2;
+    static int Class(size_t bytes) { return std::countr_zero(bytes / Smallest); }
+
+    std::atomic<bool> FEnabled = false;
+    std::mutex FLock;
+    std::array<std::vector<void*>, std::countr_zero(LargeTable / Smallest) + 1> FFreed;
+    std::vector<char*> FRegions;
+    char* FNext = nullptr;
+    char* FEnd = nullptr;
+};
+TablePool& Pool()
+{
+    static TablePool pool;
+    return pool;
+}
+
+// How many bytes a table that needs this many is given.
+size_t TableBytes(size_t bytes)
+{
+    return Pool().Enabled() ? TablePool::Rounded(bytes) : bytes;
+}
+// Zeroed memory of a size TableBytes gave.
 void* AllocateZeroed(size_t bytes)
 {
     if (bytes < LargeTable)
-        return std::calloc(1, bytes);
+        return Pool().Enabled() ? Pool().Take(bytes) : std::calloc(1, bytes);
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         return nullptr;
-    madvise(memory, bytes, MADV_HUGEPAGE);  // a hint; without huge pages it still works
+    madvise(memory, bytes, MADV_HUGEPAGE);
     return memory;
 }
 void Release(void* memory, size_t bytes)
 {
     if (!memory)
         return;
-    if (bytes < LargeTable)
-        std::free(memory);
-    else
+    if (bytes >= LargeTable)
         munmap(memory, bytes);
+    else if (Pool().Enabled())
+        Pool().Give(memory, bytes);
+    else
+        std::free(memory);
 }
 
 // Open addressing; a slot holds its key plus one, so an empty slot is zero.
@@ -117,11 +195,11 @@ public:
     void Clear()
     {
         if (FSlots) {
-            Release(FSlots, FSize * sizeof(Slot));
-            FBudget.Give(FSize * sizeof(Slot));
+            Release(FSlots, FBytes);
+            FBudget.Give(FBytes);
         }
         FSlots = nullptr;
-        FSize = FCount = 0;
+        FSize = FCount = FBytes = 0;
     }
     // Adds a batch; its slots are fetched from memory together. False when
     // the table may not grow or a count would pass its type's largest value.
@@ -170,9 +248,9 @@ private:
         }
         return true;
     }
-    bool Resize(size_t size)
+    bool Resize(size_t wanted)
     {
-        const size_t bytes = size * sizeof(Slot);
+        const size_t bytes = TableBytes(wanted * sizeof(Slot)), size = bytes / sizeof(Slot);
         if (!FBudget.Take(bytes))
             return false;
         Slot* slots = static_cast<Slot*>(AllocateZeroed(bytes));
@@ -193,6 +271,7 @@ private:
         FSlots = slots;
         FSize = size;
         FCount = count;
+        FBytes = bytes;
         return true;
     }
 
@@ -200,6 +279,7 @@ private:
     Slot* FSlots = nullptr;
     size_t FSize = 0;
     size_t FCount = 0;
+    size_t FBytes = 0;  // what the slots were given: at least FSize slots' worth
 };
 
 // What the feasibility test said about each shape of state in a layer and
@@ -1062,10 +1142,10 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
 
 void TourCounter::KeepFreedMemory()
 {
-    // Tables below this size come from the heap (larger ones are mapped and
-    // unmapped on their own), and the heap keeps this much free memory.
-    mallopt(M_MMAP_THRESHOLD, int(LargeTable));
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#if !defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer tables stay on the heap, where it sees each one's bounds.
+    Pool().Enable();
+#endif
 }
 
 std::string TourCounter::ToString(TourCount value)

@@ -43,10 +43,11 @@ public:
     };
 
     static Result Count(const Settings& settings);
-    // For a program that counts: freed memory stays in the process for the
-    // next tables rather than going back to the system. A count frees and
-    // takes back its layers' tables many times a second, and fresh pages
-    // cost more than the counting done in them on small boards.
+    // For a program that counts: tables under 4 MB come from up to 64 MB of
+    // memory (huge pages, where the system gives them) that stays in the
+    // process for the next tables rather than going back to the system. A
+    // count frees and takes back its layers' tables many times a second, and
+    // fresh pages cost more than the counting done in them on small boards.
     static void KeepFreedMemory();
     static std::string ToString(TourCount value);
 };

@@ -173,6 +173,39 @@ TEST(TourCounter, StopsAtTheMemoryBoundAndSaysWhere)
     EXPECT_TRUE(overflow.Overflow);
 }
 
+TEST(TourCounter, TablesKeptForTheNextCountGiveTheSameCounts)
+{
+    // Once a program keeps freed tables, counts run on reused memory of
+    // rounded sizes: 16- and 24-byte slots, one thread and two, a count
+    // redone with 128-bit counts, and a count stopped by its memory bound.
+    struct Case {
+        int32_t Rows, Columns;
+        TourCounter::Kind Kind;
+        int32_t Threads;
+    };
+    const Case cases[] = {{6, 6, TourCounter::Kind::ClosedUndirected, 1},
+                          {5, 7, TourCounter::Kind::OpenUndirected, 2},
+                          {7, 5, TourCounter::Kind::OpenFromSquare, 2},
+                          {3, 39, TourCounter::Kind::OpenUndirected, 1},
+                          {3, 14, TourCounter::Kind::ClosedUndirected, 1}};
+    std::vector<std::string> fresh;
+    for (const Case& c : cases)
+        fresh.push_back(Counted(c.Rows, c.Columns, c.Kind, 0, 0, c.Threads));
+    TourCounter::KeepFreedMemory();
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(testing::Message() << cases[i].Rows << "x" << cases[i].Columns << " round " << round);
+            EXPECT_EQ(Counted(cases[i].Rows, cases[i].Columns, cases[i].Kind, 0, 0, cases[i].Threads), fresh[i]);
+        }
+    TourCounter::Settings bounded;
+    bounded.Rows = 6;
+    bounded.Columns = 6;
+    bounded.Count = TourCounter::Kind::OpenUndirected;
+    bounded.MaxBytes = 1 << 20;
+    EXPECT_FALSE(TourCounter::Count(bounded).Complete);
+    EXPECT_EQ(Counted(6, 6, TourCounter::Kind::ClosedUndirected), fresh[0]);
+}
+
 TEST(FrontierCodes, ClosedPackingKeepsEveryWindowOfABoardEightWide)
 {
     // Only 8x8 and larger closed counts pack their states, and those take
