@@ -3,6 +3,8 @@
 // (undirected open paths and closed tours, each count checked against its
 // published value), the counts knights-solve is compared on, one thread and
 // two, and with --long the big ones: 7x7 open over all starts and 8x8 closed.
+// With --solver PATH it also times knights-solve as whole processes, as the
+// public counters' figures were measured.
 #include "TourCounter.h"
 
 #include <algorithm>
@@ -10,8 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -134,6 +139,75 @@ void Threads()
                 " All starts and closed: undirected; knights-solve prints directed counts, twice these)\n\n");
 }
 
+// One run of a program, its output dropped: wall seconds from spawn to exit.
+double Process(const std::vector<std::string>& command)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    int status = 0;
+    const bool ran = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0 &&
+                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double seconds = Seconds(start);
+    posix_spawn_file_actions_destroy(&quiet);
+    return ran ? seconds : -1;
+}
+
+void WholeProcess(const std::string& solver)
+{
+    std::printf("== knights-solve as a whole process (seconds over 15 runs taken in turn; /bin/true for scale)\n");
+    struct Job {
+        const char* Args;
+        double Public;  // the fastest public counter's figure for the same count
+    };
+    const Job jobs[] = {
+        {"--rows 5 --columns 5 --count", 0.003},
+        {"--rows 5 --columns 5 --count --all-starts", 0.004},
+        {"--rows 6 --columns 6 --count --closed", 0.11},
+        {"--rows 6 --columns 6 --count", 1.2},
+        {"--rows 6 --columns 6 --count --all-starts --threads 1", 3.0},
+        {"--rows 6 --columns 6 --count --all-starts", 1.7},
+        {"/bin/true", 0},
+    };
+    constexpr int Runs = 15;
+    std::vector<std::vector<double>> times(std::size(jobs));
+    for (int run = 0; run < Runs; ++run)
+        for (size_t j = 0; j < std::size(jobs); ++j) {
+            std::vector<std::string> command;
+            if (jobs[j].Public > 0)
+                command.push_back(solver);
+            for (const char* at = jobs[j].Args; *at;) {
+                const char* end = std::strchr(at, ' ');
+                command.emplace_back(at, end ? end : at + std::strlen(at));
+                at = end ? end + 1 : at + std::strlen(at);
+            }
+            times[j].push_back(Process(command));
+        }
+    std::printf("%-54s %9s %9s %9s %9s\n", "command", "best", "median", "public", "public/us");
+    for (size_t j = 0; j < std::size(jobs); ++j) {
+        std::vector<double>& t = times[j];
+        std::sort(t.begin(), t.end());
+        if (t.front() < 0) {
+            std::printf("%-54s FAILED\n", jobs[j].Args);
+            continue;
+        }
+        const double median = t[t.size() / 2];
+        if (jobs[j].Public > 0)
+            std::printf("%-54s %9.4f %9.4f %9.3f %8.1fx\n", jobs[j].Args, t.front(), median, jobs[j].Public,
+                        jobs[j].Public / median);
+        else
+            std::printf("%-54s %9.4f %9.4f\n", jobs[j].Args, t.front(), median);
+    }
+    std::printf("(public/us: the public counter's fastest whole-process figure over our median)\n\n");
+}
+
 void Long(uint64_t maxBytes)
 {
     struct Job {
@@ -169,19 +243,24 @@ int main(int argc, char** argv)
 {
     bool longCounts = false;
     uint64_t maxMegabytes = 20000;
+    std::string solver;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--long") == 0) {
             longCounts = true;
         } else if (std::strcmp(argv[i], "--max-memory") == 0 && i + 1 < argc) {
             maxMegabytes = std::strtoull(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--solver") == 0 && i + 1 < argc) {
+            solver = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: count_bench [--long [--max-memory MB]]\n");
+            std::fprintf(stderr, "usage: count_bench [--solver PATH] [--long [--max-memory MB]]\n");
             return 2;
         }
     }
     TourCounter::KeepFreedMemory();  // as knights-solve does
     ChallengeGrid();
     Threads();
+    if (!solver.empty())
+        WholeProcess(solver);
     if (longCounts)
         Long(maxMegabytes << 20);
     return 0;

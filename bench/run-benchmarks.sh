@@ -37,7 +37,7 @@ for job in "--rows 5 --columns 5 --count" "--rows 5 --columns 5 --count --all-st
 done
 
 echo
-"$bin/count_bench"
+"$bin/count_bench" --solver "$bin/knights-solve"
 if [ -n "${BENCH_LONG:-}" ]; then
     "$bin/count_bench" --long --max-memory "${BENCH_MAX_MEMORY:-20000}" | sed -n '/^== 7x7/,$p'
 else
