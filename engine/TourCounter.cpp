@@ -1061,10 +1061,11 @@ private:
         nibbles = (nibbles & 0x0F0F0F0F0F0F0F0Full) << 4 | (nibbles >> 4 & 0x0F0F0F0F0F0F0F0Full);
         return nibbles >> (64 - 4 * count);
     }
-    // The window squares that hold a label (a code of three or more).
-    uint32_t Labelled(Key codes) const
+    // The window squares that hold a label (a code of three or more), as the
+    // top bit of each one's four.
+    Key Labelled(Key codes) const
     {
-        return Gather(((codes >> 2) | (codes >> 3) | (codes & codes >> 1)) << 3 & FHighBits);
+        return ((codes >> 2) | (codes >> 3) | (codes & codes >> 1)) << 3 & FHighBits;
     }
 
     // The window without its last square (always free), labels renumbered in
@@ -1072,24 +1073,27 @@ private:
     // the flags.
     Key Encode(const Work<Key>& s) const
     {
-        return Relabelled(s.Codes & FStoredMask, s.Open & ~s.Free & ~s.Loose) | (Key(s.Ends) << FEndsShift) |
+        const Key codes = s.Codes & FStoredMask;
+        return Relabelled(codes, Labelled(codes)) | (Key(s.Ends) << FEndsShift) |
                (Key(s.Done) << (FEndsShift + 2));
     }
-    static Key Relabelled(Key codes, uint32_t labelled)
+    // Labels renumbered in order of first appearance, a piece at a time: the
+    // first labelled square not yet renamed gives the label, and every square
+    // that holds it (both ends) is renamed at once. Squares are matched in
+    // the codes as they came, so a new name never meets an old label.
+    Key Relabelled(Key codes, Key labelled) const
     {
-        uint64_t renamed = 0;  // four bits a label
-        int nextLabel = FirstLabel;
-        for (; labelled; labelled &= labelled - 1) {
-            const int i = std::countr_zero(labelled);
-            const int label = int(codes >> (4 * i)) & 0xF;
-            int name = int(renamed >> (4 * label)) & 0xF;
-            if (!name) {
-                name = nextLabel++;
-                renamed |= uint64_t(name) << (4 * label);
-            }
-            codes ^= Key(label ^ name) << (4 * i);
+        Key renamed = codes;
+        Key name = FOnes * Key(FirstLabel);
+        while (labelled) {
+            const Key label = FOnes * ((codes >> (LowestBit(labelled) & ~3)) & 0xF);
+            const Key x = codes ^ label;
+            const Key same = ~(((x & FLowThree) + FLowThree) | x) & FHighBits;
+            renamed ^= ((same >> 3) * 0xF) & (label ^ name);
+            name += FOnes;
+            labelled &= ~same;
         }
-        return codes;
+        return renamed;
     }
 
     const TourCounter::Settings& FSettings;
