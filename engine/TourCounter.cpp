@@ -72,7 +72,7 @@ inline uint64_t Hash(Wide key) { return Mix(uint64_t(key) ^ (uint64_t(key >> 64)
 // Memory for a table. A count takes and frees small tables many times a
 // second, and on a small board fresh pages cost more than the counting done
 // in them; so where the program asks for it (TourCounter::KeepFreedMemory),
-// tables under LargeTable are carved from a few regions of huge pages that
+// tables under LargeTable are carved from regions of huge pages that
 // the process keeps, and a freed one waits on its size's list for the next
 // table of that size. Sizes are powers of two, so a later table finds one.
 // Large tables are pages straight from the kernel (asked for as huge pages:
@@ -86,8 +86,10 @@ public:
 
     void Enable() { FEnabled = true; }
     bool Enabled() const { return FEnabled; }
-    // Zeroed memory of a rounded size; the heap's when the regions are used up.
-    void* Take(size_t bytes)
+    // Zeroed memory of a rounded size; the heap's when the regions are used
+    // up. A count bounded to `limit` bytes of tables (0: unbounded) does not
+    // make the regions larger than that: what they keep is memory too.
+    void* Take(size_t bytes, uint64_t limit)
     {
         {
             const std::lock_guard<std::mutex> hold(FLock);
@@ -98,7 +100,8 @@ public:
                 std::memset(block, 0, bytes);
                 return block;
             }
-            if (FNext + bytes > FEnd && FRegions.size() < MaxRegions) {
+            const size_t mapped = FRegions.size() * Region;
+            if (FNext + bytes > FEnd && mapped < MaxMapped && (limit == 0 || mapped + Region <= limit)) {
                 void* region = mmap(nullptr, Region, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
                 if (region != MAP_FAILED) {
                     madvise(region, Region, MADV_HUGEPAGE);  // a hint; without huge pages it still works
@@ -127,7 +130,7 @@ public:
     }
 
 private:
-    static constexpr size_t Region = size_t(32) << 20, MaxRegions = 2;
+    static constexpr size_t Region = size_t(32) << 20, MaxMapped = size_t(256) << 20;
     static int Class(size_t bytes) { return std::countr_zero(bytes / Smallest); }
 
     std::atomic<bool> FEnabled = false;
@@ -148,11 +151,11 @@ size_t TableBytes(size_t bytes)
 {
     return Pool().Enabled() ? TablePool::Rounded(bytes) : bytes;
 }
-// Zeroed memory of a size TableBytes gave.
-void* AllocateZeroed(size_t bytes)
+// Zeroed memory of a size TableBytes gave, for a count bounded to `limit`.
+void* AllocateZeroed(size_t bytes, uint64_t limit)
 {
     if (bytes < LargeTable)
-        return Pool().Enabled() ? Pool().Take(bytes) : std::calloc(1, bytes);
+        return Pool().Enabled() ? Pool().Take(bytes, limit) : std::calloc(1, bytes);
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         return nullptr;
@@ -253,7 +256,7 @@ private:
         const size_t bytes = TableBytes(wanted * sizeof(Slot)), size = bytes / sizeof(Slot);
         if (!FBudget.Take(bytes))
             return false;
-        Slot* slots = static_cast<Slot*>(AllocateZeroed(bytes));
+        Slot* slots = static_cast<Slot*>(AllocateZeroed(bytes, FBudget.Limit));
         if (!slots) {
             FBudget.Give(bytes);
             FBudget.TooLarge = true;

@@ -43,7 +43,7 @@ public:
     };
 
     static Result Count(const Settings& settings);
-    // For a program that counts: tables under 4 MB come from up to 64 MB of
+    // For a program that counts: tables under 4 MB come from up to 256 MB of
     // memory (huge pages, where the system gives them) that stays in the
     // process for the next tables rather than going back to the system. A
     // count frees and takes back its layers' tables many times a second, and
