@@ -566,12 +566,19 @@ public:
     }
 
 private:
+    // The squares whose neighbour a fixed distance along the window is a
+    // knight's move away on the board, for room counted a distance at a time.
+    struct Along {
+        int8_t Distance = 0;
+        uint32_t Squares = 0;
+    };
     // What a square's step needs that does not depend on the state: its moves
     // to later squares; for the window after it, each square's neighbours in
     // the window; for the squares just past the window, their neighbours in
-    // it, and for each window square the squares past it that it neighbours;
-    // and, a bit plane at a time, which squares have at least one, two, three
-    // neighbours further on (all free).
+    // it; the same, a distance at a time (neighbours later in the window,
+    // earlier, and those of the squares past it); and, a bit plane at a time,
+    // which squares have at least one, two, three neighbours further on (all
+    // free).
     struct Step {
         int8_t Forward[4];
         int8_t ForwardCount = 0;
@@ -580,7 +587,8 @@ private:
         uint32_t Neighbours[MaxWindow] = {};
         int8_t OutsideCount = 0;
         uint32_t OutsideNeighbours[MaxWindow] = {};
-        uint32_t OutsideOf[MaxWindow] = {};
+        int8_t LaterCount = 0, EarlierCount = 0, OutsideAlongCount = 0;
+        Along Later[4], Earlier[4], OutsideAlong[4];  // four knight's distances along a row-by-row window
         uint32_t BeyondAtLeast[3] = {}, OutsideBeyondAtLeast[3] = {};
     };
 
@@ -589,6 +597,16 @@ private:
     {
         const int other = a == FStart ? b : b == FStart ? a : -1;
         return FHalved && other >= 0 && other % FColumns > other / FColumns;
+    }
+
+    static void AddAlong(Along (&list)[4], int8_t& count, int distance, int square)
+    {
+        for (int a = 0; a < count; ++a)
+            if (list[a].Distance == distance) {
+                list[a].Squares |= uint32_t(1) << square;
+                return;
+            }
+        list[count++] = {int8_t(distance), uint32_t(1) << square};
     }
 
     // A square's knight moves on the board, ended by -1.
@@ -641,9 +659,13 @@ private:
                         break;
                     if (other < base)
                         continue;  // decided: it has no room left to give
-                    if (other - base < FWindow)
+                    if (other - base < FWindow) {
                         step.Neighbours[i] |= uint32_t(1) << (other - base);
-                    else
+                        if (other - base > i)
+                            AddAlong(step.Later, step.LaterCount, other - base - i, i);
+                        else
+                            AddAlong(step.Earlier, step.EarlierCount, i - (other - base), i);
+                    } else
                         ++beyond;
                 }
                 further(step.BeyondAtLeast, i, beyond);
@@ -657,7 +679,7 @@ private:
                         break;
                     if (other - base < FWindow) {
                         step.OutsideNeighbours[k] |= uint32_t(1) << (other - base);
-                        step.OutsideOf[other - base] |= uint32_t(1) << k;
+                        AddAlong(step.OutsideAlong, step.OutsideAlongCount, other - base - k, k);
                     } else {
                         ++beyond;
                     }
@@ -958,18 +980,22 @@ private:
     }
     // Each open square gives one move's room to each of its neighbours; a
     // square wants two at most, so "at least three" is as far as it counts.
+    // The room is counted a knight's distance at a time: the open squares
+    // shifted by it, kept where that neighbour is a move away.
     static Room WithRoom(Room room, const Step& step, uint32_t open)
     {
-        for (; open; open &= open - 1) {
-            const int g = std::countr_zero(open);
-            const uint32_t to = step.Neighbours[g], out = step.OutsideOf[g];
-            room.Three |= room.Two & to;
-            room.Two |= room.One & to;
-            room.One |= to;
-            room.OutThree |= room.OutTwo & out;
-            room.OutTwo |= room.OutOne & out;
-            room.OutOne |= out;
-        }
+        auto give = [](uint32_t& one, uint32_t& two, uint32_t& three, uint32_t given) {
+            three |= two & given;
+            two |= one & given;
+            one |= given;
+        };
+        for (int a = 0; a < step.LaterCount; ++a)
+            give(room.One, room.Two, room.Three, open >> step.Later[a].Distance & step.Later[a].Squares);
+        for (int a = 0; a < step.EarlierCount; ++a)
+            give(room.One, room.Two, room.Three, open << step.Earlier[a].Distance & step.Earlier[a].Squares);
+        for (int a = 0; a < step.OutsideAlongCount; ++a)
+            give(room.OutOne, room.OutTwo, room.OutThree,
+                 open >> step.OutsideAlong[a].Distance & step.OutsideAlong[a].Squares);
         return room;
     }
 
