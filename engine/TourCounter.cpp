@@ -377,7 +377,9 @@ public:
     }
 
 private:
-    static constexpr size_t Batch = 32;
+    // Each batch takes the shard's lock once, a lock the other threads
+    // touch too: 64 states a batch halves what 32 cost in locking.
+    static constexpr size_t Batch = 64;
     bool Send(size_t shard)
     {
         auto& target = *FLayer.Shards[shard];
