@@ -759,6 +759,12 @@ private:
 
     // States are unpacked a few ahead of their turn, so that the memo entry
     // each one needs is on its way from memory by the time it is worked on.
+    // Where the build asks for it, this loop and all it calls are built twice,
+    // for the package's baseline processor and for one with AVX2 and BMI2
+    // (x86-64-v3), and the loader picks the one the machine can run.
+#if defined(KNIGHTS_COUNTER_CLONES)
+    [[gnu::flatten, gnu::target_clones("arch=x86-64-v3", "default")]]
+#endif
     void Expand(const Table<Stored, Tally>& input, Outbox<Stored, Tally>& out, ShapeMemo& memo) const
     {
         constexpr size_t Ahead = 8;
