@@ -13,8 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <string>
 #include <spawn.h>
+#include <sstream>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
@@ -183,11 +184,9 @@ void WholeProcess(const std::string& solver)
             std::vector<std::string> command;
             if (jobs[j].Public > 0)
                 command.push_back(solver);
-            for (const char* at = jobs[j].Args; *at;) {
-                const char* end = std::strchr(at, ' ');
-                command.emplace_back(at, end ? end : at + std::strlen(at));
-                at = end ? end + 1 : at + std::strlen(at);
-            }
+            std::istringstream words(jobs[j].Args);
+            for (std::string word; words >> word;)
+                command.push_back(word);
             times[j].push_back(Process(command));
         }
     std::printf("%-54s %9s %9s %9s %9s\n", "command", "best", "median", "public", "public/us");
