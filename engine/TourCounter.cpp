@@ -17,6 +17,7 @@
 // image are merged.
 #include "TourCounter.h"
 #include "FrontierCodes.h"
+#include "PathCounter.h"
 
 #include <algorithm>
 #include <array>
@@ -1198,10 +1199,10 @@ TourCounter::Result CountWith(const TourCounter::Settings& settings)
     return Counter<Key, Tally, Codec>(settings, budget).Run();
 }
 
-} // namespace
-
-TourCounter::Result TourCounter::Count(const Settings& settings)
+TourCounter::Result CountByFrontier(const TourCounter::Settings& settings)
 {
+    using Kind = TourCounter::Kind;
+    using Result = TourCounter::Result;
     const int width = std::min(settings.Rows, settings.Columns);
     const int window = 2 * width + 2;
     if (width < 1 || window > MaxWindow)
@@ -1221,6 +1222,28 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
     }
     const Result wide = CountWith<Wide, uint64_t>(settings);
     return wide.Overflow ? CountWith<Wide, Wide>(settings) : wide;
+}
+
+} // namespace
+
+bool TourCounter::WalkIsFaster(const Settings& settings)
+{
+    // Measured: for open tours the walk is 2 to 15 times quicker up to 25
+    // squares, and on 5x6; from 4x7 and 5x7 on the frontier is, more so the
+    // larger the board. Closed tours, bound at both ends, leave the walk
+    // fewer lines: it is the quicker up to 6x6.
+    const int squares = settings.Rows * settings.Columns;
+    if (!PathCounter::Takes(settings.Rows, settings.Columns))
+        return false;
+    if (settings.Count == Kind::ClosedUndirected)
+        return squares <= 36;
+    return squares <= 25 || (squares <= 30 && std::min(settings.Rows, settings.Columns) >= 5);
+}
+
+TourCounter::Result TourCounter::Count(const Settings& settings)
+{
+    const bool walk = settings.Using == Method::PrunedWalk || (settings.Using == Method::Fastest && WalkIsFaster(settings));
+    return walk ? PathCounter::Count(settings) : CountByFrontier(settings);
 }
 
 void TourCounter::KeepFreedMemory()

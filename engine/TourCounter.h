@@ -21,17 +21,24 @@ __extension__ typedef unsigned __int128 TourCount;
 class TourCounter {
 public:
     enum class Kind { OpenFromSquare, OpenUndirected, ClosedUndirected };
+    // Fastest: the pruned walk (PathCounter) on boards it counts quicker,
+    // the frontier on the rest.
+    enum class Method { Fastest, Frontier, PrunedWalk };
 
     struct Settings {
         int32_t Rows = 5;
         int32_t Columns = 5;
         Kind Count = Kind::OpenFromSquare;
+        Method Using = Method::Fastest;
         int32_t StartRow = 0;     // zero-based; for OpenFromSquare
         int32_t StartColumn = 0;
         uint64_t MaxBytes = 0;    // stop before the layers' tables would take more memory; 0: no bound
         int32_t Threads = 0;      // 0: one a core
         const volatile std::sig_atomic_t* Interrupt = nullptr;
         std::function<void(int32_t square, int32_t squares, uint64_t states)> Progress;
+        // The pruned walk's: the walk it is on (one for each kind of start and
+        // first move), of how many, and the positions searched so far.
+        std::function<void(int32_t walk, int32_t walks, uint64_t positions)> WalkProgress;
     };
 
     struct Result {
@@ -40,9 +47,13 @@ public:
         TourCount Tours = 0;         // undirected paths or cycles, or tours from the square
         uint64_t LargestLayer = 0;   // states in the largest layer
         int32_t SquaresDone = 0;     // squares decided when it stopped
+        bool Walked = false;         // counted by the pruned walk, not the frontier
+        uint64_t Positions = 0;      // the pruned walk's positions searched
     };
 
     static Result Count(const Settings& settings);
+    // Whether Method::Fastest walks this count rather than building layers.
+    static bool WalkIsFaster(const Settings& settings);
     // For a program that counts: tables under 4 MB come from up to 256 MB of
     // memory (huge pages, where the system gives them) that stays in the
     // process for the next tables rather than going back to the system. A

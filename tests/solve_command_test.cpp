@@ -230,8 +230,8 @@ TEST(SolveCommand, ClosedToursAndTheBoardsThatCannotHaveThem)
 
 TEST(SolveCommand, CountsToursFromOneSquareOrAll)
 {
-    // The frontier by default, the walk on request: the same tours, each
-    // with its own work figure.
+    // Each method gives the same tours with its own work figure; on 5x5 the
+    // default is the pruned walk.
     struct Case { std::vector<std::string_view> Args; std::string Tours; };
     const Case cases[] = {
         {{"--start", "1,1"}, "Tours: 304\n"},
@@ -241,14 +241,19 @@ TEST(SolveCommand, CountsToursFromOneSquareOrAll)
         {{"--closed"}, "Tours: 0\n"},
     };
     for (const Case& c : cases)
-        for (const char* method : {"frontier", "walk"}) {
+        for (const auto& [method, figure] : {std::pair{"frontier", "\nLargest layer: "}, {"walk", "\nPlacements: "},
+                                              {"pruned", "\nPositions searched: "}, {"fastest", "\nPositions searched: "}}) {
             std::vector<std::string_view> args = {"--rows", "5", "--columns", "5", "--count", "--method", method};
             args.insert(args.end(), c.Args.begin(), c.Args.end());
             const Outcome o = RunSolver(args);
             EXPECT_TRUE(o.Out.starts_with(c.Tours)) << o.Out;
-            EXPECT_NE(o.Out.find(method == std::string("walk") ? "\nPlacements: " : "\nLargest layer: "), std::string::npos) << o.Out;
+            EXPECT_NE(o.Out.find(figure), std::string::npos) << o.Out;
             EXPECT_EQ(o.Code, c.Tours == "Tours: 0\n" ? 1 : 0);
         }
+    // Past 30 squares the frontier is the quicker, and the default.
+    EXPECT_NE(RunSolver({"--rows", "6", "--columns", "6", "--count"}).Out.find("\nLargest layer: "), std::string::npos);
+    EXPECT_EQ(RunSolver({"--rows", "9", "--columns", "5", "--count", "--method", "pruned"}).Err,
+              "knights-solve: --method pruned takes boards up to 8 by 8 (--method walk walks any board)\n");
     EXPECT_EQ(RunSolver({"--rows", "6", "--columns", "6", "--count", "--closed"}).Out.substr(0, 13), "Tours: 19724\n");
     EXPECT_EQ(RunSolver({"--rows", "6", "--columns", "6", "--count", "--closed", "--all-starts"}).Out.substr(0, 14),
               "Tours: 710064\n");  // 36 squares, 9,862 cycles, both ways round
@@ -368,32 +373,42 @@ TEST(SolveCommand, OutputFileIsNeverReplacedWithoutForceNorLeftHalfWritten)
 
 TEST(SolveCommand, CtrlCEndsACountWithItsPartialFigures)
 {
-    // The real program, interrupted like a user would.
-    const std::string program = KNIGHTS_SOLVE_PATH;
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const char* argv[] = {program.c_str(), "--rows", "7", "--columns", "7", "--count", "--method", "walk", nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    usleep(300 * 1000);
-    kill(child, SIGINT);
-    std::string out;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, size_t(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_TRUE(out.starts_with("Tours: ")) << out;
-    EXPECT_NE(out.find(" (partial)\nPlacements: "), std::string::npos) << out;
+    // The real program, interrupted like a user would, counting each way.
+    struct Case {
+        const char* Method;
+        const char* Closed;  // or nullptr
+        std::string_view Figures;
+    };
+    for (const Case& c : {Case{"walk", nullptr, " (partial)\nPlacements: "},
+                          Case{"pruned", nullptr, " (partial)\nPositions searched: "},
+                          Case{"frontier", "--closed", "Tours: not counted: interrupted at square "}}) {
+        SCOPED_TRACE(c.Method);
+        const std::string program = KNIGHTS_SOLVE_PATH;
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        const char* argv[] = {program.c_str(), "--rows", "8", "--columns", "8", "--count", "--method", c.Method, c.Closed, nullptr};
+        pid_t child = 0;
+        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        usleep(300 * 1000);
+        kill(child, SIGINT);
+        std::string out;
+        char buffer[256];
+        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, size_t(n));
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 130);
+        EXPECT_TRUE(out.starts_with("Tours: ")) << out;
+        EXPECT_NE(out.find(c.Figures), std::string::npos) << out;
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The frontier counter against the walk that visits every tour, and against
-// the published counts.
+// The frontier counter and the pruned walk against the walk that visits
+// every tour, and against the published counts.
 #include "FrontierCodes.h"
 #include "TourCounter.h"
 #include "TourExplorer.h"
@@ -27,9 +27,10 @@ int64_t Walk(int32_t rows, int32_t columns, int32_t row, int32_t column, bool cl
 }
 
 std::string Counted(int32_t rows, int32_t columns, TourCounter::Kind kind, int32_t row = 0, int32_t column = 0,
-                    int32_t threads = 0)
+                    int32_t threads = 0, TourCounter::Method method = TourCounter::Method::Fastest)
 {
     TourCounter::Settings s;
+    s.Using = method;
     s.Threads = threads;
     s.Rows = rows;
     s.Columns = columns;
@@ -46,13 +47,13 @@ std::string Counted(int32_t rows, int32_t columns, TourCounter::Kind kind, int32
 TEST(TourCounter, AgreesWithTheWalkOnEverySmallBoardFromEverySquare)
 {
     // Both sides 1 to 6, at most 30 squares: open tours from every square,
-    // their sum (twice the undirected paths), and closed ones. The board's
-    // mirror images give equal counts, so the walk runs once per class.
+    // their sum (twice the undirected paths), and closed ones, by both
+    // counters. The board's mirror images give equal counts, so the walk
+    // runs once per class.
     for (int32_t rows = 1; rows <= 6; ++rows)
         for (int32_t columns = 1; columns <= 6; ++columns) {
             if (rows * columns > 30)
                 continue;
-            SCOPED_TRACE(testing::Message() << rows << "x" << columns);
             std::map<std::pair<int32_t, int32_t>, int64_t> walked;
             int64_t allStarts = 0;
             for (int32_t r = 0; r < rows; ++r)
@@ -61,14 +62,24 @@ TEST(TourCounter, AgreesWithTheWalkOnEverySmallBoardFromEverySquare)
                     if (!walked.count(mirror))
                         walked[mirror] = Walk(rows, columns, mirror.first, mirror.second, false);
                     allStarts += walked[mirror];
-                    ASSERT_EQ(Counted(rows, columns, TourCounter::Kind::OpenFromSquare, r, c), std::to_string(walked[mirror]))
-                        << "from " << r << "," << c;
                 }
-            if (rows * columns > 1) {
-                EXPECT_EQ(Counted(rows, columns, TourCounter::Kind::OpenUndirected), std::to_string(allStarts / 2));
-            }
             const int64_t closedFromCorner = Walk(rows, columns, 0, 0, true);
-            EXPECT_EQ(Counted(rows, columns, TourCounter::Kind::ClosedUndirected), std::to_string(closedFromCorner / 2));
+            for (const TourCounter::Method method : {TourCounter::Method::Frontier, TourCounter::Method::PrunedWalk}) {
+                SCOPED_TRACE(testing::Message() << rows << "x" << columns << (method == TourCounter::Method::Frontier ? " frontier" : " pruned walk"));
+                for (int32_t r = 0; r < rows; ++r)
+                    for (int32_t c = 0; c < columns; ++c) {
+                        const std::pair<int32_t, int32_t> mirror(std::min(r, rows - 1 - r), std::min(c, columns - 1 - c));
+                        ASSERT_EQ(Counted(rows, columns, TourCounter::Kind::OpenFromSquare, r, c, 0, method),
+                                  std::to_string(walked[mirror]))
+                            << "from " << r << "," << c;
+                    }
+                if (rows * columns > 1) {
+                    EXPECT_EQ(Counted(rows, columns, TourCounter::Kind::OpenUndirected, 0, 0, 0, method),
+                              std::to_string(allStarts / 2));
+                }
+                EXPECT_EQ(Counted(rows, columns, TourCounter::Kind::ClosedUndirected, 0, 0, 0, method),
+                          std::to_string(closedFromCorner / 2));
+            }
         }
 }
 
@@ -149,6 +160,34 @@ TEST(TourCounter, ThreadsAndWideCountsAddUpTheSame)
     const std::string total = Counted(3, 39, TourCounter::Kind::OpenUndirected);
     EXPECT_EQ(total, "24526732047396007104");
     EXPECT_EQ(TourCounter::ToString(fromEachSquare / 2), total);
+}
+
+TEST(TourCounter, PrunedWalkCountsEightByEightBoardsAndStopsWhenInterrupted)
+{
+    // The largest boards it takes, and beyond the table above: the frontier's counts.
+    struct Board {
+        int32_t Rows, Columns;
+        TourCounter::Kind Kind;
+    };
+    for (const Board& b : {Board{8, 3, TourCounter::Kind::OpenUndirected}, Board{4, 8, TourCounter::Kind::ClosedUndirected},
+                           Board{6, 6, TourCounter::Kind::ClosedUndirected}, Board{7, 4, TourCounter::Kind::OpenFromSquare}}) {
+        SCOPED_TRACE(testing::Message() << b.Rows << "x" << b.Columns);
+        EXPECT_EQ(Counted(b.Rows, b.Columns, b.Kind, 1, 2, 0, TourCounter::Method::PrunedWalk),
+                  Counted(b.Rows, b.Columns, b.Kind, 1, 2, 0, TourCounter::Method::Frontier));
+    }
+
+    volatile std::sig_atomic_t interrupted = 1;
+    TourCounter::Settings s;
+    s.Rows = 8;
+    s.Columns = 8;
+    s.Using = TourCounter::Method::PrunedWalk;
+    s.Interrupt = &interrupted;
+    const TourCounter::Result partial = TourCounter::Count(s);
+    EXPECT_FALSE(partial.Complete);
+    EXPECT_TRUE(partial.Walked);
+    EXPECT_EQ(partial.Positions, 16384u);  // the first poll
+    s.Rows = 9;  // past its 64-bit board
+    EXPECT_FALSE(TourCounter::Count(s).Complete);
 }
 
 TEST(TourCounter, StopsAtTheMemoryBoundAndSaysWhere)

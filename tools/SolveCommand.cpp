@@ -3,6 +3,7 @@
 
 #include "ClosedTourBuilder.h"
 #include "GameBoard.h"
+#include "PathCounter.h"
 #include "SafeFile.h"
 #include "TourCounter.h"
 #include "SolveReport.h"
@@ -132,8 +133,8 @@ const char* SolveUsage()
 {
     return "Usage: knights-solve [--rows N] [--columns N] [--start ROW,COLUMN]\n"
            "                     [--policy heuristics|static] [--closed]\n"
-           "                     [--count [--all-starts] [--method frontier|walk] [--max-memory MB]\n"
-           "                     [--threads N]]\n"
+           "                     [--count [--all-starts] [--method fastest|frontier|pruned|walk]\n"
+           "                     [--max-memory MB] [--threads N]]\n"
            "                     [--stop-after N] [--max-placements N] [--events] [--quiet]\n"
            "                     [--format text|json|svg] [--output FILE [--force]] [--help] [--version]\n"
            "\n"
@@ -148,8 +149,11 @@ const char* SolveUsage()
            "  --closed             accept only a tour that ends a knight's move from the start\n"
            "  --count              count the tours (closed ones with --closed)\n"
            "  --all-starts         with --count: add up the counts from every square\n"
-           "  --method NAME        with --count: frontier (default; merges equal partial\n"
-           "                       tours, shorter side up to 12) or walk (tries every path\n"
+           "  --method NAME        with --count: fastest (default: pruned on boards up to\n"
+           "                       about 30 squares, frontier on the rest), frontier\n"
+           "                       (merges equal partial tours, shorter side up to 12),\n"
+           "                       pruned (walks only the lines that can still become\n"
+           "                       tours, boards up to 8 by 8) or walk (tries every path\n"
            "                       and counts its placements)\n"
            "  --max-memory MB      the frontier's memory bound (default 8192)\n"
            "  --threads N          the frontier's threads (default: one a core)\n"
@@ -242,7 +246,12 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             ok = ParseBounded(flag, value, 1, int64_t(1) << 40, o.MaxMemoryMegabytes, error);
         else if (flag == "--method") {
             o.MethodGiven = true;
-            ok = ParseChoice(flag, value, {{"frontier", CountMethod::Frontier}, {"walk", CountMethod::Walk}}, o.Method, error);
+            ok = ParseChoice(flag, value,
+                             {{"fastest", CountMethod::Fastest},
+                              {"frontier", CountMethod::Frontier},
+                              {"pruned", CountMethod::Pruned},
+                              {"walk", CountMethod::Walk}},
+                             o.Method, error);
         } else if (flag == "--format") {
             ok = ParseChoice(flag, value, {{"text", SolveFormat::Text}, {"json", SolveFormat::Json}, {"svg", SolveFormat::Svg}},
                              o.Format, error);
@@ -287,9 +296,13 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         error = "--all-starts goes with --count";
     else if (o.MethodGiven && !o.Count)
         error = "--method goes with --count";
-    else if (o.Count && o.Method == CountMethod::Frontier && bounded)
+    else if (o.Count && o.Method != CountMethod::Walk && bounded)
         error = "--max-placements and --stop-after bound the walk: add --method walk";
-    else if (o.Count && o.Method == CountMethod::Frontier && std::min(o.Rows, o.Columns) > MaxFrontierSide)
+    else if (o.Count && o.Method == CountMethod::Pruned && !PathCounter::Takes(o.Rows, o.Columns))
+        error = "--method pruned takes boards up to " + std::to_string(PathCounter::MaxSide) + " by "
+            + std::to_string(PathCounter::MaxSide) + " (--method walk walks any board)";
+    else if (o.Count && o.Method != CountMethod::Walk && o.Method != CountMethod::Pruned
+             && std::min(o.Rows, o.Columns) > MaxFrontierSide)
         error = "--count by the frontier takes boards whose shorter side is at most " + std::to_string(MaxFrontierSide)
             + " (--method walk walks any board)";
     else if (o.AllStarts && hasStart)
@@ -355,6 +368,19 @@ struct ProgressLine {
         Last = now;
         std::fprintf(Err, "\r\033[Ksquare %d of %d, %llu states in the layer, %.0f s", square, squares,
                      static_cast<unsigned long long>(states), std::chrono::duration<double>(now - Begin).count());
+        std::fflush(Err);
+        Printed = true;
+    }
+    // The pruned walk's: which of its walks (one for each kind of start and
+    // first move) and the positions searched.
+    void Walked(int32_t walk, int32_t walks, uint64_t positions)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (!Shown || now - Last < std::chrono::milliseconds(250))
+            return;
+        Last = now;
+        std::fprintf(Err, "\r\033[Kwalk %d of %d, %llu positions, %.0f s", walk, walks,
+                     static_cast<unsigned long long>(positions), std::chrono::duration<double>(now - Begin).count());
         std::fflush(Err);
         Printed = true;
     }
@@ -430,10 +456,11 @@ SolveReport RunExplorer(const SolveOptions& o, std::FILE* err, bool& interrupted
     return report;
 }
 
-// The frontier counter: tours from a square, or over all starts, open or
-// closed. It counts undirected paths and cycles; a tour from a square is a
-// path with an end there, or a cycle gone round either way.
-SolveReport RunFrontier(const SolveOptions& o, std::FILE* err, bool& interrupted)
+// The counters that do not walk every tour (the frontier and the pruned
+// walk): tours from a square, or over all starts, open or closed. They count
+// undirected paths and cycles; a tour from a square is a path with an end
+// there, or a cycle gone round either way.
+SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted)
 {
     const InterruptScope catchCtrlC;
     ProgressLine progress(err);
@@ -448,17 +475,25 @@ SolveReport RunFrontier(const SolveOptions& o, std::FILE* err, bool& interrupted
     // The counter's tables are nearly all of its memory; it counts them.
     s.MaxBytes = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024;
     s.Threads = o.Threads;
+    s.Using = o.Method == CountMethod::Frontier ? TourCounter::Method::Frontier
+        : o.Method == CountMethod::Pruned       ? TourCounter::Method::PrunedWalk
+                                                : TourCounter::Method::Fastest;
     s.Interrupt = &Interrupted;
     s.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) { progress.Layer(square, squares, states); };
+    s.WalkProgress = [&progress](int32_t walk, int32_t walks, uint64_t positions) {
+        progress.Walked(walk, walks, positions);
+    };
     const TourCounter::Result result = TourCounter::Count(s);
     SolveReport report;
     report.Options = o;
-    report.Frontier = true;
+    report.Frontier = !result.Walked;
+    report.Pruned = result.Walked;
+    report.Positions = result.Positions;
     report.LargestLayer = result.LargestLayer;
     report.SquaresDone = result.SquaresDone;
     report.Partial = !result.Complete;
     interrupted = !result.Complete && Interrupted;
-    report.MemoryBound = !result.Complete && !interrupted && !result.Overflow;
+    report.MemoryBound = !result.Complete && !interrupted && !result.Overflow && !result.Walked;
     const int64_t squares = int64_t(o.Rows) * o.Columns;
     TourCount tours = result.Tours;
     bool fits = !result.Overflow;
@@ -539,8 +574,8 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
     const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
         || options.Columns > WindowBoardSide;
     bool interrupted = false;
-    const bool frontier = options.Count && options.Method == CountMethod::Frontier;
-    const SolveReport report = frontier                            ? RunFrontier(options, err, interrupted)
+    const bool counter = options.Count && options.Method != CountMethod::Walk;
+    const SolveReport report = counter                             ? RunCounter(options, err, interrupted)
         : options.Closed && !options.Count ? RunClosed(options, err, interrupted)
         : explore                                               ? RunExplorer(options, err, interrupted)
                                                                 : RunGameBoard(options, out);

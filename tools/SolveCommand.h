@@ -11,9 +11,10 @@
 inline constexpr char KnightsVersion[] = "0.13a";
 
 enum class SolveFormat { Text, Json, Svg };
-// How --count counts: the frontier counter, or the walk through every tour
-// (the one whose placements mean something).
-enum class CountMethod { Frontier, Walk };
+// How --count counts: whichever of the two counters is quicker for the
+// board, the frontier counter, the pruned walk, or the walk through every
+// tour (the one whose placements mean something).
+enum class CountMethod { Fastest, Frontier, Pruned, Walk };
 
 struct SolveOptions {
     int32_t Rows = 8;
@@ -30,10 +31,10 @@ struct SolveOptions {
     bool Closed = false;
     bool Count = false;
     bool AllStarts = false;
-    CountMethod Method = CountMethod::Frontier;
+    CountMethod Method = CountMethod::Fastest;
     bool MethodGiven = false;
-    int64_t MaxMemoryMegabytes = 8192;
-    int32_t Threads = 0;  // the frontier's threads; 0: one a core  // the frontier's layers; well below the machine's memory
+    int64_t MaxMemoryMegabytes = 8192;  // the frontier's layers; well below the machine's memory
+    int32_t Threads = 0;  // the frontier's threads; 0: one a core
     SolveFormat Format = SolveFormat::Text;
     std::string Output;       // empty: stdout
     bool Force = false;

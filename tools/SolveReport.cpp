@@ -30,6 +30,9 @@ std::string OutcomeLine(const SolveReport& r)
             + " at square " + std::to_string(r.SquaresDone) + " of "
             + std::to_string(int64_t(r.Options.Rows) * r.Options.Columns) + layer;
     }
+    if (r.Options.Count && r.Pruned)
+        return "Tours: " + TourCounter::ToString(r.Tours) + PartialMark(r) + "\nPositions searched: "
+            + std::to_string(r.Positions) + PartialMark(r);
     if (r.Options.Count)
         return "Tours: " + TourCounter::ToString(r.Tours) + PartialMark(r) + "\nPlacements: " + std::to_string(r.Placements)
             + PartialMark(r);
@@ -70,10 +73,12 @@ std::string JsonReport(const SolveReport& r)
     if (o.Count) {
         json += "  \"mode\": \"count\",\n";
         json += std::string("  \"outcome\": \"") + (r.Partial ? "partial" : "complete") + "\",\n";
-        json += std::string("  \"method\": \"") + (r.Frontier ? "frontier" : "walk") + "\",\n";
+        json += std::string("  \"method\": \"") + (r.Frontier ? "frontier" : r.Pruned ? "pruned" : "walk") + "\",\n";
         json += "  \"tours\": " + (r.Frontier && r.Partial ? std::string("null") : TourCounter::ToString(r.Tours)) + ",\n";
         if (r.Frontier)
             json += "  \"largest_layer\": " + std::to_string(r.LargestLayer) + "\n}\n";
+        else if (r.Pruned)
+            json += "  \"positions\": " + std::to_string(r.Positions) + "\n}\n";
         else
             json += "  \"placements\": " + std::to_string(r.Placements) + "\n}\n";
         return json;

@@ -21,6 +21,9 @@ struct SolveReport {
     bool Overflow = false;     // the count passes 2^128 - 1
     uint64_t LargestLayer = 0;
     int32_t SquaresDone = 0;
+    // The pruned walk's: positions searched.
+    bool Pruned = false;
+    uint64_t Positions = 0;
     std::vector<int32_t> Grid; // searching only: rows x columns, -1 free
 };
 

@@ -1,0 +1,21 @@
+// PathCounter: counts knight's tours on boards of up to 8 x 8 by walking
+// them, one board a 64-bit mask, and giving up on a line as soon as the open
+// squares show it can never become a tour (a square left with no way in, or
+// more than one square that could only be the tour's last). On boards of a
+// few dozen squares that walk meets so few dead ends that it is quicker than
+// building the frontier's layers. Over all starts it walks one start of each
+// kind the board's mirror images make alike; a closed tour is walked as a
+// path between two neighbours of a square with the fewest moves.
+#pragma once
+
+#include "TourCounter.h"
+
+class PathCounter {
+public:
+    static constexpr int32_t MaxSide = 8;
+    // Whether the walk takes this board at all (both sides 1 to 8).
+    static bool Takes(int32_t rows, int32_t columns);
+    // The same counts as the frontier's; Positions is the work figure.
+    // Single-threaded: it is meant for boards it finishes in milliseconds.
+    static TourCounter::Result Count(const TourCounter::Settings& settings);
+};
