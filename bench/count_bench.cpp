@@ -95,13 +95,16 @@ void ChallengeGrid()
                 wrong ? "SOME COUNTS DIFFER" : "every count as published");
 }
 
-// Best of three: the machines here are shared, and a count of a tenth of a
-// second is easily slowed by a neighbour.
+// Best of three, or of as many as fill a tenth of a second: the machines
+// here are shared, and a count of a tenth of a second is easily slowed by a
+// neighbour, one of microseconds by anything.
 Timed Best(int size, TourCounter::Kind kind, int threads)
 {
     Timed best = Count(size, size, kind, threads);
-    for (int i = 0; i < 2; ++i) {
+    double spent = best.Seconds;
+    for (int runs = 1; runs < 3 || spent < 0.1; ++runs) {
         const Timed again = Count(size, size, kind, threads);
+        spent += again.Seconds;
         if (again.Seconds < best.Seconds)
             best = again;
     }
@@ -126,17 +129,19 @@ void Threads()
         {"6x6 open from a corner", 6, TourCounter::Kind::OpenFromSquare, 1.2, 0},
         {"6x6 open, all starts", 6, TourCounter::Kind::OpenUndirected, 3.0, 1.7},
     };
-    std::printf("%-24s %16s %9s %9s %8s %9s %9s\n", "count", "tours", "1 thread", "2 threads", "speedup", "public/1",
-                "fastest");
+    std::printf("%-24s %16s %9s %10s %10s %8s %9s %9s\n", "count", "tours", "method", "1 thread", "2 threads", "speedup",
+                "public/1", "fastest");
     for (const Job& job : jobs) {
         const Timed one = Best(job.Size, job.Kind, 1);
         const Timed two = Best(job.Size, job.Kind, 2);
         const double publicFastest = job.Public2 > 0 ? std::min(job.Public1, job.Public2) : job.Public1;
-        std::printf("%-24s %16s %9.4f %9.4f %7.2fx %8.1fx %8.1fx\n", job.Name,
-                    TourCounter::ToString(one.Result.Tours).c_str(), one.Seconds, two.Seconds, one.Seconds / two.Seconds,
-                    job.Public1 / one.Seconds, publicFastest / std::min(one.Seconds, two.Seconds));
+        std::printf("%-24s %16s %9s %10.6f %10.6f %7.2fx %8.1fx %8.1fx\n", job.Name,
+                    TourCounter::ToString(one.Result.Tours).c_str(), one.Result.Walked ? "pruned" : "frontier",
+                    one.Seconds, two.Seconds, one.Seconds / two.Seconds, job.Public1 / one.Seconds,
+                    publicFastest / std::min(one.Seconds, two.Seconds));
     }
-    std::printf("(public/1: the public counter's one-thread figure over ours; fastest: its fastest figure over ours.\n"
+    std::printf("(method: the one knights-solve picks, which is quicker on the board; the pruned walk takes one thread.\n"
+                " public/1: the public counter's one-thread figure over ours; fastest: its fastest figure over ours.\n"
                 " All starts and closed: undirected; knights-solve prints directed counts, twice these)\n\n");
 }
 

@@ -7,7 +7,8 @@
 // are merged with their counts added, and only the current layer is kept, so
 // memory follows the number of distinct states, never the number of tours.
 // Counts are exact up to 2^128 - 1; one that would not fit is refused, never
-// wrapped.
+// wrapped. On small boards a pruned walk (PathCounter) is quicker, and
+// Count hands them to it unless told otherwise.
 #pragma once
 
 #include <csignal>
