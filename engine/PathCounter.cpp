@@ -4,8 +4,8 @@
 // open squares at once, in two bit planes ("at least one", "two or more").
 #include "PathCounter.h"
 
-#include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 namespace {
