@@ -10,6 +10,7 @@
 #include "TourExplorer.h"
 
 #include <charconv>
+#include <cstdarg>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -348,39 +349,45 @@ struct ProgressLine {
     }
     void Update(int64_t placements)
     {
-        const auto now = std::chrono::steady_clock::now();
-        if (!Shown || now - Last < std::chrono::milliseconds(250))
+        if (!Due())
             return;
-        Last = now;
-        const double seconds = std::chrono::duration<double>(now - Begin).count();
+        const double seconds = Elapsed();
         const int64_t total = Base + placements;
-        std::fprintf(Err, "\r\033[K%lld placements, %.1f million a second, %.0f s", static_cast<long long>(total),
-                     double(total) / 1e6 / std::max(seconds, 1e-9), seconds);
-        std::fflush(Err);
-        Printed = true;
+        Show("%lld placements, %.1f million a second, %.0f s", static_cast<long long>(total),
+             double(total) / 1e6 / std::max(seconds, 1e-9), seconds);
     }
     // The frontier's progress: squares decided and the size of the layer.
     void Layer(int32_t square, int32_t squares, uint64_t states)
     {
-        const auto now = std::chrono::steady_clock::now();
-        if (!Shown || now - Last < std::chrono::milliseconds(250))
-            return;
-        Last = now;
-        std::fprintf(Err, "\r\033[Ksquare %d of %d, %llu states in the layer, %.0f s", square, squares,
-                     static_cast<unsigned long long>(states), std::chrono::duration<double>(now - Begin).count());
-        std::fflush(Err);
-        Printed = true;
+        if (Due())
+            Show("square %d of %d, %llu states in the layer, %.0f s", square, squares,
+                 static_cast<unsigned long long>(states), Elapsed());
     }
     // The pruned walk's: which of its walks (one for each kind of start and
     // first move) and the positions searched.
     void Walked(int32_t walk, int32_t walks, uint64_t positions)
     {
+        if (Due())
+            Show("walk %d of %d, %llu positions, %.0f s", walk, walks, static_cast<unsigned long long>(positions),
+                 Elapsed());
+    }
+    // On a terminal, and a quarter of a second since the last line.
+    bool Due()
+    {
         const auto now = std::chrono::steady_clock::now();
         if (!Shown || now - Last < std::chrono::milliseconds(250))
-            return;
+            return false;
         Last = now;
-        std::fprintf(Err, "\r\033[Kwalk %d of %d, %llu positions, %.0f s", walk, walks,
-                     static_cast<unsigned long long>(positions), std::chrono::duration<double>(now - Begin).count());
+        return true;
+    }
+    double Elapsed() const { return std::chrono::duration<double>(Last - Begin).count(); }
+    [[gnu::format(printf, 2, 3)]] void Show(const char* format, ...)
+    {
+        std::fputs("\r\033[K", Err);
+        va_list values;
+        va_start(values, format);
+        std::vfprintf(Err, format, values);
+        va_end(values);
         std::fflush(Err);
         Printed = true;
     }
