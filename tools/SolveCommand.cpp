@@ -10,9 +10,9 @@
 #include "TourExplorer.h"
 
 #include <charconv>
-#include <cstdarg>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
 #include <limits>
 #include <type_traits>
