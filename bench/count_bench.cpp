@@ -113,8 +113,8 @@ Timed Best(int size, TourCounter::Kind kind, int threads)
 
 void Threads()
 {
-    std::printf("== One thread and two (seconds, best of three; the public counters' figures were measured on this "
-                "machine too)\n");
+    std::printf("== One thread and two (seconds, best of three or of a tenth of a second; the public counters' "
+                "figures were measured on this machine too)\n");
     struct Job {
         const char* Name;
         int Size;
