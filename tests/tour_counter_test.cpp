@@ -65,7 +65,8 @@ TEST(TourCounter, AgreesWithTheWalkOnEverySmallBoardFromEverySquare)
                 }
             const int64_t closedFromCorner = Walk(rows, columns, 0, 0, true);
             for (const TourCounter::Method method : {TourCounter::Method::Frontier, TourCounter::Method::PrunedWalk}) {
-                SCOPED_TRACE(testing::Message() << rows << "x" << columns << (method == TourCounter::Method::Frontier ? " frontier" : " pruned walk"));
+                SCOPED_TRACE(testing::Message() << rows << "x" << columns
+                                                << (method == TourCounter::Method::Frontier ? " frontier" : " pruned walk"));
                 for (int32_t r = 0; r < rows; ++r)
                     for (int32_t c = 0; c < columns; ++c) {
                         const std::pair<int32_t, int32_t> mirror(std::min(r, rows - 1 - r), std::min(c, columns - 1 - c));
