@@ -144,7 +144,7 @@ private:
                 && (fewest < 0 || std::popcount(FMoves[size_t(square)]) < std::popcount(FMoves[size_t(fewest)])))
                 fewest = square;
         std::vector<Start> starts;
-        FBoard &= ~Bit(fewest);
+        FBoard &= ~Bit(fewest);  // the walks go round it
         for (uint64_t a = FMoves[size_t(fewest)]; a; a &= a - 1)
             for (uint64_t b = a & (a - 1); b; b &= b - 1)
                 starts.push_back({std::countr_zero(a), -1, b & -b, 1});
@@ -154,9 +154,9 @@ private:
     TourCount Walk(const std::vector<Start>& starts)
     {
         TourCount total = 0;
+        FWalks = int32_t(starts.size());
         for (size_t i = 0; i < starts.size() && !FStopped; ++i) {
             FWalk = int32_t(i + 1);
-            FWalks = int32_t(starts.size());
             const Start& s = starts[i];
             const int at = s.To < 0 ? s.From : s.To;
             const uint64_t open = FBoard & ~Bit(s.From) & ~(s.To < 0 ? 0 : Bit(s.To));

@@ -1224,9 +1224,8 @@ TourCounter::Result CountByFrontier(const TourCounter::Settings& settings)
     return wide.Overflow ? CountWith<Wide, Wide>(settings) : wide;
 }
 
-} // namespace
-
-bool TourCounter::WalkIsFaster(const Settings& settings)
+// Whether Method::Fastest walks this count rather than building layers.
+bool WalkIsFaster(const TourCounter::Settings& settings)
 {
     // Measured: for open tours the walk is 2 to 15 times quicker up to 25
     // squares, and on 5x6; from 4x7 and 5x7 on the frontier is, more so the
@@ -1235,10 +1234,12 @@ bool TourCounter::WalkIsFaster(const Settings& settings)
     const int squares = settings.Rows * settings.Columns;
     if (!PathCounter::Takes(settings.Rows, settings.Columns))
         return false;
-    if (settings.Count == Kind::ClosedUndirected)
+    if (settings.Count == TourCounter::Kind::ClosedUndirected)
         return squares <= 36;
     return squares <= 25 || (squares <= 30 && std::min(settings.Rows, settings.Columns) >= 5);
 }
+
+} // namespace
 
 TourCounter::Result TourCounter::Count(const Settings& settings)
 {

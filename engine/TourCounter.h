@@ -53,8 +53,6 @@ public:
     };
 
     static Result Count(const Settings& settings);
-    // Whether Method::Fastest walks this count rather than building layers.
-    static bool WalkIsFaster(const Settings& settings);
     // For a program that counts: tables under 4 MB come from up to 256 MB of
     // memory (huge pages, where the system gives them) that stays in the
     // process for the next tables rather than going back to the system. A
