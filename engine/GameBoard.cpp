@@ -188,8 +188,12 @@ void GameBoard::CollectCandidates(const Position& from, CandidateList& candidate
         target.CentreDistance = CentreDistance[cell];
         candidates.Append(target);
     }
-    if (UseHeuristics != 1)
-        return;
+    if (UseHeuristics == 1)
+        Order(candidates);
+}
+
+void GameBoard::Order(CandidateList& candidates)
+{
     // Stable insertion sort: an entry passes only entries it strictly comes
     // before, so equivalent entries keep the order of KnightMoves.
     Position* const items = candidates.Items;
@@ -202,4 +206,24 @@ void GameBoard::CollectCandidates(const Position& from, CandidateList& candidate
         }
         items[hole] = v;
     }
+}
+
+void GameBoard::CandidatesOnPath(const int32_t* grid, const Position& from, bool heuristics,
+                                 CandidateList& candidates) const
+{
+    auto free = [&](const Position& p) { return IsOnBoard(p) && grid[size_t(p.Row) * Columns + p.Column] == -1; };
+    for (int32_t k = 0; k < KnightMoveCount; ++k) {
+        Position target(from.Row + KnightMoves[k].Row, from.Column + KnightMoves[k].Column);
+        if (!free(target))
+            continue;
+        // What the search's table held for the square then: its built count
+        // less its neighbours on the path.
+        target.Accessibility = 0;
+        for (int32_t j = 0; j < KnightMoveCount; ++j)
+            target.Accessibility += free(Position(target.Row + KnightMoves[j].Row, target.Column + KnightMoves[j].Column));
+        target.CentreDistance = CentreDistance[size_t(target.Row) * Columns + target.Column];
+        candidates.Append(target);
+    }
+    if (heuristics)
+        Order(candidates);
 }

@@ -84,9 +84,18 @@ public:
     void UpdateAccessibility(const Position& square, bool placing);
     void CollectCandidates(const Position& from, CandidateList& candidates) const;
 
+    // The candidates of `from` in the order a search under the given policy
+    // tries them, for a path given as a grid (-1 free, else a move number)
+    // instead of this board's own: the order the search made when it placed
+    // `from`, since the squares of the path then were those of `grid`. The
+    // counts are the free knight neighbours on that grid.
+    void CandidatesOnPath(const int32_t* grid, const Position& from, bool heuristics,
+                          CandidateList& candidates) const;
+
 private:
     template <bool Heuristic, bool Reporting>
     bool Step(const Position& square, int32_t move);
+    static void Order(CandidateList& candidates);
 
     bool Send(Event event, int32_t number, const Position& square)
     {

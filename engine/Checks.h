@@ -1,6 +1,6 @@
-// Invariant checks of the window and the board view. They are compiled into
-// the test and sanitizer builds (KNIGHTS_CHECKS) and cost nothing elsewhere:
-// a failed check names itself and aborts, so a stress run stops at the fault.
+// Invariant checks. They are compiled into the test and sanitizer builds
+// (KNIGHTS_CHECKS) and cost nothing elsewhere: a failed check names itself and
+// aborts, so a stress run stops at the fault.
 #pragma once
 
 #if defined(KNIGHTS_CHECKS) && KNIGHTS_CHECKS

@@ -1,0 +1,96 @@
+// RunHistory: every placement and take-back of one search, kept compactly so
+// that any moment of it can be shown again. An event is four bytes (its kind,
+// move number and square); a full path is kept every few thousand events, and
+// a moment is rebuilt from the nearest one before it. Up to a bound it keeps
+// every event; beyond it the oldest go, a checkpoint's worth at a time. The depth of the search after each
+// event is read straight from the event, and kept a block at a time as its
+// lowest and highest, so that millions of events plot in one pass over the
+// blocks. Plain C++, no Qt.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class RunHistory {
+public:
+    enum class Kind : uint8_t {
+        Placed = 0,   // the knight set on a square
+        Removed = 1,  // taken back from it
+        Stopped = 2,  // set on a square whose placement a stop met: it stays, no Placed came
+    };
+    static constexpr int64_t DefaultMaximumEvents = 10'000'000;
+    static constexpr int64_t CheckpointEvents = 4096;
+    static constexpr int64_t BlockEvents = 256;
+    static constexpr int32_t MaxCells = 4095;  // a square and a move number take twelve bits each
+
+    // A moment of the search: the path as it stood after some number of events.
+    struct Moment {
+        int64_t Events = 0;       // events before it, the dropped ones included
+        int64_t Placements = 0;   // placements among them, take-backs not counted
+        int32_t Depth = 0;        // the knight's move number; 0 before the first placement
+        std::vector<int32_t> Grid;  // rows x columns, -1 free, else the move number
+        std::vector<int32_t> Path;  // the square of each move, 1 to Depth (index 0 unused)
+        // Per move number m, the square last tried as move m since move m - 1
+        // was placed, -1 when none yet.
+        std::vector<int32_t> Tried;
+
+        // The square last tried as the knight's next move: the search goes on
+        // with the candidates after it.
+        int32_t TriedNext() const { return Tried[size_t(Depth) + 1]; }
+        int32_t KnightCell() const { return Depth > 0 ? Path[size_t(Depth)] : -1; }
+    };
+
+    RunHistory() = default;
+    explicit RunHistory(int64_t maximumEvents) : FMaximum(maximumEvents) {}
+
+    // A new search on a board of this size (rows x columns <= MaxCells).
+    void Start(int32_t rows, int32_t columns);
+    void Record(Kind kind, int32_t move, int32_t cell);
+
+    int32_t Rows() const { return FRows; }
+    int32_t Columns() const { return FColumns; }
+    // Events are numbered from the search's first; the oldest may be gone.
+    int64_t FirstKept() const { return FFirst; }
+    int64_t EventCount() const { return FFirst + int64_t(FEvents.size()); }
+    int64_t DroppedEvents() const { return FFirst; }
+    // The moment after `events` events, for FirstKept() <= events <= EventCount().
+    bool MomentAfter(int64_t events, Moment& moment) const;
+    const Moment& Present() const { return FPresent; }
+    // The depth after event `index` (its number from the first), and the
+    // lowest and highest depth after the events in [from, to).
+    int32_t DepthAfter(int64_t index) const;
+    void DepthRange(int64_t from, int64_t to, int32_t& low, int32_t& high) const;
+    // Bytes of memory the kept events, checkpoints and blocks use.
+    size_t MemoryBytes() const;
+
+private:
+    struct Checkpoint {
+        int64_t Placements;
+        std::vector<int16_t> Path;       // squares of moves 1 to depth
+        std::vector<int16_t> Tried;      // per move 1 to depth + 1, -1 none
+    };
+    struct Block {
+        int16_t Low, High;
+    };
+
+    static uint32_t Encode(Kind kind, int32_t move, int32_t cell)
+    {
+        return uint32_t(kind) << 24 | uint32_t(move) << 12 | uint32_t(cell);
+    }
+    static void Apply(uint32_t event, Moment& moment);
+    void Empty(Moment& moment) const;
+    void KeepCheckpoint();
+    void DropOldest();
+
+    int64_t FMaximum = DefaultMaximumEvents;
+    int32_t FRows = 0, FColumns = 0;
+    std::deque<uint32_t> FEvents;
+    int64_t FFirst = 0;
+    std::deque<Checkpoint> FCheckpoints;  // one before every CheckpointEvents-th event
+    int64_t FFirstCheckpoint = 0;         // its number: at FFirstCheckpoint x CheckpointEvents
+    std::deque<Block> FBlocks;
+    int64_t FFirstBlock = 0;
+    Moment FPresent;
+};
