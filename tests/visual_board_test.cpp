@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -162,6 +163,187 @@ private slots:
         view->ResetSquares();
         QVERIFY(SamePixels(view->SquareImage(0, 0), pictures.White));
         QVERIFY(SamePixels(view->SquareImage(0, 1), pictures.Black));
+    }
+
+    // ---- The path ----
+
+    // A pixel of the path's colour: dark grey, on squares that are light here.
+    static bool IsPathPixel(QRgb pixel) { return qRed(pixel) < 90 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
+
+    void thePathRunsThroughTheCentresUnderTheNumbers()
+    {
+        auto view = MakeView(3, 4);
+        view->SetShowPath(true);
+        // 1 at (0,0), 2 at (1,2), 3 at (2,0): two moves.
+        std::vector<int32_t> grid(12, -1);
+        grid[0] = 1;
+        view->ShowMoves(grid.data(), nullptr, 1, 0, false, false);
+        QCOMPARE(view->PathLength(), 1);
+        grid[1 * 4 + 2] = 2;
+        view->ShowMoves(grid.data(), nullptr, 2, 1, false, false);
+        grid[2 * 4 + 0] = 3;
+        view->ShowMoves(grid.data(), nullptr, 3, 2, false, false);
+        QCOMPARE(view->PathLength(), 3);
+        QCOMPARE(view->PathCell(2), 6);
+        QImage shown = view->grab().toImage();
+        // Halfway along each move, on the line between the centres.
+        QVERIFY(IsPathPixel(shown.pixel(60, 40)));   // (20,20) to (100,60)
+        QVERIFY(IsPathPixel(shown.pixel(60, 80)));   // (100,60) to (20,100)
+        QVERIFY(!IsPathPixel(shown.pixel(140, 100)));  // nowhere near
+        // The squares' own pictures carry no path: it is drawn over them.
+        QVERIFY(TextOnlyIn(view->SquareImage(0, 0), pictures.White, NumberBox(1)));
+        // The numbers stay on top: the number box of move 1 shows the number's pixels.
+        const QImage square = shown.copy(0, 0, 40, 40);
+        const QRect box = NumberBox(1);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                QCOMPARE(square.pixel(x, y), view->SquareImage(0, 0).pixel(x, y));
+        // The start is marked green.
+        const QRgb start = shown.pixel(20, 20);
+        QVERIFY(qGreen(start) > 100 && qRed(start) < 100);
+
+        // The take-back of move 3 takes its move off the path at once.
+        view->ShowMoves(grid.data(), nullptr, 2, 3, true, false);
+        QCOMPARE(view->PathLength(), 2);
+        view->FlushRepaint();
+        shown = view->grab().toImage();
+        QVERIFY(!IsPathPixel(shown.pixel(60, 80)));
+        QVERIFY(IsPathPixel(shown.pixel(60, 40)));
+
+        // Off: nothing of it drawn, though it is kept.
+        view->SetShowPath(false);
+        shown = view->grab().toImage();
+        QVERIFY(!IsPathPixel(shown.pixel(60, 40)));
+        QCOMPARE(view->PathLength(), 2);
+    }
+
+    void aCompleteClosedTourIsClosedBackToItsStart()
+    {
+        // knights-solve --rows 5 --columns 6 --closed
+        const std::vector<int32_t> closed = {1, 22, 25, 10, 7, 16, 24, 11, 30, 15, 26, 9, 21, 2, 23,
+                                             8, 17, 6, 12, 29, 4, 19, 14, 27, 3, 20, 13, 28, 5, 18};
+        auto view = MakeView(5, 6);
+        view->SetShowPath(true);
+        std::vector<int32_t> grid = closed;
+        view->ShowMoves(grid.data(), nullptr, 30, 29, false, true);
+        QCOMPARE(view->PathLength(), 30);
+        QVERIFY(view->PathClosed());
+        // Thirty lines cross many squares' numbers; every number shows whole.
+        const QImage shown = view->grab().toImage();
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 6; ++c) {
+                const QRect box = NumberBox(closed[size_t(r * 6 + c)]);
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        QCOMPARE(shown.pixel(c * 40 + x, r * 40 + y), view->SquareImage(r, c).pixel(x, y));
+            }
+        // An open one stays open: take back the last move.
+        view->ShowMoves(grid.data(), nullptr, 29, 30, true, false);
+        QVERIFY(!view->PathClosed());
+    }
+
+    // ---- Candidates ----
+
+    void candidateMarksShowTheOrderAndGoWithTheNextStep()
+    {
+        auto view = MakeView(3, 4);
+        std::vector<int32_t> grid(12, -1);
+        grid[0] = 1;
+        view->ShowMoves(grid.data(), nullptr, 1, 0, false, false);
+        const QImage before = view->grab().toImage();
+        view->SetCandidates({{6, 1, 3, true}, {9, 2, 2, false}});
+        view->FlushRepaint();
+        const QImage marked = view->grab().toImage();
+        // The next one is filled orange, the other white with a blue ring.
+        const QRgb next = marked.pixel(2 * 40 + 20 - 7, 1 * 40 + 16);
+        QVERIFY(qRed(next) > 200 && qGreen(next) > 120 && qBlue(next) < 100);
+        QVERIFY(marked.copy(40, 80, 40, 40) != before.copy(40, 80, 40, 40));
+        QVERIFY(marked.copy(120, 80, 40, 40) == before.copy(120, 80, 40, 40));
+        // The next step clears them.
+        grid[6] = 2;
+        view->ShowMoves(grid.data(), nullptr, 2, 1, false, false);
+        QVERIFY(view->Candidates().empty());
+    }
+
+    // ---- A past moment ----
+
+    void aMomentShowsInPlaceOfThePresentWhichComesBack()
+    {
+        auto view = MakeView(3, 4);
+        std::vector<int32_t> grid(12, -1);
+        grid[0] = 1;
+        grid[6] = 2;
+        view->ShowMoves(grid.data(), nullptr, 2, 1, false, false);
+        const QImage present = view->Picture();
+        std::vector<int32_t> past(12, -1);
+        past[5] = 1;
+        view->ShowMoment(past.data(), nullptr, 1);
+        QVERIFY(view->ShowsMoment());
+        QVERIFY(view->ShowsKnight(1, 1));
+        QCOMPARE(view->ShownNumber(1, 1), 1);
+        QCOMPARE(view->ShownNumber(0, 0), -1);
+        QVERIFY(SamePixels(view->SquareImage(0, 0), pictures.White));
+        view->ShowPresent();
+        QVERIFY(!view->ShowsMoment());
+        QCOMPARE(view->Picture(), present);
+        QCOMPARE(view->ShownNumber(0, 0), 1);
+        // The next step comes back to the present by itself.
+        view->ShowMoment(past.data(), nullptr, 1);
+        grid[1 * 4 + 0] = 3;
+        view->ShowMoves(grid.data(), nullptr, 3, 2, false, false);
+        QVERIFY(!view->ShowsMoment());
+        QVERIFY(view->ShowsKnight(1, 0));
+        QCOMPARE(view->ShownNumber(0, 0), 1);
+    }
+
+    // ---- Zoom ----
+
+    void fitScalesTheBoardToTheViewAndZoomScrolls()
+    {
+        auto view = MakeView(40, 40);
+        view->resize(400, 300);
+        view->SetZoom(TVisualBoard::TZoom::Fit);
+        QCOMPARE(view->Scale(), 300.0 / 1600.0);
+        // Every square on screen, square, centred; a click finds its square.
+        QCOMPARE(view->SquareRect(39, 39).bottom(), 299);
+        QCOMPARE(view->SquareAt(view->SquareRect(39, 0).center()), QPoint(0, 39));
+        QCOMPARE(view->SquareAt(QPoint(2, 2)), QPoint(-1, -1));  // left of the centred board
+        view->ZoomBy(4.0);
+        QCOMPARE(view->Zoom(), TVisualBoard::TZoom::Custom);
+        QCOMPARE(view->Scale(), 0.75);
+        QVERIFY(view->findChildren<QScrollBar*>().size() == 2);
+        int shownBars = 0;
+        for (const QScrollBar* bar : view->findChildren<QScrollBar*>())
+            shownBars += bar->isVisibleTo(view.get());
+        QCOMPARE(shownBars, 2);
+        // Actual: 40 pixels a square from the top left, as the form draws it.
+        view->SetZoom(TVisualBoard::TZoom::Actual);
+        QCOMPARE(view->Scale(), 1.0);
+        QCOMPARE(view->SquareRect(1, 2), QRect(80, 40, 40, 40));
+        for (const QScrollBar* bar : view->findChildren<QScrollBar*>())
+            QVERIFY(!bar->isVisibleTo(view.get()));
+    }
+
+    // ---- The keyboard ----
+
+    void arrowsMoveTheFocusSquareAndEnterChoosesIt()
+    {
+        auto view = MakeView(3, 4);
+        view->show();
+        int chosenRow = -1, chosenColumn = -1;
+        connect(view.get(), &TVisualBoard::SquareClicked, this, [&](int32_t row, int32_t column) {
+            chosenRow = row;
+            chosenColumn = column;
+        });
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        QTest::keyClick(view.get(), Qt::Key_Down);
+        QTest::keyClick(view.get(), Qt::Key_Down);
+        QTest::keyClick(view.get(), Qt::Key_Down);  // stops at the edge
+        QCOMPARE(view->FocusSquare(), QPoint(2, 2));
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QCOMPARE(chosenRow, 2);
+        QCOMPARE(chosenColumn, 2);
     }
 
     void rowsPumpMessagesDuringARedraw()

@@ -1,14 +1,22 @@
 // The board view: square pictures, numbers written onto the squares' own
-// copies, and repaints paced to the display.
+// copies, the path and candidate marks drawn over them, the zoom, and
+// repaints paced to the display.
 #include "VisualBoard.h"
 
 #include "Checks.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
-#include <QPainter>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +28,14 @@ struct DrawingScope {
     ~DrawingScope() { --Depth; }
     int& Depth;
 };
+
+constexpr qreal ZoomStep = 1.25;
+
+const QColor PathColour(32, 32, 32, 215);
+const QColor StartColour(0x2e, 0x8b, 0x3a);
+const QColor CandidateRing(0x1f, 0x5f, 0xa8);
+const QColor NextFill(0xff, 0xaa, 0x28);
+const QColor NextRing(0x96, 0x3c, 0x00);
 
 } // namespace
 
@@ -37,6 +53,13 @@ TVisualBoard::TVisualBoard(QWidget* owner)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setMouseTracking(true);  // the square under the mouse is the one a click would choose
+    FHorizontal = new QScrollBar(Qt::Horizontal, this);
+    FVertical = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {FHorizontal, FVertical}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { Relayout(); });
+    }
 }
 
 TVisualBoard::TVisualBoard(QWidget* owner, int32_t rows, int32_t columns, int32_t squareSize)
@@ -45,7 +68,10 @@ TVisualBoard::TVisualBoard(QWidget* owner, int32_t rows, int32_t columns, int32_
     SetRows(rows);
     SetColumns(columns);
     SetSquareSize(squareSize);
-    FImages = std::make_unique<TSquareImage[]>(size_t(rows) * size_t(columns));
+    const size_t cells = size_t(rows) * size_t(columns);
+    FImages = std::make_unique<TSquareImage[]>(cells);
+    FPath.assign(cells + 2, -1);
+    FNextPath.assign(cells + 2, -1);
 }
 
 TVisualBoard::~TVisualBoard()
@@ -61,17 +87,42 @@ const QImage& TVisualBoard::SquareImage(int32_t row, int32_t column) const
     return square.Placed ? square.Shown() : none;
 }
 
+int32_t TVisualBoard::ShownNumber(int32_t row, int32_t column) const
+{
+    return FImages[size_t(row) * FColumns + column].Number;
+}
+
+bool TVisualBoard::ShowsKnight(int32_t row, int32_t column) const
+{
+    const TSquareImage& square = FImages[size_t(row) * FColumns + column];
+    return square.Placed && square.Knight;
+}
+
+bool TVisualBoard::ShownValue(int32_t row, int32_t column, int32_t& value) const
+{
+    const TSquareImage& square = FImages[size_t(row) * FColumns + column];
+    value = square.Value;
+    return square.HasValue;
+}
+
 void TVisualBoard::GiveCopy(int32_t index, const QImage& bitmap)
 {
     // Any text on the square's own pixels is gone with the new copy.
-    FImages[index].Source = &bitmap;
-    FImages[index].Written = false;
+    TSquareImage& square = FImages[index];
+    square.Source = &bitmap;
+    square.Written = false;
+    square.Knight = &bitmap == FKnightOnWhite || &bitmap == FKnightOnBlack;
+    square.Number = -1;
+    square.HasValue = false;
+    square.Text = QRect();
 }
 
 void TVisualBoard::ResetSquares()
 {
     if (!FImages)
         return;
+    FPresent.reset();  // a new search: the moment shown of the last one is gone
+    FCandidates.clear();
     bool white = true;
     for (int32_t r = 0; r < FRows; ++r) {
         for (int32_t c = 0; c < FColumns; ++c) {
@@ -83,8 +134,9 @@ void TVisualBoard::ResetSquares()
         // Row r + 1 begins white exactly when r + 1 is even, whatever the width.
         white = (r % 2 == 1);
     }
-    FDirty = QRect(0, 0, FColumns * FSquareSize, FRows * FSquareSize);
-    FRepaintPacer.Request();
+    std::fill(FNextPath.begin(), FNextPath.end(), -1);
+    TakePath(0);
+    MarkAllDirty();
 }
 
 void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t knightMove, int32_t otherMove,
@@ -95,25 +147,40 @@ void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t
     // the rows drawn so far next to the ones not yet drawn.
     if (FUpdatePosted)
         QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+    if (FPresent)
+        RestorePresent();  // the search goes on from the present
+    SetCandidates({});     // a step moves the knight on: its old candidates go
     const DrawingScope drawing(FDrawingDepth);
+    // The path is read off the grid as the squares go by; a square being
+    // given up is no longer on it.
+    std::fill(FNextPath.begin(), FNextPath.end(), -1);
+    int32_t pathLength = 0;
     bool white = true;
     for (int32_t r = 0; r < FRows; ++r) {
         for (int32_t c = 0; c < FColumns; ++c) {
             const int32_t index = r * FColumns + c;
             const int32_t v = grid[index];
             TSquareImage& square = FImages[index];
+            if (v > 0 && !(takingBack && v == otherMove) && size_t(v) < FNextPath.size()) {
+                FNextPath[size_t(v)] = index;
+                pathLength = std::max(pathLength, v);
+            }
             const bool redraw = v == knightMove || v == otherMove || (repaintAll && v != -1);
             if (redraw) {
                 if (v == knightMove)
                     GiveCopy(index, white ? *FKnightOnWhite : *FKnightOnBlack);
                 else
                     GiveCopy(index, white ? *FWhiteSquare : *FBlackSquare);
-                if (!(takingBack && v != knightMove && !repaintAll))
+                if (!(takingBack && v != knightMove && !repaintAll)) {
                     WriteNumber(square, 2, 1, v);
+                    square.Number = v;
+                }
             }
             if (values) {
                 const QSize size = square.Source->deviceIndependentSize().toSize();
                 WriteNumber(square, size.width() - 8, size.height() - 15, values[index]);
+                square.HasValue = true;
+                square.Value = values[index];
             }
             if (redraw && !values)
                 MarkDirty(r, c);
@@ -125,9 +192,156 @@ void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t
         // Handlers of the window may run here, in the middle of a redraw.
         QCoreApplication::processEvents();
     }
+    TakePath(pathLength);
     if (!FDirty.isEmpty())
         FRepaintPacer.Request();
 }
+
+void TVisualBoard::ShowMoment(const int32_t* grid, const int32_t* values, int32_t knightMove)
+{
+    if (!FImages)
+        return;
+    const size_t cells = size_t(FRows) * size_t(FColumns);
+    if (!FPresent) {
+        // The squares share their pixels with the kept copy until written on.
+        FPresent = std::make_unique<TKeptPresent>();
+        FPresent->Images = std::make_unique<TSquareImage[]>(cells);
+        std::copy(FImages.get(), FImages.get() + cells, FPresent->Images.get());
+        FPresent->Path = FPath;
+        FPresent->PathLength = FPathLength;
+        FPresent->PathClosed = FPathClosed;
+        FPresent->Candidates = FCandidates;
+    }
+    FCandidates.clear();
+    std::fill(FNextPath.begin(), FNextPath.end(), -1);
+    int32_t pathLength = 0;
+    for (int32_t r = 0; r < FRows; ++r)
+        for (int32_t c = 0; c < FColumns; ++c) {
+            const int32_t index = r * FColumns + c;
+            const int32_t v = grid[index];
+            const bool white = (r + c) % 2 == 0;
+            TSquareImage& square = FImages[index];
+            if (v != -1 && v == knightMove)
+                GiveCopy(index, white ? *FKnightOnWhite : *FKnightOnBlack);
+            else
+                GiveCopy(index, white ? *FWhiteSquare : *FBlackSquare);
+            square.Placed = true;
+            if (v > 0) {
+                WriteNumber(square, 2, 1, v);
+                square.Number = v;
+                if (size_t(v) < FNextPath.size()) {
+                    FNextPath[size_t(v)] = index;
+                    pathLength = std::max(pathLength, v);
+                }
+            }
+            if (values) {
+                const QSize size = square.Source->deviceIndependentSize().toSize();
+                WriteNumber(square, size.width() - 8, size.height() - 15, values[index]);
+                square.HasValue = true;
+                square.Value = values[index];
+            }
+        }
+    TakePath(pathLength);
+    MarkAllDirty();
+}
+
+void TVisualBoard::ShowPresent()
+{
+    if (FPresent)
+        RestorePresent();
+}
+
+void TVisualBoard::RestorePresent()
+{
+    FImages = std::move(FPresent->Images);
+    FPath = std::move(FPresent->Path);
+    FPathLength = FPresent->PathLength;
+    FPathClosed = FPresent->PathClosed;
+    FCandidates = std::move(FPresent->Candidates);
+    FNextPath.assign(FPath.size(), -1);
+    FPresent.reset();
+    MarkAllDirty();
+}
+
+// ---- The path ----
+
+bool TVisualBoard::IsKnightMove(int32_t from, int32_t to) const
+{
+    const int32_t dr = std::abs(from / FColumns - to / FColumns), dc = std::abs(from % FColumns - to % FColumns);
+    return (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
+}
+
+QRect TVisualBoard::SegmentRect(int32_t from, int32_t to) const
+{
+    // Between the two centres, widened by the pen and its smoothing.
+    const int32_t half = FSquareSize / 2, margin = FSquareSize / 8 + 2;
+    const QPoint a(from % FColumns * FSquareSize + half, from / FColumns * FSquareSize + half);
+    const QPoint b(to % FColumns * FSquareSize + half, to / FColumns * FSquareSize + half);
+    return QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+void TVisualBoard::MarkPathDirty(const std::vector<int32_t>& path, int32_t length, int32_t move)
+{
+    if (move > length || path[size_t(move)] < 0)
+        return;
+    const int32_t cell = path[size_t(move)];
+    if (move == 1)
+        MarkDirty(cell / FColumns, cell % FColumns);  // the start's mark
+    if (move > 1 && path[size_t(move) - 1] >= 0)
+        MarkDirty(SegmentRect(path[size_t(move) - 1], cell));
+    if (move < length && path[size_t(move) + 1] >= 0)
+        MarkDirty(SegmentRect(cell, path[size_t(move) + 1]));
+}
+
+void TVisualBoard::TakePath(int32_t length)
+{
+    // Only the moves whose square changed are repainted: a step changes one.
+    const int32_t cells = FRows * FColumns;
+    bool changed = false;
+    for (int32_t move = 1; move <= std::max(length, FPathLength); ++move) {
+        const int32_t before = move <= FPathLength ? FPath[size_t(move)] : -1;
+        const int32_t after = move <= length ? FNextPath[size_t(move)] : -1;
+        if (before == after)
+            continue;
+        changed = true;
+        if (FShowPath) {
+            MarkPathDirty(FPath, FPathLength, move);
+            MarkPathDirty(FNextPath, length, move);
+        }
+    }
+    const bool closed = length == cells && cells > 1 && FNextPath[1] >= 0 && FNextPath[size_t(length)] >= 0
+        && IsKnightMove(FNextPath[size_t(length)], FNextPath[1]);
+    if (FShowPath && (changed || closed != FPathClosed)) {
+        if (FPathClosed)
+            MarkDirty(SegmentRect(FPath[size_t(FPathLength)], FPath[1]));
+        if (closed)
+            MarkDirty(SegmentRect(FNextPath[size_t(length)], FNextPath[1]));
+    }
+    std::swap(FPath, FNextPath);
+    FPathLength = length;
+    FPathClosed = closed;
+}
+
+void TVisualBoard::SetShowPath(bool show)
+{
+    if (show == FShowPath)
+        return;
+    FShowPath = show;
+    MarkAllDirty();
+}
+
+void TVisualBoard::SetCandidates(std::vector<TCandidateMark> marks)
+{
+    if (marks.empty() && FCandidates.empty())
+        return;
+    for (const TCandidateMark& mark : FCandidates)
+        MarkDirty(mark.Cell / FColumns, mark.Cell % FColumns);
+    FCandidates = std::move(marks);
+    for (const TCandidateMark& mark : FCandidates)
+        MarkDirty(mark.Cell / FColumns, mark.Cell % FColumns);
+}
+
+// ---- Drawing ----
 
 void TVisualBoard::MarkDirty(int32_t row, int32_t column)
 {
@@ -138,11 +352,38 @@ void TVisualBoard::MarkDirty(const QRect& area)
 {
     // One rectangle around everything changed this frame: cheap to grow at
     // every step, and a frame repaints at most the whole board once.
-    FDirty = FDirty.united(area);
+    FDirty = FDirty.united(ToView(area));
+    FRepaintPacer.Request();
+}
+
+void TVisualBoard::MarkAllDirty()
+{
+    FDirty = rect();
     FRepaintPacer.Request();
 }
 
 void TVisualBoard::FlushRepaint() { FRepaintPacer.Flush(); }
+
+QTransform TVisualBoard::BoardToView() const
+{
+    QTransform transform;
+    transform.translate(FOrigin.x(), FOrigin.y());
+    transform.scale(FScale, FScale);
+    return transform;
+}
+
+QRect TVisualBoard::ToView(const QRect& board) const
+{
+    if (FScale == 1.0)
+        return board.translated(FOrigin.toPoint());
+    // Scaled pictures are smoothed into their neighbours' edge pixels.
+    return BoardToView().mapRect(QRectF(board)).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect TVisualBoard::SquareRect(int32_t row, int32_t column) const
+{
+    return BoardToView().mapRect(QRectF(column * FSquareSize, row * FSquareSize, FSquareSize, FSquareSize)).toAlignedRect();
+}
 
 const QImage& TVisualBoard::GlyphImage(QChar character, qreal ratio)
 {
@@ -187,7 +428,8 @@ void TVisualBoard::WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32
     const qsizetype stride = picture.bytesPerLine();
     char digits[16];
     const int length = std::snprintf(digits, sizeof digits, "%d", int(value));
-    int left = qRound(x * ratio);
+    const int first = qRound(x * ratio);
+    int left = first, bottom = qRound(y * ratio);
     const int top = qRound(y * ratio);
     for (int i = 0; i < length && left < picture.width(); ++i) {
         const QImage& glyph = GlyphImage(QLatin1Char(digits[i]), ratio);
@@ -198,9 +440,111 @@ void TVisualBoard::WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32
             const uchar* from = glyph.constBits();
             for (int row = 0; row < height; ++row)
                 std::memcpy(pixels + (top + row) * stride + left * 4, from + row * glyph.bytesPerLine(), size_t(width) * 4);
+            bottom = std::max(bottom, top + height);
         }
         left += glyph.width();
     }
+    // Where the text went, for the path to pass under it.
+    const QRect written = QRectF(first / ratio, top / ratio, (std::min(left, picture.width()) - first) / ratio,
+                                 (bottom - top) / ratio).toAlignedRect();
+    square.Text = square.Text.united(written & QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
+}
+
+void TVisualBoard::PaintBoard(QPainter& painter, const QRect& area) const
+{
+    const int32_t firstRow = std::max(0, area.top() / FSquareSize);
+    const int32_t lastRow = std::min(FRows - 1, area.bottom() / FSquareSize);
+    const int32_t firstColumn = std::max(0, area.left() / FSquareSize);
+    const int32_t lastColumn = std::min(FColumns - 1, area.right() / FSquareSize);
+    for (int32_t r = firstRow; r <= lastRow; ++r)
+        for (int32_t c = firstColumn; c <= lastColumn; ++c) {
+            const TSquareImage& square = FImages[size_t(r) * FColumns + c];
+            if (square.Placed)
+                painter.drawImage(QPoint(c * FSquareSize, r * FSquareSize), square.Shown());
+        }
+    if (FShowPath && FPathLength > 0) {
+        PaintPath(painter, area);
+        // The numbers stay readable: their boxes go back over the path.
+        for (int32_t r = firstRow; r <= lastRow; ++r)
+            for (int32_t c = firstColumn; c <= lastColumn; ++c) {
+                const TSquareImage& square = FImages[size_t(r) * FColumns + c];
+                if (!square.Placed || square.Text.isEmpty())
+                    continue;
+                const QImage& image = square.Shown();
+                const qreal ratio = image.devicePixelRatio();
+                const QRect& text = square.Text;
+                painter.drawImage(QRectF(text.translated(c * FSquareSize, r * FSquareSize)), image,
+                                  QRectF(text.x() * ratio, text.y() * ratio, text.width() * ratio, text.height() * ratio));
+            }
+    }
+    if (!FCandidates.empty())
+        PaintCandidates(painter, area);
+}
+
+void TVisualBoard::PaintPath(QPainter& painter, const QRect& area) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal width = std::max(2.0, FSquareSize / 13.0);
+    painter.setPen(QPen(PathColour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    auto centre = [this](int32_t cell) {
+        return QPointF((cell % FColumns + 0.5) * FSquareSize, (cell / FColumns + 0.5) * FSquareSize);
+    };
+    auto segment = [&](int32_t from, int32_t to) {
+        if (from >= 0 && to >= 0 && SegmentRect(from, to).intersects(area))
+            painter.drawLine(centre(from), centre(to));
+    };
+    for (int32_t move = 1; move < FPathLength; ++move)
+        segment(FPath[size_t(move)], FPath[size_t(move) + 1]);
+    if (FPathClosed)
+        segment(FPath[size_t(FPathLength)], FPath[1]);
+    if (const int32_t start = FPath[1]; start >= 0) {
+        const qreal radius = FSquareSize * 0.16;
+        painter.setPen(QPen(Qt::white, width / 2));
+        painter.setBrush(StartColour);
+        painter.drawEllipse(centre(start), radius, radius);
+    }
+    painter.restore();
+}
+
+void TVisualBoard::PaintCandidates(QPainter& painter, const QRect& area) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont orderFont = font();
+    orderFont.setBold(true);
+    orderFont.setPixelSize(std::max(6, int(FSquareSize * 0.3)));
+    QFont countFont = font();
+    countFont.setPixelSize(std::max(5, int(FSquareSize * 0.22)));
+    for (const TCandidateMark& mark : FCandidates) {
+        const QRect square((mark.Cell % FColumns) * FSquareSize, (mark.Cell / FColumns) * FSquareSize, FSquareSize,
+                           FSquareSize);
+        if (!square.intersects(area))
+            continue;
+        // The order in a disc, the count of onward moves under it; the next
+        // square to be tried filled in.
+        const qreal radius = FSquareSize * 0.24;
+        const QPointF centre(square.center().x() + 0.5, square.top() + FSquareSize * (mark.Onward >= 0 ? 0.4 : 0.5));
+        painter.setPen(QPen(mark.Next ? NextRing : CandidateRing, mark.Next ? 2.5 : 1.5));
+        painter.setBrush(mark.Next ? NextFill : QColor(255, 255, 255, 235));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setFont(orderFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
+                         QString::number(mark.Order));
+        if (mark.Onward >= 0) {
+            painter.setFont(countFont);
+            const QRectF below(square.left(), centre.y() + radius, FSquareSize, square.bottom() + 1 - centre.y() - radius);
+            const QString text = QString::number(mark.Onward);
+            const QRectF box = QFontMetricsF(countFont).boundingRect(below, Qt::AlignCenter, text).adjusted(-2, 0, 2, 0);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 255, 255, 220));
+            painter.drawRoundedRect(box, 2, 2);
+            painter.setPen(mark.Next ? NextRing : CandidateRing);
+            painter.drawText(below, Qt::AlignCenter, text);
+        }
+    }
+    painter.restore();
 }
 
 QImage TVisualBoard::Picture() const
@@ -212,18 +556,144 @@ QImage TVisualBoard::Picture() const
     picture.setDevicePixelRatio(ratio);
     picture.fill(palette().color(QPalette::Window));
     QPainter painter(&picture);
-    for (int32_t r = 0; r < FRows; ++r)
-        for (int32_t c = 0; c < FColumns; ++c)
-            if (const TSquareImage& square = FImages[size_t(r) * FColumns + c]; square.Placed)
-                painter.drawImage(QPoint(c * FSquareSize, r * FSquareSize), square.Shown());
+    PaintBoard(painter, QRect(0, 0, FColumns * FSquareSize, FRows * FSquareSize));
     return picture;
 }
 
+void TVisualBoard::paintEvent(QPaintEvent* event)
+{
+    FUpdatePosted = false;
+    if (FDrawingDepth > 0)  // the system asked (an expose): paint again once the redraw is complete
+        FDirty = FDirty.united(event->rect());
+    QFrame::paintEvent(event);
+    if (!FImages || FSquareSize <= 0)
+        return;
+    QPainter painter(this);
+    const QTransform transform = BoardToView();
+    painter.setTransform(transform);
+    if (FScale != 1.0)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect area = transform.inverted().mapRect(QRectF(event->rect())).toAlignedRect();
+    PaintBoard(painter, area);
+    // Drawn over the squares, never onto their pictures.
+    const qreal pen = 2.0 / FScale;
+    painter.setBrush(Qt::NoBrush);
+    if (FHover.x() >= 0) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), pen));
+        painter.drawRect(QRectF(FHover.x() * FSquareSize + pen / 2, FHover.y() * FSquareSize + pen / 2,
+                                FSquareSize - pen, FSquareSize - pen));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight).darker(150), pen, Qt::DashLine));
+        painter.drawRect(QRectF(FFocus.x() * FSquareSize + 1.5 * pen, FFocus.y() * FSquareSize + 1.5 * pen,
+                                FSquareSize - 3 * pen, FSquareSize - 3 * pen));
+    }
+}
+
+// ---- Zoom ----
+
+void TVisualBoard::Relayout()
+{
+    if (!FImages || FSquareSize <= 0) {
+        FHorizontal->hide();
+        FVertical->hide();
+        return;
+    }
+    const QSizeF board(FColumns * FSquareSize, FRows * FSquareSize);
+    const qreal oldScale = FScale;
+    const QPointF oldOrigin = FOrigin;
+    bool horizontal = false, vertical = false;
+    switch (FZoom) {
+    case TZoom::Actual:
+        FScale = 1.0;
+        FOrigin = QPointF(0, 0);
+        break;
+    case TZoom::Fit: {
+        FScale = std::clamp(std::min(width() / board.width(), height() / board.height()), 0.01, MaximumScale);
+        FOrigin = QPointF(std::floor((width() - board.width() * FScale) / 2), std::floor((height() - board.height() * FScale) / 2));
+        break;
+    }
+    case TZoom::Custom: {
+        FScale = FCustomScale;
+        const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        QSizeF room = size();
+        for (int pass = 0; pass < 2; ++pass) {
+            horizontal = board.width() * FScale > room.width();
+            vertical = board.height() * FScale > room.height();
+            room = QSizeF(width() - (vertical ? extent : 0), height() - (horizontal ? extent : 0));
+        }
+        const QSignalBlocker holdH(FHorizontal), holdV(FVertical);
+        FHorizontal->setRange(0, horizontal ? int(std::ceil(board.width() * FScale - room.width())) : 0);
+        FHorizontal->setPageStep(int(room.width()));
+        FHorizontal->setSingleStep(std::max(1, int(FSquareSize * FScale / 2)));
+        FVertical->setRange(0, vertical ? int(std::ceil(board.height() * FScale - room.height())) : 0);
+        FVertical->setPageStep(int(room.height()));
+        FVertical->setSingleStep(std::max(1, int(FSquareSize * FScale / 2)));
+        FHorizontal->setGeometry(0, height() - extent, int(room.width()), extent);
+        FVertical->setGeometry(width() - extent, 0, extent, int(room.height()));
+        FOrigin = QPointF(-FHorizontal->value(), -FVertical->value());
+        break;
+    }
+    }
+    FHorizontal->setVisible(horizontal);
+    FVertical->setVisible(vertical);
+    if (FScale != oldScale || FOrigin != oldOrigin) {
+        FDirty = QRect();
+        update();
+    }
+}
+
+void TVisualBoard::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    Relayout();
+}
+
+void TVisualBoard::SetZoom(TZoom zoom)
+{
+    FZoom = zoom;
+    if (zoom == TZoom::Custom)
+        FCustomScale = FScale;
+    Relayout();
+    update();
+    emit ZoomChanged();
+}
+
+void TVisualBoard::ZoomBy(qreal factor, QPointF anchor)
+{
+    if (!FImages)
+        return;
+    if (anchor.x() < 0)
+        anchor = QPointF(width() / 2.0, height() / 2.0);
+    const QPointF onBoard = BoardToView().inverted().map(anchor);
+    FCustomScale = std::clamp(FScale * factor, MinimumScale, MaximumScale);
+    FZoom = TZoom::Custom;
+    Relayout();
+    // The board point under the anchor stays there.
+    FHorizontal->setValue(int(std::lround(onBoard.x() * FScale - anchor.x())));
+    FVertical->setValue(int(std::lround(onBoard.y() * FScale - anchor.y())));
+    Relayout();
+    update();
+    emit ZoomChanged();
+}
+
+void TVisualBoard::TakeZoomFrom(const TVisualBoard& other)
+{
+    FZoom = other.FZoom;
+    FCustomScale = other.FCustomScale;
+    Relayout();
+}
+
+// ---- Mouse and keys ----
+
 QPoint TVisualBoard::SquareAt(const QPoint& point) const
 {
-    if (!FImages || FSquareSize <= 0 || point.x() < 0 || point.y() < 0)
+    if (!FImages || FSquareSize <= 0)
         return {-1, -1};
-    const int32_t row = point.y() / FSquareSize, column = point.x() / FSquareSize;
+    const QPointF onBoard = BoardToView().inverted().map(QPointF(point) + QPointF(0.5, 0.5));
+    if (onBoard.x() < 0 || onBoard.y() < 0)
+        return {-1, -1};
+    const int32_t row = int32_t(onBoard.y()) / FSquareSize, column = int32_t(onBoard.x()) / FSquareSize;
     if (row >= FRows || column >= FColumns)
         return {-1, -1};
     return {column, row};
@@ -235,15 +705,45 @@ void TVisualBoard::SetHover(const QPoint& square)
         return;
     for (const QPoint& old : {FHover, square})
         if (old.x() >= 0)
-            update(old.x() * FSquareSize, old.y() * FSquareSize, FSquareSize, FSquareSize);
+            update(SquareRect(old.y(), old.x()));
     FHover = square;
     setCursor(square.x() >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TVisualBoard::SetFocusSquare(int32_t row, int32_t column)
+{
+    if (!FImages)
+        return;
+    row = std::clamp(row, 0, FRows - 1);
+    column = std::clamp(column, 0, FColumns - 1);
+    update(SquareRect(FFocus.y(), FFocus.x()));
+    FFocus = QPoint(column, row);
+    const QRect place = SquareRect(row, column);
+    update(place);
+    if (FZoom == TZoom::Custom) {  // scrolled into view
+        if (place.left() < 0 || place.right() >= width() - (FVertical->isVisible() ? FVertical->width() : 0))
+            FHorizontal->setValue(FHorizontal->value() + place.left() - width() / 2);
+        if (place.top() < 0 || place.bottom() >= height() - (FHorizontal->isVisible() ? FHorizontal->height() : 0))
+            FVertical->setValue(FVertical->value() + place.top() - height() / 2);
+    }
+    AnnounceFocus();
+}
+
+void TVisualBoard::AnnounceFocus()
+{
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(FFocus.y() * FColumns + FFocus.x());
+    QAccessible::updateAccessibility(&event);
 }
 
 void TVisualBoard::mousePressEvent(QMouseEvent* event)
 {
     const QPoint square = SquareAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && square.x() >= 0) {
+        update(SquareRect(FFocus.y(), FFocus.x()));
+        FFocus = square;
         emit SquareClicked(square.y(), square.x());
         return;
     }
@@ -262,30 +762,59 @@ void TVisualBoard::leaveEvent(QEvent* event)
     QFrame::leaveEvent(event);
 }
 
-void TVisualBoard::paintEvent(QPaintEvent* event)
+void TVisualBoard::wheelEvent(QWheelEvent* event)
 {
-    FUpdatePosted = false;
-    if (FDrawingDepth > 0)  // the system asked (an expose): paint again once the redraw is complete
-        FDirty = FDirty.united(event->rect());
-    QFrame::paintEvent(event);
-    if (!FImages)
+    const int steps = event->angleDelta().y() / 120;
+    if ((event->modifiers() & Qt::ControlModifier) && steps != 0) {
+        ZoomBy(std::pow(ZoomStep, steps), event->position());
+        event->accept();
         return;
-    QPainter painter(this);
-    const QRect area = event->rect();
-    const int32_t firstRow = std::max(0, area.top() / FSquareSize);
-    const int32_t lastRow = std::min(FRows - 1, area.bottom() / FSquareSize);
-    const int32_t firstColumn = std::max(0, area.left() / FSquareSize);
-    const int32_t lastColumn = std::min(FColumns - 1, area.right() / FSquareSize);
-    for (int32_t r = firstRow; r <= lastRow; ++r)
-        for (int32_t c = firstColumn; c <= lastColumn; ++c) {
-            const TSquareImage& square = FImages[size_t(r) * FColumns + c];
-            if (square.Placed)
-                painter.drawImage(QPoint(c * FSquareSize, r * FSquareSize), square.Shown());
-        }
-    if (FHover.x() >= 0) {
-        // Drawn over the square, never onto its picture.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(FHover.x() * FSquareSize + 1, FHover.y() * FSquareSize + 1, FSquareSize - 2, FSquareSize - 2));
     }
+    if (FVertical->isVisible() || FHorizontal->isVisible()) {
+        QScrollBar* bar = (event->modifiers() & Qt::ShiftModifier) || !FVertical->isVisible() ? FHorizontal : FVertical;
+        QCoreApplication::sendEvent(bar, event);
+        return;
+    }
+    QFrame::wheelEvent(event);
+}
+
+void TVisualBoard::keyPressEvent(QKeyEvent* event)
+{
+    if (!FImages)
+        return QFrame::keyPressEvent(event);
+    const int row = FFocus.y(), column = FFocus.x();
+    switch (event->key()) {
+    case Qt::Key_Left: SetFocusSquare(row, column - 1); return;
+    case Qt::Key_Right: SetFocusSquare(row, column + 1); return;
+    case Qt::Key_Up: SetFocusSquare(row - 1, column); return;
+    case Qt::Key_Down: SetFocusSquare(row + 1, column); return;
+    case Qt::Key_Home: SetFocusSquare(row, 0); return;
+    case Qt::Key_End: SetFocusSquare(row, FColumns - 1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            emit SquareClicked(row, column);
+            return;
+        }
+        break;
+    default: break;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TVisualBoard::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    if (FImages) {
+        update(SquareRect(FFocus.y(), FFocus.x()));
+        AnnounceFocus();
+    }
+}
+
+void TVisualBoard::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    if (FImages)
+        update(SquareRect(FFocus.y(), FFocus.x()));
 }

@@ -1,22 +1,45 @@
 // TVisualBoard: the drawn board. Each square keeps its own copy of one of four
 // square pictures; move numbers and heuristic values are written onto that copy,
 // and a fresh copy clears them. One widget paints all squares, repainting only
-// the squares that changed and at most once per display frame.
+// the squares that changed and at most once per display frame. Over the
+// squares it can draw the path so far (under the numbers) and the knight's
+// candidate moves; it can show a past moment of the search in place of the
+// present and bring the present back; and it can be scaled to its area or
+// zoomed, with scroll bars once zoomed past it.
 #pragma once
 
 #include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QTransform>
 
 #include "FramePacer.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class QScrollBar;
+
+// A square the knight can go to next: the order in which the search tries
+// it (1 first), its count of onward moves (-1 where the policy has none),
+// and whether it is the one taken next.
+struct TCandidateMark {
+    int32_t Cell = 0;
+    int32_t Order = 0;
+    int32_t Onward = -1;
+    bool Next = false;
+};
 
 class TVisualBoard : public QFrame {
     Q_OBJECT
 public:
+    // Actual: 40-pixel squares from the top left, cut off where the view
+    // ends. Fit: the whole board scaled to the view, centred. Custom: a
+    // chosen scale, with scroll bars where the board is larger than the view.
+    enum class TZoom { Actual, Fit, Custom };
+
     explicit TVisualBoard(QWidget* owner = nullptr);  // a view without squares
     TVisualBoard(QWidget* owner, int32_t rows, int32_t columns, int32_t squareSize);
     ~TVisualBoard() override;
@@ -26,6 +49,7 @@ public:
     int32_t GetColumns() const { return FColumns; }
     void SetColumns(int32_t columns) { FColumns = columns; }
     void SetSquareSize(int32_t size) { FSquareSize = size; }
+    int32_t SquareSize() const { return FSquareSize; }
 
     // Borrowed: the pictures must outlive the view and are never drawn on.
     void SetBlackSquare(const QImage* bitmap) { FBlackSquare = bitmap; }
@@ -40,46 +64,122 @@ public:
 
     // What a square shows now; a null image before ResetSquares has placed it.
     const QImage& SquareImage(int32_t row, int32_t column) const;
-    // The whole board as drawn now, at the pictures' pixel density, even
-    // where the window shows only part of it.
+    // The move number written on a square (-1 none), whether the knight's
+    // picture is on it, and the heuristic value written in its corner (false
+    // when none has been).
+    int32_t ShownNumber(int32_t row, int32_t column) const;
+    bool ShowsKnight(int32_t row, int32_t column) const;
+    bool ShownValue(int32_t row, int32_t column, int32_t& value) const;
+    // The whole board as drawn now, path and candidates included, at the
+    // pictures' pixel density and at full size, even where the window shows
+    // only part of it or scales it.
     QImage Picture() const;
-    // The square under a point of the view, or (-1, -1).
+    // The square under a point of the view as x column and y row, or (-1, -1).
     QPoint SquareAt(const QPoint& point) const;
+    // A square's place in the view's coordinates.
+    QRect SquareRect(int32_t row, int32_t column) const;
     bool IsDrawing() const { return FDrawingDepth > 0; }
     // Hands what is pending to the window's next paint instead of waiting for
     // the next frame (TfrmKnightsMain::FlushDisplay then paints it at once).
     void FlushRepaint();
 
+    // The path through the squares in move order, the start marked; a closed
+    // tour's last move back to the start once the tour is complete.
+    void SetShowPath(bool show);
+    bool ShowsPath() const { return FShowPath; }
+    int32_t PathLength() const { return FPathLength; }
+    int32_t PathCell(int32_t move) const { return FPath[size_t(move)]; }
+    bool PathClosed() const { return FPathClosed; }
+
+    // Marks on the squares the knight may go to next, until the next step.
+    void SetCandidates(std::vector<TCandidateMark> marks);
+    const std::vector<TCandidateMark>& Candidates() const { return FCandidates; }
+
+    // A past moment of the search (the grid, the values, the knight's move)
+    // in place of the present, which is kept and comes back with
+    // ShowPresent or with the next step. Draws at once, without pumping.
+    void ShowMoment(const int32_t* grid, const int32_t* values, int32_t knightMove);
+    void ShowPresent();
+    bool ShowsMoment() const { return FPresent != nullptr; }
+
+    void SetZoom(TZoom zoom);
+    // Zooms by a factor (a custom scale from then on), keeping the board point
+    // under `anchor` (view coordinates) in place.
+    void ZoomBy(qreal factor, QPointF anchor = QPointF(-1, -1));
+    TZoom Zoom() const { return FZoom; }
+    qreal Scale() const { return FScale; }
+    // Takes over another view's zoom (a new view for a new board size).
+    void TakeZoomFrom(const TVisualBoard& other);
+    static constexpr qreal MinimumScale = 0.2, MaximumScale = 5.0;
+
+    // The square the keyboard is on, as x column and y row: moved by the
+    // arrow keys, outlined while the view has the focus; Enter chooses it as a
+    // click does.
+    QPoint FocusSquare() const { return FFocus; }
+    void SetFocusSquare(int32_t row, int32_t column);
+
 signals:
-    // A left click on a square (zero-based row and column).
+    // A left click on a square, or Enter on the focused one (zero-based row and column).
     void SquareClicked(int32_t row, int32_t column);
+    void ZoomChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The square's "image control". A fresh copy of a picture is taken
     // lazily: the square shows the borrowed picture until text is written,
     // then its own pixels, which start as a copy of that picture. The buffer
     // is kept and reused, so a step allocates nothing once a square has had
-    // text.
+    // text. What it shows is noted beside it for readers of the board.
     struct TSquareImage {
         const QImage* Source = nullptr;
         QImage Own;
         bool Written = false;
         bool Placed = false;
+        bool Knight = false;
+        bool HasValue = false;
+        int32_t Number = -1;
+        int32_t Value = 0;
+        QRect Text;  // where text went onto the copy, in the square's own coordinates
         const QImage& Shown() const { return Written ? Own : *Source; }
+    };
+    // The present, kept while a past moment is shown.
+    struct TKeptPresent {
+        std::unique_ptr<TSquareImage[]> Images;
+        std::vector<int32_t> Path;
+        int32_t PathLength = 0;
+        bool PathClosed = false;
+        std::vector<TCandidateMark> Candidates;
     };
 
     void GiveCopy(int32_t index, const QImage& bitmap);
     void WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32_t value);
     const QImage& GlyphImage(QChar character, qreal ratio);
     void MarkDirty(int32_t row, int32_t column);
-    void MarkDirty(const QRect& area);
+    void MarkDirty(const QRect& area);  // board coordinates
+    void MarkAllDirty();
     void SetHover(const QPoint& square);
+    void TakePath(int32_t length);
+    void MarkPathDirty(const std::vector<int32_t>& path, int32_t length, int32_t move);
+    QRect SegmentRect(int32_t from, int32_t to) const;
+    bool IsKnightMove(int32_t from, int32_t to) const;
+    void PaintBoard(QPainter& painter, const QRect& area) const;
+    void PaintPath(QPainter& painter, const QRect& area) const;
+    void PaintCandidates(QPainter& painter, const QRect& area) const;
+    QTransform BoardToView() const;
+    QRect ToView(const QRect& board) const;
+    void Relayout();
+    void RestorePresent();
+    void AnnounceFocus();
 
     std::unique_ptr<TSquareImage[]> FImages;
     int32_t FColumns = 0;
@@ -93,8 +193,24 @@ private:
     int FDrawingDepth = 0;
     QHash<QChar, QImage> FGlyphs;  // characters drawn once, blitted many times
     qreal FGlyphRatio = 0;
-    QRect FDirty;
+    QRect FDirty;                // view coordinates
     bool FUpdatePosted = false;  // an update() whose paint has not run yet
     QPoint FHover{-1, -1};       // the square a click would choose: outlined, never written on
+    QPoint FFocus{0, 0};         // (column, row) of the keyboard's square
     TFramePacer FRepaintPacer;
+
+    bool FShowPath = false;
+    std::vector<int32_t> FPath;  // the square of each move, 1 to FPathLength
+    std::vector<int32_t> FNextPath;
+    int32_t FPathLength = 0;
+    bool FPathClosed = false;
+    std::vector<TCandidateMark> FCandidates;
+    std::unique_ptr<TKeptPresent> FPresent;
+
+    TZoom FZoom = TZoom::Actual;
+    qreal FCustomScale = 1.0;
+    qreal FScale = 1.0;
+    QPointF FOrigin{0, 0};  // where the board's top left lies in the view
+    QScrollBar* FHorizontal = nullptr;
+    QScrollBar* FVertical = nullptr;
 };
