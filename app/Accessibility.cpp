@@ -1,6 +1,7 @@
 // Accessible interfaces of the window, the status bar and the log.
 #include "Accessibility.h"
 
+#include "BoardAccessibility.h"
 #include "InfoMemo.h"
 #include "StatusBar.h"
 
@@ -206,6 +207,10 @@ QAccessibleInterface* KnightsAccessibleFactory(const QString& className, QObject
         return new TAccessibleStatusPanel(widget);
     if (className == QLatin1String("TInfoMemo"))
         return new TAccessibleLog(widget);
+    if (className == QLatin1String("TVisualBoard"))
+        return MakeBoardAccessible(widget);
+    if (className == QLatin1String("TTimeline"))
+        return MakeTimelineAccessible(widget);
     if (className == QLatin1String("QToolButton") && widget->objectName().startsWith(QLatin1String("btn")))
         return new TAccessibleSpeedButton(widget);
     return nullptr;

@@ -8,30 +8,48 @@
 #include "Checks.h"
 #include "ExceptionDisplay.h"
 #include "FitToFont.h"
+#include "RunReplay.h"
+#include "Timeline.h"
 #include "TrayMenu.h"
-#include "WindowShortcuts.h"
 #include "VisualBoard.h"
+#include "WindowMenu.h"
+#include "WindowShortcuts.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 const char* const RunStateWords[3] = {"Ready.", "Paused...", "Playing..."};
 int32_t StopRequested = 0;
 bool RepaintAllPending = false;
 TfrmKnightsMain* frmKnightsMain = nullptr;
-void (*SpeedDelaySleep)(unsigned long milliseconds) = [](unsigned long milliseconds) { QThread::msleep(milliseconds); };
+void (*SpeedDelaySleep)(unsigned long milliseconds) = [](unsigned long milliseconds) {
+    // Events are handled as they come, and nothing the search shows changes
+    // meanwhile: the board and its texts were painted before the wait.
+    QEventLoop wait;
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    wait.exec();
+};
 
 namespace {
 
 constexpr int TrayTipMilliseconds = 100;  // how often the desktop hears of a new tip
 constexpr int ExposeWaitMilliseconds = 250;  // for the desktop to map a restored window
+constexpr int RunStripHeight = 60;  // the timeline and its caption, under the form's panels
 
 // A square picture for this screen: the @2x drawing where pixels are dense.
 QImage LoadPicture(const QString& path, qreal ratio)
@@ -172,10 +190,39 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     connect(spnRows, &QSpinBox::textChanged, this, [this] { edtRowsChange(edtRows); });
     connect(spnColumns, &QSpinBox::textChanged, this, [this] { edtRowsChange(edtColumns); });
 
-    // Beyond the form: the board's menu, the tray's menu and the keys.
+    // Beyond the form: the board's menu, the tray's menu, the keys, the menu
+    // bar above the form and the run strip with the timeline under its panels.
     FBoardMenu = new TBoardMenu(this);
     FTrayMenu = new TTrayMenu(this, tiMinimizer);
-    new TWindowShortcuts(this);
+    FShortcuts = new TWindowShortcuts({btnStop, btnPause, btnPlay}, this);
+    FShortcuts->WatchMenuKey(mmoInfo);
+    FMenu = new TWindowMenu(this);
+    pnlRun = new QWidget(this);
+    pnlRun->setObjectName(QStringLiteral("pnlRun"));
+    pnlRun->resize(width(), RunStripHeight);
+    lblMoment = new QLabel(pnlRun);
+    lblMoment->setObjectName(QStringLiteral("lblMoment"));
+    lblMoment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMoment->setWordWrap(true);
+    lblMoment->setContentsMargins(8, 4, 4, 4);
+    FTimeline = new TTimeline(pnlRun);
+    FTimeline->setObjectName(QStringLiteral("FTimeline"));
+    FTimeline->setAccessibleName(tr("Timeline"));
+    FTimeline->setToolTip(tr("The depth of the search at every event: paused or after the end, drag to see any moment"));
+    auto* strip = new QHBoxLayout(pnlRun);
+    strip->setContentsMargins(0, 0, 2, 2);
+    strip->setSpacing(0);
+    strip->addWidget(lblMoment);
+    strip->addWidget(FTimeline, 1);
+    FReplay = new TRunReplay(FTimeline, this);
+    FReplay->SetMayBrowse([this] { return MayBrowse(); });
+    FReplay->SetValuesShown([this] { return rbHeuristics2->isChecked() && chkShowHeuristics->isChecked(); });
+    connect(FReplay, &TRunReplay::CaptionChanged, this, [this](const QString& caption) {
+        lblMoment->setText(caption);
+        FTimeline->setAccessibleDescription(caption);
+    });
+    connect(splitMain, &QSplitter::splitterMoved, this, [this] { LayOutRunStrip(); });
+    ConnectMenu();
 
     ApplyOptionsToControls();
     FormCreate();
@@ -198,10 +245,50 @@ void TfrmKnightsMain::ApplyOptionsToControls()
     chkShowHeuristics->setChecked(FShowHeuristics);
 }
 
+void TfrmKnightsMain::ConnectMenu()
+{
+    const TWindowMenu& m = *FMenu;
+    connect(m.BoardMenu, &QMenu::aboutToShow, this, [this] { FMenu->CopyBoard->setEnabled(FBoard != nullptr); });
+    connect(m.CopyBoard, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(FBoardMenu->BoardText()); });
+    connect(m.SavePicture, &QAction::triggered, FBoardMenu, &TBoardMenu::SavePictureWithDialog);
+    connect(m.SaveLog, &QAction::triggered, mmoInfo, &TInfoMemo::SaveWithDialog);
+    connect(m.Quit, &QAction::triggered, this, &QWidget::close);
+    // The buttons' own click: exactly what the mouse does, nested in a running search or not.
+    connect(m.Play, &QAction::triggered, btnPlay, &QAbstractButton::click);
+    connect(m.Pause, &QAction::triggered, btnPause, &QAbstractButton::click);
+    connect(m.Stop, &QAction::triggered, btnStop, &QAbstractButton::click);
+    connect(m.ShowPath, &QAction::toggled, this, [this](bool shown) {
+        FShowPath = shown;
+        FVisualBoard->SetShowPath(shown);
+        FVisualBoard->FlushRepaint();
+    });
+    connect(m.ShowCandidates, &QAction::toggled, this, [this](bool shown) {
+        FReplay->SetCandidatesShown(shown);
+        FVisualBoard->FlushRepaint();
+    });
+    connect(m.ZoomIn, &QAction::triggered, this, [this] { FVisualBoard->ZoomBy(1.25); });
+    connect(m.ZoomOut, &QAction::triggered, this, [this] { FVisualBoard->ZoomBy(0.8); });
+    connect(m.ZoomToFit, &QAction::triggered, this, [this] { FVisualBoard->SetZoom(TVisualBoard::TZoom::Fit); });
+    connect(m.ActualSize, &QAction::triggered, this, [this] { FVisualBoard->SetZoom(TVisualBoard::TZoom::Actual); });
+    connect(m.GoToTimeline, &QAction::triggered, this, [this] { FTimeline->setFocus(Qt::ShortcutFocusReason); });
+    connect(m.BackToPresent, &QAction::triggered, FReplay, &TRunReplay::ReturnToPresent);
+    connect(m.About, &QAction::triggered, this, [this] { TWindowShortcuts::ShowAbout(this); });
+}
+
+void TfrmKnightsMain::LayOutRunStrip()
+{
+    // The timeline starts where the board panel does.
+    lblMoment->setFixedWidth(pnlMain->frameWidth() + pnlLeft->width() + splitMain->handleWidth());
+}
+
+QSize TfrmKnightsMain::FormSize() const { return size() - QSize(0, FMenu->Bar()->height() + pnlRun->height()); }
+
 void TfrmKnightsMain::FormCreate()
 {
     auto* form = new TAlignLayout(this);
+    form->addWidget(FMenu->Bar(), TAlignLayout::AlignTop);
     form->addWidget(barStatus, TAlignLayout::AlignBottom);
+    form->addWidget(pnlRun, TAlignLayout::AlignBottom);
     form->addWidget(pnlMain, TAlignLayout::AlignClient);
     auto* main = new TAlignLayout(pnlMain);
     main->addWidget(splitMain, TAlignLayout::AlignClient);
@@ -218,6 +305,7 @@ void TfrmKnightsMain::FormCreate()
     splitMain->setSizes({leftWidth, std::max(30, splitMain->width() - leftWidth - splitMain->handleWidth())});
     pnlLeft->setMinimumWidth(30);
     pnlBoard->setMinimumWidth(30);
+    LayOutRunStrip();
 
     spnRows->setValue(8);
     spnColumns->setValue(8);
@@ -264,9 +352,33 @@ void TfrmKnightsMain::FitWindowToBoard()
 {
     constexpr int SquarePixels = 40;
     constexpr int Bevels = 4;  // the lowered 1-pixel bevels of pnlMain and pnlBoard, both sides
-    const int width = spnColumns->value() * SquarePixels + mmoInfo->width() + splitMain->handleWidth() + Bevels;
-    const int height = spnRows->value() * SquarePixels + barStatus->height() + Bevels;
-    resize(width, height);
+    // The form as fitted, with the menu bar above it and the run strip under its panels.
+    const int aroundWidth = mmoInfo->width() + splitMain->handleWidth() + Bevels;
+    const int aroundHeight = barStatus->height() + Bevels + FMenu->Bar()->height() + pnlRun->height();
+    const QSize board(spnColumns->value() * SquarePixels, spnRows->value() * SquarePixels);
+    QSize fitted = board + QSize(aroundWidth, aroundHeight);
+    // A window larger than the screen would hide its own controls and status
+    // bar: there the board is drawn smaller, to fit.
+    bool smaller = false;
+    if (const QScreen* where = screen()) {
+        const QRect room = where->availableGeometry();
+        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+        const QSize most = room.size() - frame;
+        if (fitted.width() > most.width() || fitted.height() > most.height()) {
+            const qreal scale = std::min(qreal(most.width() - aroundWidth) / board.width(),
+                                         qreal(most.height() - aroundHeight) / board.height());
+            fitted = QSize(aroundWidth + int(board.width() * scale), aroundHeight + int(board.height() * scale));
+            smaller = true;
+        }
+        resize(fitted);
+        if (isVisible() && !room.contains(frameGeometry()))
+            move(std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - frameGeometry().width())),
+                 std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - frameGeometry().height())));
+    } else {
+        resize(fitted);
+    }
+    if (FVisualBoard)
+        FVisualBoard->SetZoom(smaller ? TVisualBoard::TZoom::Fit : TVisualBoard::TZoom::Actual);
 }
 
 void TfrmKnightsMain::chkShowTextMessagesClick(bool checked) { FShowTextMessages = checked; }
@@ -358,6 +470,8 @@ void TfrmKnightsMain::PlayRun()
     if (FRunState == rsPlaying)
         return;
     if (FRunState == rsPaused) {
+        // The engine cannot go back: the board returns to where the search is.
+        FReplay->ReturnToPresent();
         SetRunState(rsPlaying);  // the pause loop sees it and lets the search go on
         return;
     }
@@ -387,11 +501,15 @@ void TfrmKnightsMain::StartSearch()
     FSearchViewGeneration = FViewGeneration;
     FEndEvents = 0;
     FTourFound = false;
+    const bool heuristics = rbHeuristics2->isChecked();
+    FReplay->Start(FBoard->GetRows(), FBoard->GetColumns(), heuristics);
     {
         const SearchScope running(FSearchRunning);
-        FBoard->Solve(spnStartRow->value() - 1, spnStartColumn->value() - 1, rbHeuristics2->isChecked() ? 1 : 0);
+        FReplay->UpdateBrowsable();  // a playing search cannot be rewound
+        FBoard->Solve(spnStartRow->value() - 1, spnStartColumn->value() - 1, heuristics ? 1 : 0);
     }
     KNIGHTS_CHECK(FEndEvents == 1, "a search delivers exactly one end event");
+    FReplay->UpdateBrowsable();
     DeleteRetiredViews();
     AddInfoLine(QStringLiteral("End of Play"), false);
     FlushDisplay();
@@ -409,6 +527,8 @@ void TfrmKnightsMain::PauseRun()
 void TfrmKnightsMain::WaitWhilePaused()
 {
     SetRunState(rsPaused);
+    FReplay->MarkCandidates();
+    Announce(tr("Paused, %1").arg(FReplay->KnightText()));
     FlushDisplay();
     while (FRunState == rsPaused) {
         QCoreApplication::processEvents();
@@ -442,8 +562,11 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
         const int squareSize = int(imgBlackSquare->pixmap().deviceIndependentSize().width());
         const int rows = spnRows->value();
         const int columns = spnColumns->value();
-        RetireView(FVisualBoard);
+        TVisualBoard* const old = FVisualBoard;
         FVisualBoard = new TVisualBoard(pnlBoard, rows, columns, squareSize);
+        if (old)
+            FVisualBoard->TakeZoomFrom(*old);
+        RetireView(old);
         FVisualBoard->setObjectName(QStringLiteral("FVisualBoard"));
         FVisualBoard->setAccessibleName(tr("Board"));
         FVisualBoard->setAccessibleDescription(tr("%1 by %2 board").arg(rows).arg(columns));
@@ -460,6 +583,9 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
             spnStartColumn->setValue(column + 1);
         });
         FBoardMenu->Attach(FVisualBoard);
+        FShortcuts->WatchMenuKey(FVisualBoard);
+        FVisualBoard->SetShowPath(FShowPath);
+        FReplay->SetView(FVisualBoard);
         if (FSizeWindowToBoard)
             FitWindowToBoard();
         FVisualBoard->ResetSquares();
@@ -503,9 +629,22 @@ void TfrmKnightsMain::FinishRun()
     btnStop->setChecked(true);
 }
 
+bool TfrmKnightsMain::MayBrowse() const { return !FSearchRunning || FRunState == rsPaused; }
+
+void TfrmKnightsMain::Announce(const QString& what)
+{
+    // A screen reader hears of the board's new description (the setter
+    // itself tells no one).
+    FVisualBoard->setAccessibleDescription(
+        tr("%1 by %2 board").arg(FVisualBoard->GetRows()).arg(FVisualBoard->GetColumns()) + QStringLiteral(". ") + what);
+    QAccessibleEvent changed(FVisualBoard, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void TfrmKnightsMain::SetRunState(TRunState state)
 {
     FRunState = state;
+    FReplay->UpdateBrowsable();
     SetStatusText(0, QStringLiteral(" ") + QLatin1String(RunStateWords[state]));
     KNIGHTS_CHECK(StatusText(0).mid(1) == QLatin1String(RunStateWords[FRunState]), "panel 0 shows the run state");
 }
@@ -551,6 +690,8 @@ void TfrmKnightsMain::SetTrayTip(const QString& tip, bool now)
 
 void TfrmKnightsMain::FlushDisplay()
 {
+    FReplay->UpdateCaption();
+    FTimeline->FlushRepaint();
     mmoInfo->FlushRepaint();
     FTrayPacer.Flush();
     barStatus->FlushRepaint();
@@ -563,13 +704,20 @@ void TfrmKnightsMain::FlushDisplay()
 
 // ---- Engine events ----
 
-bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int32_t, int32_t, int32_t row,
+bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int32_t, int32_t columns, int32_t row,
                    int32_t column)
 {
-    if (event == GameBoard::QueryAbort)
-        return StopRequested != 0;
+    if (event == GameBoard::QueryAbort) {
+        if (StopRequested == 0)
+            return false;
+        // The stop leaves this square on the path: the history keeps it there.
+        frmKnightsMain->FReplay->Record(RunHistory::Kind::Stopped, number, row * columns + column);
+        return true;
+    }
 
     TfrmKnightsMain* const window = frmKnightsMain;
+    if (window->FReplay->ShowsPast())
+        window->FReplay->ReturnToPresent();  // the search goes on: the board shows where it is
     switch (event) {
     case GameBoard::TourFound:
     case GameBoard::NoTourFound:
@@ -583,13 +731,18 @@ bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int
         window->FinishRun();
         AnimateStep(grid, number, number - 1, false);
         window->ShowMoveCount(true);
+        window->FReplay->MarkCandidates();
+        window->Announce(window->mmoInfo->LineText(window->mmoInfo->blockCount() - 1) + QLatin1Char(' ')
+                         + window->FReplay->KnightText(true));
         break;
     case GameBoard::Placed:
+        window->FReplay->Record(RunHistory::Kind::Placed, number, row * columns + column);
         window->AddStepLine(true, number, row, column);
         if (window->FAnimatePlacements)
             AnimateStep(grid, number, number - 1, false);
         break;
     case GameBoard::Removed:
+        window->FReplay->Record(RunHistory::Kind::Removed, number, row * columns + column);
         window->AddStepLine(false, number, row, column);
         if (window->FAnimatePlacements)
             AnimateStep(grid, number - 1, number, true);
@@ -617,12 +770,14 @@ void AnimateStep(int32_t* grid, int32_t knightMove, int32_t otherMove, bool taki
                       && window->FVisualBoard->GetColumns() == window->FBoard->GetColumns(),
                   "a board view is handed a grid of another size");
     window->FVisualBoard->ShowMoves(grid, values, knightMove, otherMove, takingBack, RepaintAllPending);
+    window->FReplay->Drawn();
     RepaintAllPending = false;
     window->DeleteRetiredViews();
     QCoreApplication::processEvents();
     const QSlider* speed = window->barDelay;
     if (speed->value() != speed->maximum()) {
         // The user studies this step for the whole delay: show all of it first.
+        window->FReplay->MarkCandidates();
         window->FlushDisplay();
         SpeedDelaySleep(static_cast<unsigned long>(speed->maximum() - speed->value()) * 3);
     }

@@ -20,9 +20,14 @@
 #include <cstdint>
 #include <memory>
 
+class QLabel;
 class TBoardMenu;
+class TRunReplay;
+class TTimeline;
 class TTrayMenu;
 class TVisualBoard;
+class TWindowMenu;
+class TWindowShortcuts;
 
 enum TRunState : int8_t { rsReady = 0, rsPaused = 1, rsPlaying = 2 };
 extern const char* const RunStateWords[3];
@@ -32,8 +37,9 @@ extern int32_t StopRequested;
 // The next AnimateStep redraws every visited square.
 extern bool RepaintAllPending;
 
-// The speed delay's sleep. Tests put a look at the screen in its place: the
-// delay is where the user studies the board.
+// The speed delay: the window goes on answering (clicks, repaints, the tray,
+// screen readers) while what it painted stays on the screen. Tests put a look
+// at the screen in its place: the delay is where the user studies the board.
 extern void (*SpeedDelaySleep)(unsigned long milliseconds);
 
 class TfrmKnightsMain;
@@ -55,6 +61,10 @@ public:
     QLineEdit* edtColumns = nullptr;
     QLineEdit* edtStartRow = nullptr;
     QLineEdit* edtStartColumn = nullptr;
+    // Beside the form: the run strip under its panels, with the timeline
+    // under the board and what it shows under the left column.
+    QWidget* pnlRun = nullptr;
+    QLabel* lblMoment = nullptr;
 
     explicit TfrmKnightsMain(QWidget* owner = nullptr);
     ~TfrmKnightsMain() override;
@@ -70,6 +80,12 @@ public:
     TBoardMenu* BoardMenu() const { return FBoardMenu; }
     TTrayMenu* TrayMenu() const { return FTrayMenu; }
     TVisualBoard* GetVisualBoard() const { return FVisualBoard; }
+    TWindowMenu* Menu() const { return FMenu; }
+    TTimeline* Timeline() const { return FTimeline; }
+    TRunReplay* Replay() const { return FReplay; }
+    // The form's own size: the window less the menu bar above it and the run
+    // strip (timeline) between its panels and its status bar.
+    QSize FormSize() const;
 
     // Run control.
     void PlayRun();
@@ -120,6 +136,10 @@ private:
     void ClearInfo();
     void SetTrayTip(const QString& tip, bool now);
     void ShowCurrentState();
+    void ConnectMenu();
+    void LayOutRunStrip();
+    void Announce(const QString& what);
+    bool MayBrowse() const;
     void RetireView(TVisualBoard* view);
     void DeleteRetiredViews();
     bool ViewShowsSearch() const;
@@ -152,4 +172,9 @@ private:
     bool FCentred = false;
     TBoardMenu* FBoardMenu = nullptr;
     TTrayMenu* FTrayMenu = nullptr;
+    TWindowMenu* FMenu = nullptr;
+    TWindowShortcuts* FShortcuts = nullptr;
+    TTimeline* FTimeline = nullptr;
+    TRunReplay* FReplay = nullptr;
+    bool FShowPath = false;
 };

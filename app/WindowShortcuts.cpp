@@ -1,45 +1,54 @@
-// Shortcuts of the main window and its About box.
+// Keys of the speed buttons, the context menus' Shift+F10, and the About box.
 #include "WindowShortcuts.h"
 
-#include "KnightsMain.h"
-
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QShortcut>
 
-TWindowShortcuts::TWindowShortcuts(TfrmKnightsMain* window) : QObject(window)
+TWindowShortcuts::TWindowShortcuts(const QList<QAbstractButton*>& speedButtons, QObject* parent)
+    : QObject(parent), FSpeedButtons(speedButtons)
 {
-    // The buttons' own click: exactly what the mouse does, nested in a running
-    // search or not.
-    const struct {
-        QKeySequence Keys;
-        std::function<void()> Action;
-    } keys[] = {
-        {QKeySequence(Qt::Key_F5), [window] { window->btnPlay->click(); }},
-        {QKeySequence(Qt::Key_F6), [window] { window->btnPause->click(); }},
-        {QKeySequence(Qt::Key_Escape), [window] { window->btnStop->click(); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), [window] { window->close(); }},
-        {QKeySequence(Qt::Key_F1), [window] { ShowAbout(window); }},
-    };
-    for (const auto& key : keys) {
-        auto* shortcut = new QShortcut(key.Keys, window);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, window, key.Action);
-    }
-    for (QWidget* button : {window->btnStop, window->btnPause, window->btnPlay})
+    for (QAbstractButton* button : FSpeedButtons)
         button->installEventFilter(this);
 }
 
+void TWindowShortcuts::WatchMenuKey(QWidget* widget) { widget->installEventFilter(this); }
+
 bool TWindowShortcuts::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            static_cast<QAbstractButton*>(watched)->click();
-            return true;
-        }
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = widget->hasFocus() ? QPoint(widget->width() / 4, widget->height() / 4) : QPoint();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &menu);
+        return true;
     }
-    return QObject::eventFilter(watched, event);
+    const qsizetype index = FSpeedButtons.indexOf(static_cast<QAbstractButton*>(watched));
+    if (index < 0)
+        return QObject::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        FSpeedButtons[index]->click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (index > 0)
+            FSpeedButtons[index - 1]->setFocus(Qt::BacktabFocusReason);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (index + 1 < FSpeedButtons.size())
+            FSpeedButtons[index + 1]->setFocus(Qt::TabFocusReason);
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
 }
 
 QString TWindowShortcuts::AboutText()
@@ -53,6 +62,9 @@ QString TWindowShortcuts::AboutText()
               "in a fixed order, <b>Heuristics</b> first the square with the fewest onward moves. "
               "Speed slows the animation; single step pauses after every step. Right-click the "
               "board or the log to copy or save them.</p>"
+              "<p>The View menu draws the path and marks the knight's next moves in the order the "
+              "search tries them. Under the board the timeline plots the whole search: paused or "
+              "after the end, drag on it to see any moment again.</p>"
               "<p>Released under the MIT licence.</p>");
 }
 

@@ -105,7 +105,8 @@ private slots:
 
     void startsInTheDocumentedState()
     {
-        QCOMPARE(w->size(), QSize(599, 343));
+        // The form below the menu bar, its run strip aside, as documented.
+        QCOMPARE(w->FormSize(), QSize(599, 343));
         QCOMPARE(w->spnRows->value(), 8);
         QCOMPARE(w->spnColumns->value(), 8);
         QCOMPARE(w->edtRows->text(), QStringLiteral("8"));
@@ -174,7 +175,6 @@ private slots:
         QTest::newRow("8x8") << 8 << 8 << QSize(599, 343);
         QTest::newRow("1x1") << 1 << 1 << QSize(319, 63);
         QTest::newRow("3x7") << 3 << 7 << QSize(559, 143);
-        QTest::newRow("40x40") << 40 << 40 << QSize(1879, 1623);
     }
 
     void fitsTheWindowToTheBoard()
@@ -183,8 +183,30 @@ private slots:
         QFETCH(int, columns);
         QFETCH(QSize, client);
         SetSize(rows, columns);
-        QCOMPARE(w->size(), client);
+        QCOMPARE(w->FormSize(), client);
         QTRY_COMPARE(w->GetVisualBoard()->size(), QSize(columns * 40, rows * 40));
+        QCOMPARE(w->GetVisualBoard()->Scale(), 1.0);
+    }
+
+    void aBoardLargerThanTheScreenIsDrawnSmallerToFit()
+    {
+        // 40x40 would make a form of 1879x1623 pixels: the window would hide
+        // its own controls and status bar past the screen's edge.
+        SetSize(40, 40);
+        const QRect room = w->screen()->availableGeometry();
+        QVERIFY2(room.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+        TVisualBoard* view = w->GetVisualBoard();
+        QVERIFY(view->Scale() < 1.0);
+        QCOMPARE(view->Zoom(), TVisualBoard::TZoom::Fit);
+        // Every square is on screen, and square.
+        const QRect last = view->SquareRect(39, 39);
+        QVERIFY(view->rect().contains(last));
+        QCOMPARE(last.width(), last.height());
+        QVERIFY(w->barStatus->isVisible() && w->rect().contains(w->barStatus->geometry()));
+        // Back to a board that fits: 40-pixel squares again.
+        SetSize(8, 8);
+        QCOMPARE(w->FormSize(), QSize(599, 343));
+        QCOMPARE(w->GetVisualBoard()->Scale(), 1.0);
     }
 
     void sizeWindowToBoardOffLeavesTheWindowAndOnFitsAtOnce()
@@ -192,9 +214,9 @@ private slots:
         w->chkSizeWindowToBoard->setChecked(false);
         QVERIFY(!SizeToBoard(*w));
         w->spnRows->setValue(5);
-        QCOMPARE(w->size(), QSize(599, 343));
+        QCOMPARE(w->FormSize(), QSize(599, 343));
         w->chkSizeWindowToBoard->setChecked(true);
-        QCOMPARE(w->size(), QSize(479, 223));
+        QCOMPARE(w->FormSize(), QSize(479, 223));
     }
 
     void optionBoxesAreMirroredWhetherClickedOrSetFromCode()
@@ -383,6 +405,46 @@ private slots:
         QVERIFY2(atFull < 250, qPrintable(QString::number(atFull)));
         QVERIFY2(atHalf >= 300 && atHalf < 1500, qPrintable(QString::number(atHalf)));
         QVERIFY2(unanimated >= 150 && unanimated < 1000, qPrintable(QString::number(unanimated)));  // the end still draws
+    }
+
+    void theWindowAnswersDuringTheSpeedDelay()
+    {
+        // The slowest speed: 300 ms a drawn step. A timer every 5 ms and a
+        // click posted in the middle of a delay are handled as they come, not
+        // after the delay. (The figure, under 20 ms, is make bench's; the
+        // test only tells waiting for events from sleeping through them.)
+        SetSize(5, 5);
+        w->rbStatic->setChecked(true);
+        w->barDelay->setValue(0);
+        QElapsedTimer clock;
+        qint64 worstGap = 0, last = -1, clickPosted = -1, clickAnswered = -1;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            const qint64 now = clock.elapsed();
+            if (last >= 0)
+                worstGap = std::max(worstGap, now - last);
+            last = now;
+        });
+        connect(w->chkLockRC, &QCheckBox::toggled, this, [&] { clickAnswered = clock.elapsed(); });
+        QTimer::singleShot(450, w.get(), [&] {
+            clickPosted = clock.elapsed();
+            const QPoint at(5, w->chkLockRC->height() / 2);
+            QCoreApplication::postEvent(w->chkLockRC, new QMouseEvent(QEvent::MouseButtonPress, at, w->chkLockRC->mapToGlobal(at),
+                                                                     Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(w->chkLockRC, new QMouseEvent(QEvent::MouseButtonRelease, at, w->chkLockRC->mapToGlobal(at),
+                                                                     Qt::LeftButton, Qt::NoButton, {}));
+        });
+        QTimer::singleShot(1000, w.get(), [&] { w->btnStop->click(); });
+        clock.start();
+        ticker.start(5);
+        w->btnPlay->click();
+        ticker.stop();
+        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY2(worstGap < 150, qPrintable(QString::number(worstGap)));
+        QVERIFY(clickAnswered >= clickPosted);
+        QVERIFY2(clickAnswered - clickPosted < 150, qPrintable(QString::number(clickAnswered - clickPosted)));
+        QVERIFY(w->chkLockRC->isChecked());  // SetSize had turned it off
     }
 
     void togglingAnimationRedrawsEveryVisitedSquareAtTheEnd()

@@ -182,6 +182,36 @@ private slots:
         QVERIFY(view->focusPolicy() & Qt::TabFocus);
     }
 
+    void shiftF10OpensTheMenuOfTheFocusedBoardAndLog()
+    {
+        for (QWidget* target : {static_cast<QWidget*>(w->GetVisualBoard()), static_cast<QWidget*>(w->mmoInfo)}) {
+            QStringList texts;
+            OnNextPopup([&](QWidget* popup) {
+                for (const QAction* action : popup->actions())
+                    if (!action->isSeparator())
+                        texts << action->text();
+            });
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+            QVERIFY2(texts.contains(QStringLiteral("Save log...")), qPrintable(target->objectName()));
+        }
+    }
+
+    void arrowKeysOnTheSpeedButtonsMoveTheFocusAndPressNothing()
+    {
+        w->btnStop->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->btnStop, Qt::Key_Right);
+        QTest::keyClick(w->btnPause, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->btnPlay));
+        QTest::keyClick(w->btnPlay, Qt::Key_Right);  // the last stays focused
+        QTest::keyClick(w->btnPlay, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->btnPause));
+        // Nothing pressed, nothing started: the buttons show what the search is.
+        QVERIFY(!w->btnStop->isChecked() && !w->btnPause->isChecked() && !w->btnPlay->isChecked());
+        QCOMPARE(w->StatusText(0), QStringLiteral(" Ready."));
+        QVERIFY(w->GetBoard() == nullptr);
+    }
+
     // ---- The tray and the keys ----
 
     void theTrayMenuRestoresAndQuitsAsTheCloseBox()

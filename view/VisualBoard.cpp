@@ -114,7 +114,22 @@ void TVisualBoard::GiveCopy(int32_t index, const QImage& bitmap)
     square.Knight = &bitmap == FKnightOnWhite || &bitmap == FKnightOnBlack;
     square.Number = -1;
     square.HasValue = false;
-    square.Text = QRect();
+    square.NumberText = square.ValueText = QRect();
+}
+
+void TVisualBoard::WriteMove(TSquareImage& square, int32_t move)
+{
+    square.NumberText = square.NumberText.united(WriteNumber(square, 2, 1, move));
+    square.Number = move;
+}
+
+void TVisualBoard::WriteValue(TSquareImage& square, int32_t value)
+{
+    // In the corner, over whatever was there: a shorter value leaves the end of a longer one.
+    const QSize size = square.Source->deviceIndependentSize().toSize();
+    square.ValueText = square.ValueText.united(WriteNumber(square, size.width() - 8, size.height() - 15, value));
+    square.HasValue = true;
+    square.Value = value;
 }
 
 void TVisualBoard::ResetSquares()
@@ -171,17 +186,11 @@ void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t
                     GiveCopy(index, white ? *FKnightOnWhite : *FKnightOnBlack);
                 else
                     GiveCopy(index, white ? *FWhiteSquare : *FBlackSquare);
-                if (!(takingBack && v != knightMove && !repaintAll)) {
-                    WriteNumber(square, 2, 1, v);
-                    square.Number = v;
-                }
+                if (!(takingBack && v != knightMove && !repaintAll))
+                    WriteMove(square, v);
             }
-            if (values) {
-                const QSize size = square.Source->deviceIndependentSize().toSize();
-                WriteNumber(square, size.width() - 8, size.height() - 15, values[index]);
-                square.HasValue = true;
-                square.Value = values[index];
-            }
+            if (values)
+                WriteValue(square, values[index]);
             if (redraw && !values)
                 MarkDirty(r, c);
             white = !white;
@@ -227,19 +236,14 @@ void TVisualBoard::ShowMoment(const int32_t* grid, const int32_t* values, int32_
                 GiveCopy(index, white ? *FWhiteSquare : *FBlackSquare);
             square.Placed = true;
             if (v > 0) {
-                WriteNumber(square, 2, 1, v);
-                square.Number = v;
+                WriteMove(square, v);
                 if (size_t(v) < FNextPath.size()) {
                     FNextPath[size_t(v)] = index;
                     pathLength = std::max(pathLength, v);
                 }
             }
-            if (values) {
-                const QSize size = square.Source->deviceIndependentSize().toSize();
-                WriteNumber(square, size.width() - 8, size.height() - 15, values[index]);
-                square.HasValue = true;
-                square.Value = values[index];
-            }
+            if (values)
+                WriteValue(square, values[index]);
         }
     TakePath(pathLength);
     MarkAllDirty();
@@ -410,7 +414,7 @@ const QImage& TVisualBoard::GlyphImage(QChar character, qreal ratio)
     return *FGlyphs.insert(character, image);
 }
 
-void TVisualBoard::WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32_t value)
+QRect TVisualBoard::WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32_t value)
 {
     if (!square.Written) {
         const QImage& source = *square.Source;
@@ -444,10 +448,9 @@ void TVisualBoard::WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32
         }
         left += glyph.width();
     }
-    // Where the text went, for the path to pass under it.
     const QRect written = QRectF(first / ratio, top / ratio, (std::min(left, picture.width()) - first) / ratio,
                                  (bottom - top) / ratio).toAlignedRect();
-    square.Text = square.Text.united(written & QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
+    return written & QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
 }
 
 void TVisualBoard::PaintBoard(QPainter& painter, const QRect& area) const
@@ -468,13 +471,15 @@ void TVisualBoard::PaintBoard(QPainter& painter, const QRect& area) const
         for (int32_t r = firstRow; r <= lastRow; ++r)
             for (int32_t c = firstColumn; c <= lastColumn; ++c) {
                 const TSquareImage& square = FImages[size_t(r) * FColumns + c];
-                if (!square.Placed || square.Text.isEmpty())
+                if (!square.Placed)
                     continue;
                 const QImage& image = square.Shown();
                 const qreal ratio = image.devicePixelRatio();
-                const QRect& text = square.Text;
-                painter.drawImage(QRectF(text.translated(c * FSquareSize, r * FSquareSize)), image,
-                                  QRectF(text.x() * ratio, text.y() * ratio, text.width() * ratio, text.height() * ratio));
+                for (const QRect& text : {square.NumberText, square.ValueText})
+                    if (!text.isEmpty())
+                        painter.drawImage(QRectF(text.translated(c * FSquareSize, r * FSquareSize)), image,
+                                          QRectF(text.x() * ratio, text.y() * ratio, text.width() * ratio,
+                                                 text.height() * ratio));
             }
     }
     if (!FCandidates.empty())
@@ -485,7 +490,7 @@ void TVisualBoard::PaintPath(QPainter& painter, const QRect& area) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal width = std::max(2.0, FSquareSize / 13.0);
+    const qreal width = std::max(2.0, FSquareSize / 15.0);
     painter.setPen(QPen(PathColour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     auto centre = [this](int32_t cell) {
         return QPointF((cell % FColumns + 0.5) * FSquareSize, (cell / FColumns + 0.5) * FSquareSize);

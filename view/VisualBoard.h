@@ -117,6 +117,8 @@ public:
     // click does.
     QPoint FocusSquare() const { return FFocus; }
     void SetFocusSquare(int32_t row, int32_t column);
+    // Chooses a square as a click on it does (for a screen reader's press).
+    void ChooseSquare(int32_t row, int32_t column) { emit SquareClicked(row, column); }
 
 signals:
     // A left click on a square, or Enter on the focused one (zero-based row and column).
@@ -149,7 +151,9 @@ private:
         bool HasValue = false;
         int32_t Number = -1;
         int32_t Value = 0;
-        QRect Text;  // where text went onto the copy, in the square's own coordinates
+        // Where the number and the values went onto the copy, in the square's
+        // own coordinates: the path passes under them.
+        QRect NumberText, ValueText;
         const QImage& Shown() const { return Written ? Own : *Source; }
     };
     // The present, kept while a past moment is shown.
@@ -162,7 +166,10 @@ private:
     };
 
     void GiveCopy(int32_t index, const QImage& bitmap);
-    void WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32_t value);
+    // Writes the digits of `value` onto the square's copy; gives where they went.
+    QRect WriteNumber(TSquareImage& square, int32_t x, int32_t y, int32_t value);
+    void WriteMove(TSquareImage& square, int32_t move);
+    void WriteValue(TSquareImage& square, int32_t value);
     const QImage& GlyphImage(QChar character, qreal ratio);
     void MarkDirty(int32_t row, int32_t column);
     void MarkDirty(const QRect& area);  // board coordinates

@@ -1,0 +1,49 @@
+// The window's menu bar, above the form: every command of the window in a
+// place a desktop user looks for it, each with its shortcut. It only makes
+// the actions; the window connects them to what they do.
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+class TWindowMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit TWindowMenu(QWidget* window);
+
+    QMenuBar* Bar() const { return FBar; }
+
+    // Board
+    QAction* CopyBoard;
+    QAction* SavePicture;
+    QAction* SaveLog;
+    QAction* Quit;
+    // Search
+    QAction* Play;
+    QAction* Pause;
+    QAction* Stop;
+    // View
+    QAction* ShowPath;
+    QAction* ShowCandidates;
+    QAction* ZoomIn;
+    QAction* ZoomOut;
+    QAction* ZoomToFit;
+    QAction* ActualSize;
+    QAction* GoToTimeline;
+    QAction* BackToPresent;
+    // Help
+    QAction* About;
+
+    QMenu* BoardMenu;
+    QMenu* SearchMenu;
+    QMenu* ViewMenu;
+    QMenu* HelpMenu;
+
+private:
+    QMenuBar* FBar;
+};

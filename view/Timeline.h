@@ -1,0 +1,69 @@
+// TTimeline: the run at a glance, and a way back into it. It plots the
+// search's depth (the knight's move number) against its events, the lowest
+// and highest depth under each pixel column, so that millions of events draw
+// in one paint, and marks the moment the board shows. A drag on it, or the
+// arrow keys (one event), Page Up and Page Down (one per cent), Home and End,
+// choose a moment; End, or a drag to the right end, is the present, which
+// the timeline then follows as the search goes on.
+#pragma once
+
+#include "FramePacer.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class RunHistory;
+
+class TTimeline : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int32_t Present = -1;
+
+    explicit TTimeline(QWidget* parent = nullptr);
+
+    // The history to plot (borrowed; null for none) and the depth of a full tour.
+    void SetHistory(const RunHistory* history, int32_t fullDepth);
+    // The history has new events: they are plotted within a frame.
+    void HistoryGrew();
+    // Whether a moment may be chosen now; the timeline shows it either way.
+    void SetBrowsable(bool browsable);
+    bool IsBrowsable() const { return FBrowsable; }
+
+    // The moment marked: the number of events before it, or Present.
+    int64_t Moment() const { return FMoment; }
+    int64_t MomentEvents() const;  // the events before the moment marked, the present's too
+    // The range a moment may be chosen from: the first kept event to the present.
+    int64_t FirstEvents() const;
+    int64_t LastEvents() const;
+    // Marks a moment (clamped to what the history keeps) without asking for
+    // it: the caller shows it.
+    void MarkMoment(int64_t events);
+    void MarkPresent();
+    // Chooses a moment as the user does, if browsable: marks it and asks for it.
+    void ChooseMoment(int64_t events);
+
+    void FlushRepaint() { FPacer.Flush(); }
+
+signals:
+    // The user chose a moment: the events before it (the present: all of them).
+    void MomentChosen(int64_t events);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QRect PlotRect() const;
+    void MomentMoved();
+    int64_t EventsAt(int x) const;
+    int XOf(int64_t events) const;
+
+    const RunHistory* FHistory = nullptr;
+    int32_t FFullDepth = 1;
+    int64_t FMoment = Present;
+    bool FBrowsable = true;
+    TFramePacer FPacer;
+};
