@@ -28,7 +28,9 @@ bool TWindowShortcuts::eventFilter(QObject* watched, QEvent* event)
         QApplication::sendEvent(widget, &menu);
         return true;
     }
-    const qsizetype index = FSpeedButtons.indexOf(static_cast<QAbstractButton*>(watched));
+    qsizetype index = FSpeedButtons.size() - 1;
+    while (index >= 0 && static_cast<QObject*>(FSpeedButtons[index]) != watched)
+        --index;
     if (index < 0)
         return QObject::eventFilter(watched, event);
     switch (key->key()) {

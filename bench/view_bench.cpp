@@ -1,6 +1,7 @@
 // Figures for the board view on a 40 x 40 board: building and showing it, one
 // ShowMoves step with and without heuristic values, and the memory its squares
 // take. Prints figures; passes or fails nothing.
+#include "GameBoard.h"
 #include "VisualBoard.h"
 
 #include <QApplication>
@@ -102,6 +103,35 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     const size_t boardBytes = HeapInUse() - heapBefore;
 
+    // The path: steps along a real tour (heuristics from the corner), each
+    // step painted at once as at a speed delay, with the path off and on.
+    GameBoard tour(Side, Side, nullptr);
+    tour.Solve(0, 0, 1);
+    std::vector<int32_t> cellOfMove(Cells + 1);
+    for (int cell = 0; cell < Cells; ++cell)
+        cellOfMove[size_t(tour.GetGrid()[cell])] = cell;
+    auto pathSteps = [&](bool path) {
+        view->ResetSquares();
+        view->SetShowPath(path);
+        view->FlushRepaint();
+        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+        std::vector<int32_t> walk(Cells, -1);
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 1; n <= Cells; ++n) {
+            walk[size_t(cellOfMove[size_t(n)])] = n;
+            view->ShowMoves(walk.data(), nullptr, n, n - 1, false, false);
+            view->FlushRepaint();
+            QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+        }
+        return MicrosecondsPer(clock.nsecsElapsed(), Cells);
+    };
+    double pathOff = 1e18, pathOn = 1e18;
+    for (int round = 0; round < 3; ++round) {  // interleaved, best of each: a busy machine only slows
+        pathOff = std::min(pathOff, pathSteps(false));
+        pathOn = std::min(pathOn, pathSteps(true));
+    }
+
     std::printf("platform:                                    %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("build and show a 40x40 view:                 %.2f ms   (goal <= 10 ms)\n", buildMs);
     std::printf("one empty message pump:                      %.2f us\n", pumpUs);
@@ -110,5 +140,7 @@ int main(int argc, char** argv)
     std::printf("ShowMoves step, values on every square:      %.3f ms   (goal <= 5 ms)\n", valueStepUs / 1000.0);
     std::printf("board memory, every square with its own copy: %.2f MB  (goal <= 12 MB)\n",
                 double(boardBytes) / (1024.0 * 1024.0));
+    std::printf("step along a tour, painted at once, path off: %.1f us\n", pathOff);
+    std::printf("                                    path on:  %.1f us   (%.2f x off; goal <= 2)\n", pathOn, pathOn / pathOff);
     return 0;
 }

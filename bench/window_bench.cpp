@@ -1,14 +1,21 @@
 // Events per second of a whole search in the real window: static 5 x 5 from
 // 1,2, every path (1,829,421 placements), under four settings, against the
 // floor of the same search with one empty message pump per event, measured in
-// the same run. Prints figures; passes or fails nothing.
+// the same run; what keeping the search's history costs; how long a moment of
+// a ten-million-event history takes to show; and how soon the window answers
+// during the slowest speed's delays. Prints figures; passes or fails nothing.
 #include "GameBoard.h"
 #include "InfoMemo.h"
 #include "KnightsMain.h"
+#include "RunReplay.h"
+#include "Timeline.h"
+#include "VisualBoard.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -84,6 +91,18 @@ int main(int argc, char** argv)
     std::printf("(c) text only:        %8.0f events/s  %.2f of floor (goal >= 0.25)\n", c, c / floor);
     std::printf("(d) animation only:   %8.0f events/s  %.2f of the row floor (goal >= 0.5)\n", d, d / floorRows);
 
+    // The history is kept at every step: the all-off rate with and without it.
+    double kept = 0, unkept = 0;
+    for (int round = 0; round < 3; ++round) {
+        window.Replay()->SetRecording(false);
+        unkept = std::max(unkept, Window(window, false, false, false));
+        window.Replay()->SetRecording(true);
+        kept = std::max(kept, Window(window, false, false, false));
+    }
+    std::printf("all off, history kept:     %8.0f events/s\n", kept);
+    std::printf("all off, no history:       %8.0f events/s  (keeping it costs %.1f%%; goal <= 5%%)\n", unkept,
+                100.0 * (unkept - kept) / unkept);
+
     // The log of a text-only run: jump to its top, middle and end and paint
     // what is in view, as the scroll bar or Ctrl+Home would.
     Window(window, false, true, false);
@@ -101,5 +120,75 @@ int main(int argc, char** argv)
         std::printf("scroll to line %8d and paint %d lines: %.3f ms\n", where, log->verticalScrollBar()->pageStep(),
                     double(clock.nsecsElapsed()) / 1e6);
     }
+
+    // A history of ten million events: static 8x8 from 1,1, stopped there.
+    // Then moments chosen on the timeline, each shown and painted.
+    window.chkSizeWindowToBoard->setChecked(true);
+    window.spnRows->setValue(8);
+    window.spnStartColumn->setValue(1);
+    window.chkShowTextMessages->setChecked(false);
+    window.chkShowProgress->setChecked(false);
+    const RunHistory& history = window.Replay()->History();
+    QTimer stopAtTenMillion;
+    QObject::connect(&stopAtTenMillion, &QTimer::timeout, &window, [&] {
+        if (history.EventCount() >= 10'000'000)
+            window.btnStop->click();
+    });
+    stopAtTenMillion.start(20);
+    window.btnPlay->click();
+    stopAtTenMillion.stop();
+    std::vector<double> showMs;
+    uint64_t seed = 12345;
+    for (int i = 0; i < 40; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const int64_t moment = history.FirstKept() + int64_t((seed >> 11) % uint64_t(history.EventCount() - history.FirstKept()));
+        QElapsedTimer clock;
+        clock.start();
+        window.Timeline()->ChooseMoment(moment);
+        window.FlushDisplay();
+        showMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(showMs.begin(), showMs.end());
+    std::printf("history of %lld events (%lld kept, %.1f MB): a moment shown and painted in %.2f ms median, %.2f ms at most "
+                "(goal <= 50 ms)\n",
+                static_cast<long long>(history.EventCount()), static_cast<long long>(history.EventCount() - history.FirstKept()),
+                double(history.MemoryBytes()) / (1024.0 * 1024.0), showMs[showMs.size() / 2], showMs.back());
+    window.Replay()->ReturnToPresent();
+
+    // The slowest speed, 300 ms a drawn step: how late a timer tick, a posted
+    // click and a screen reader's question are answered meanwhile.
+    window.spnRows->setValue(8);
+    window.chkAnimatePlacements->setChecked(true);
+    window.barDelay->setValue(0);
+    QElapsedTimer clock;
+    qint64 last = -1, worstTick = 0, worstAnswer = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, &window, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            worstTick = std::max(worstTick, now - last);
+        last = now;
+    });
+    QTimer asker;
+    QObject::connect(&asker, &QTimer::timeout, &window, [&] {
+        // A question as it comes from the accessibility bus: queued behind
+        // whatever the window is doing, answered when the loop reaches it.
+        const qint64 asked = clock.elapsed();
+        QMetaObject::invokeMethod(&window, [&, asked] {
+            QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.GetVisualBoard());
+            for (int i = 0; i < board->childCount(); ++i)
+                (void)board->child(i)->text(QAccessible::Name);
+            worstAnswer = std::max(worstAnswer, clock.elapsed() - asked);
+        }, Qt::QueuedConnection);
+    });
+    QTimer::singleShot(3000, &window, [&] { window.btnStop->click(); });
+    clock.start();
+    ticker.start(2);
+    asker.start(37);
+    window.btnPlay->click();
+    std::printf("during 300 ms delays: a 2 ms timer at most %lld ms late between ticks, a whole read of the board's "
+                "64 cells answered within %lld ms (goal <= 20 ms)\n",
+                static_cast<long long>(worstTick), static_cast<long long>(worstAnswer));
     return 0;
 }

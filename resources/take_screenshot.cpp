@@ -1,36 +1,83 @@
-// Opens the real window, starts a heuristic search with text messages and the
-// heuristic values on, and saves a picture of the window in the middle of the
-// search. Run it through make-screenshots.sh.
+// Opens the real window, sets up one scene and saves a picture of the window.
+// Run it through make-screenshots.sh. Scenes:
+//   search     a heuristic search with text messages and heuristic values, mid-run
+//   explain    the same paused, with the path and the candidate moves
+//   timeline   a static search of 6x6 after its end, the board fitted to the
+//              window, a moment shortly after a placement chosen on the timeline
 #include "KnightsMain.h"
+#include "RunReplay.h"
+#include "Timeline.h"
+#include "VisualBoard.h"
+#include "WindowMenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: take-screenshot OUTPUT.png\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: take-screenshot search|explain|timeline OUTPUT.png\n");
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
+    const char* scene = argv[1];
+    const QString output = QString::fromLocal8Bit(argv[2]);
     TfrmKnightsMain window;
     window.show();
-    window.chkShowTextMessages->setChecked(true);
-    window.chkShowHeuristics->setChecked(true);
-    window.barDelay->setValue(90);  // 30 ms a step: the grab lands halfway through
     bool saved = false;
-    QTimer::singleShot(0, &window, [&] { window.btnPlay->click(); });
-    QTimer::singleShot(1000, &window, [&] {
+    auto save = [&] {
         window.FlushDisplay();
         saved = window.grab().save(output);
         window.close();
-    });
+    };
+    if (std::strcmp(scene, "search") == 0 || std::strcmp(scene, "explain") == 0) {
+        const bool explain = std::strcmp(scene, "explain") == 0;
+        window.chkShowTextMessages->setChecked(true);
+        window.chkShowHeuristics->setChecked(!explain);
+        window.Menu()->ShowPath->setChecked(explain);
+        window.Menu()->ShowCandidates->setChecked(explain);
+        window.barDelay->setValue(90);  // 30 ms a step: the grab lands halfway through
+        QTimer::singleShot(0, &window, [&] { window.btnPlay->click(); });
+        QTimer::singleShot(explain ? 1300 : 1000, &window, [&] {
+            if (explain)
+                window.btnPause->click();  // holds here until the picture is taken
+        });
+        QTimer::singleShot(explain ? 1500 : 1000, &window, save);
+    } else if (std::strcmp(scene, "timeline") == 0) {
+        window.chkSizeWindowToBoard->setChecked(false);
+        window.chkLockRC->setChecked(true);
+        window.spnRows->setValue(6);
+        window.Menu()->ZoomToFit->trigger();
+        window.rbStatic->setChecked(true);
+        window.chkAnimatePlacements->setChecked(false);
+        window.Menu()->ShowPath->setChecked(true);
+        window.Menu()->ShowCandidates->setChecked(true);
+        QTimer::singleShot(0, &window, [&] {
+            window.btnPlay->click();
+            // A moment just after a placement, deep in the search, with more than one way on.
+            const RunHistory& history = window.Replay()->History();
+            for (int64_t moment = history.EventCount() * 2 / 5; moment < history.EventCount(); ++moment) {
+                if (history.DepthAfter(moment - 1) <= std::max(20, history.DepthAfter(moment - 2)))
+                    continue;
+                window.Timeline()->ChooseMoment(moment);
+                if (window.GetVisualBoard()->Candidates().size() >= 2)
+                    break;
+            }
+            window.Timeline()->setFocus();
+            QTimer::singleShot(200, &window, save);
+        });
+    } else {
+        std::fprintf(stderr, "take-screenshot: no scene '%s'\n", scene);
+        return 2;
+    }
     QApplication::exec();
     if (!saved) {
-        std::fprintf(stderr, "take-screenshot: could not write %s\n", argv[1]);
+        std::fprintf(stderr, "take-screenshot: could not write %s\n", argv[2]);
         return 1;
     }
     return 0;

@@ -72,6 +72,7 @@ TVisualBoard::TVisualBoard(QWidget* owner, int32_t rows, int32_t columns, int32_
     FImages = std::make_unique<TSquareImage[]>(cells);
     FPath.assign(cells + 2, -1);
     FNextPath.assign(cells + 2, -1);
+    FMoveOfCell.assign(cells, -1);
 }
 
 TVisualBoard::~TVisualBoard()
@@ -263,6 +264,10 @@ void TVisualBoard::RestorePresent()
     FPathClosed = FPresent->PathClosed;
     FCandidates = std::move(FPresent->Candidates);
     FNextPath.assign(FPath.size(), -1);
+    std::fill(FMoveOfCell.begin(), FMoveOfCell.end(), -1);
+    for (int32_t move = 1; move <= FPathLength; ++move)
+        if (FPath[size_t(move)] >= 0)
+            FMoveOfCell[size_t(FPath[size_t(move)])] = move;
     FPresent.reset();
     MarkAllDirty();
 }
@@ -312,6 +317,15 @@ void TVisualBoard::TakePath(int32_t length)
             MarkPathDirty(FPath, FPathLength, move);
             MarkPathDirty(FNextPath, length, move);
         }
+    }
+    if (changed) {
+        // The squares given up first, then those taken: a square may change its move.
+        for (int32_t move = 1; move <= FPathLength; ++move)
+            if (const int32_t cell = FPath[size_t(move)]; cell >= 0 && (move > length || FNextPath[size_t(move)] != cell))
+                FMoveOfCell[size_t(cell)] = -1;
+        for (int32_t move = 1; move <= length; ++move)
+            if (const int32_t cell = FNextPath[size_t(move)]; cell >= 0)
+                FMoveOfCell[size_t(cell)] = move;
     }
     const bool closed = length == cells && cells > 1 && FNextPath[1] >= 0 && FNextPath[size_t(length)] >= 0
         && IsKnightMove(FNextPath[size_t(length)], FNextPath[1]);
@@ -486,30 +500,75 @@ void TVisualBoard::PaintBoard(QPainter& painter, const QRect& area) const
         PaintCandidates(painter, area);
 }
 
+namespace {
+
+// A knight's move as one of eight directions: down or up, right or left, two rows or one.
+int DirectionOf(int32_t dr, int32_t dc) { return (dr > 0) * 4 + (dc > 0) * 2 + (std::abs(dr) == 2); }
+
+} // namespace
+
+void TVisualBoard::MakePathSprites(qreal ratio) const
+{
+    const qreal width = std::max(2.0, FSquareSize / 15.0), margin = std::ceil(width / 2 + 2);
+    for (const auto& [dr, dc] : {std::pair(1, 2), std::pair(2, 1), std::pair(-1, 2), std::pair(-2, 1), std::pair(1, -2),
+                                 std::pair(2, -1), std::pair(-1, -2), std::pair(-2, -1)}) {
+        const QSizeF logical(std::abs(dc) * FSquareSize + 2 * margin, std::abs(dr) * FSquareSize + 2 * margin);
+        QImage sprite((logical * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+        sprite.setDevicePixelRatio(ratio);
+        sprite.fill(Qt::transparent);
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(PathColour, width, Qt::SolidLine, Qt::RoundCap));
+        const QPointF from(margin + (dc < 0 ? -dc * FSquareSize : 0), margin + (dr < 0 ? -dr * FSquareSize : 0));
+        painter.drawLine(from, from + QPointF(dc * FSquareSize, dr * FSquareSize));
+        FMoveSprites[DirectionOf(dr, dc)] = sprite;
+    }
+    const qreal radius = FSquareSize * 0.16, side = 2 * (radius + width);
+    FStartSprite = QImage((QSizeF(side, side) * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    FStartSprite.setDevicePixelRatio(ratio);
+    FStartSprite.fill(Qt::transparent);
+    QPainter painter(&FStartSprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, width / 2));
+    painter.setBrush(StartColour);
+    painter.drawEllipse(QPointF(side / 2, side / 2), radius, radius);
+    FSpriteRatio = ratio;
+}
+
 void TVisualBoard::PaintPath(QPainter& painter, const QRect& area) const
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal width = std::max(2.0, FSquareSize / 15.0);
-    painter.setPen(QPen(PathColour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    auto centre = [this](int32_t cell) {
-        return QPointF((cell % FColumns + 0.5) * FSquareSize, (cell / FColumns + 0.5) * FSquareSize);
-    };
+    // Device pixels a board unit, here: the sprites are made for exactly that.
+    const qreal ratio = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
+    if (ratio != FSpriteRatio)
+        MakePathSprites(ratio);
+    const qreal width = std::max(2.0, FSquareSize / 15.0), margin = std::ceil(width / 2 + 2);
+    const int32_t half = FSquareSize / 2;
     auto segment = [&](int32_t from, int32_t to) {
-        if (from >= 0 && to >= 0 && SegmentRect(from, to).intersects(area))
-            painter.drawLine(centre(from), centre(to));
+        if (from < 0 || to < 0)
+            return;
+        const int32_t dr = to / FColumns - from / FColumns, dc = to % FColumns - from % FColumns;
+        const QPointF corner(std::min(from % FColumns, to % FColumns) * FSquareSize + half - margin,
+                             std::min(from / FColumns, to / FColumns) * FSquareSize + half - margin);
+        const QImage& sprite = FMoveSprites[DirectionOf(dr, dc)];
+        if (QRectF(corner, sprite.deviceIndependentSize()).intersects(area))
+            painter.drawImage(corner, sprite);
     };
-    for (int32_t move = 1; move < FPathLength; ++move)
-        segment(FPath[size_t(move)], FPath[size_t(move) + 1]);
+    // Every move that reaches into the area starts within two squares of it.
+    const int32_t firstRow = std::max(0, area.top() / FSquareSize - 2);
+    const int32_t lastRow = std::min(FRows - 1, area.bottom() / FSquareSize + 2);
+    const int32_t firstColumn = std::max(0, area.left() / FSquareSize - 2);
+    const int32_t lastColumn = std::min(FColumns - 1, area.right() / FSquareSize + 2);
+    for (int32_t r = firstRow; r <= lastRow; ++r)
+        for (int32_t c = firstColumn; c <= lastColumn; ++c)
+            if (const int32_t move = FMoveOfCell[size_t(r) * FColumns + c]; move >= 1 && move < FPathLength)
+                segment(FPath[size_t(move)], FPath[size_t(move) + 1]);
     if (FPathClosed)
         segment(FPath[size_t(FPathLength)], FPath[1]);
     if (const int32_t start = FPath[1]; start >= 0) {
-        const qreal radius = FSquareSize * 0.16;
-        painter.setPen(QPen(Qt::white, width / 2));
-        painter.setBrush(StartColour);
-        painter.drawEllipse(centre(start), radius, radius);
+        const QPointF centre((start % FColumns + 0.5) * FSquareSize, (start / FColumns + 0.5) * FSquareSize);
+        const QSizeF size = FStartSprite.deviceIndependentSize();
+        painter.drawImage(centre - QPointF(size.width() / 2, size.height() / 2), FStartSprite);
     }
-    painter.restore();
 }
 
 void TVisualBoard::PaintCandidates(QPainter& painter, const QRect& area) const

@@ -181,6 +181,7 @@ private:
     bool IsKnightMove(int32_t from, int32_t to) const;
     void PaintBoard(QPainter& painter, const QRect& area) const;
     void PaintPath(QPainter& painter, const QRect& area) const;
+    void MakePathSprites(qreal ratio) const;
     void PaintCandidates(QPainter& painter, const QRect& area) const;
     QTransform BoardToView() const;
     QRect ToView(const QRect& board) const;
@@ -209,10 +210,17 @@ private:
     bool FShowPath = false;
     std::vector<int32_t> FPath;  // the square of each move, 1 to FPathLength
     std::vector<int32_t> FNextPath;
+    std::vector<int32_t> FMoveOfCell;  // the path backwards: each square's move on it, -1 none
     int32_t FPathLength = 0;
     bool FPathClosed = false;
     std::vector<TCandidateMark> FCandidates;
     std::unique_ptr<TKeptPresent> FPresent;
+    // A move of the path drawn once for each of the eight directions, and the
+    // start's mark, at the pixel density they are painted at: a path is then
+    // a few copies of these, not smoothed strokes drawn over again.
+    mutable QImage FMoveSprites[8];
+    mutable QImage FStartSprite;
+    mutable qreal FSpriteRatio = 0;
 
     TZoom FZoom = TZoom::Actual;
     qreal FCustomScale = 1.0;
