@@ -186,8 +186,11 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override
     {
+        // Play runs the whole search inside its click: the press is made
+        // from the event loop, so that the screen reader's call is answered
+        // at once rather than when the search ends.
         if (action == pressAction() && Button()->isEnabled())
-            Button()->click();
+            QMetaObject::invokeMethod(Button(), &QAbstractButton::click, Qt::QueuedConnection);
     }
 
 private:

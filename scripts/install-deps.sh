@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth bc time
+    dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file libxml2-utils lintian groff-base
 )
 packages+=("$@")

@@ -56,14 +56,16 @@ private slots:
 
     void aScreenReaderPressesPlayAndStop()
     {
-        // Their one action is the press: Play runs a search as a click does.
+        // Their one action is the press: Play runs a search as a click does,
+        // from the event loop, so that the call returns at once.
         QAccessibleInterface* play = Of(w->btnPlay);
         QCOMPARE(play->role(), QAccessible::Button);
         QVERIFY(play->state().checkable);
         QCOMPARE(play->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         w->chkAnimatePlacements->setChecked(false);
         play->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(w->GetBoard()->GetPlacementCount(), 64);
+        QVERIFY(w->GetBoard() == nullptr);
+        QTRY_VERIFY(w->GetBoard() != nullptr && w->GetBoard()->GetPlacementCount() == 64);
         QVERIFY(Of(w->btnStop)->state().checked);  // the end puts Stop down
     }
 
