@@ -1,20 +1,17 @@
-// The kept events of a search, their checkpoints and depth blocks (see RunHistory.h).
+// The kept pages of a search's events, their paths and depth blocks (see RunHistory.h).
 #include "RunHistory.h"
 
 #include "Checks.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace {
 
-constexpr uint32_t CellMask = 0xFFF;
-
-RunHistory::Kind KindOf(uint32_t event) { return RunHistory::Kind(event >> 24); }
-int32_t MoveOf(uint32_t event) { return int32_t((event >> 12) & CellMask); }
-int32_t CellOf(uint32_t event) { return int32_t(event & CellMask); }
-
-int32_t DepthOf(uint32_t event) { return KindOf(event) == RunHistory::Kind::Removed ? MoveOf(event) - 1 : MoveOf(event); }
+int32_t DepthOf(uint32_t event)
+{
+    const int32_t move = int32_t((event >> 12) & 0xFFF);
+    return RunHistory::Kind(event >> 24) == RunHistory::Kind::Removed ? move - 1 : move;
+}
 
 } // namespace
 
@@ -34,83 +31,34 @@ void RunHistory::Start(int32_t rows, int32_t columns)
     KNIGHTS_CHECK(rows >= 1 && columns >= 1 && int64_t(rows) * columns <= MaxCells, "a history's board fits its events");
     FRows = rows;
     FColumns = columns;
-    std::deque<uint32_t>().swap(FEvents);
-    std::deque<Checkpoint>().swap(FCheckpoints);
-    std::deque<Block>().swap(FBlocks);
-    FFirst = FFirstCheckpoint = FFirstBlock = 0;
+    std::deque<std::unique_ptr<Page>>().swap(FPages);
+    FFirst = 0;
     Empty(FPresent);
+    FPage = nullptr;
+    FFill = PageEvents;
+    NewPage();
 }
 
-void RunHistory::Apply(uint32_t event, Moment& moment)
+void RunHistory::NewPage()
 {
-    const int32_t move = MoveOf(event), cell = CellOf(event);
-    ++moment.Events;
-    if (KindOf(event) == Kind::Removed) {
-        moment.Grid[size_t(cell)] = -1;
-        moment.Depth = move - 1;
-        return;
+    if (FPage && FFirst + int64_t(FPages.size()) * PageEvents > FMaximum) {
+        // Full: the oldest page goes, and with it the oldest 4,096 events.
+        FPages.pop_front();
+        FFirst += PageEvents;
     }
-    moment.Grid[size_t(cell)] = move;
-    moment.Path[size_t(move)] = cell;
-    moment.Tried[size_t(move)] = cell;
-    moment.Tried[size_t(move) + 1] = -1;
-    moment.Depth = move;
-    ++moment.Placements;
-}
-
-void RunHistory::KeepCheckpoint()
-{
-    // The present, just before the event about to be recorded.
-    Checkpoint point;
-    point.Placements = FPresent.Placements;
+    // The page starts from the present, just before its first event.
+    auto page = std::make_unique<Page>();
+    page->Placements = FPresent.Placements;
     const size_t depth = size_t(FPresent.Depth);
-    point.Path.reserve(depth);
+    page->Path.reserve(depth);
     for (size_t move = 1; move <= depth; ++move)
-        point.Path.push_back(int16_t(FPresent.Path[move]));
-    point.Tried.reserve(depth + 1);
+        page->Path.push_back(int16_t(FPresent.Path[move]));
+    page->Tried.reserve(depth + 1);
     for (size_t move = 1; move <= depth + 1; ++move)
-        point.Tried.push_back(int16_t(FPresent.Tried[move]));
-    FCheckpoints.push_back(std::move(point));
-}
-
-void RunHistory::Record(Kind kind, int32_t move, int32_t cell)
-{
-    KNIGHTS_CHECK(cell >= 0 && cell < FRows * FColumns && move >= 1 && move <= FRows * FColumns,
-                  "a recorded event lies on the history's board");
-    const int64_t index = EventCount();
-    if (index % CheckpointEvents == 0)
-        KeepCheckpoint();
-    const uint32_t event = Encode(kind, move, cell);
-    FEvents.push_back(event);
-    Apply(event, FPresent);
-    const int16_t depth = int16_t(FPresent.Depth);
-    if (index % BlockEvents == 0)
-        FBlocks.push_back({depth, depth});
-    else {
-        Block& block = FBlocks.back();
-        block.Low = std::min(block.Low, depth);
-        block.High = std::max(block.High, depth);
-    }
-    if (int64_t(FEvents.size()) > FMaximum)
-        DropOldest();
-}
-
-void RunHistory::DropOldest()
-{
-    // A moment is rebuilt from the checkpoint before it and the events after
-    // that: the oldest go a checkpoint's worth at a time, so that the first
-    // kept event always has its checkpoint.
-    const size_t drop = std::min(FEvents.size(), size_t(CheckpointEvents - FFirst % CheckpointEvents));
-    FEvents.erase(FEvents.begin(), FEvents.begin() + std::ptrdiff_t(drop));
-    FFirst += int64_t(drop);
-    while (FFirstCheckpoint * CheckpointEvents < FFirst) {
-        FCheckpoints.pop_front();
-        ++FFirstCheckpoint;
-    }
-    while (!FBlocks.empty() && (FFirstBlock + 1) * BlockEvents <= FFirst) {
-        FBlocks.pop_front();
-        ++FFirstBlock;
-    }
+        page->Tried.push_back(int16_t(FPresent.Tried[move]));
+    FPage = page.get();
+    FPages.push_back(std::move(page));
+    FFill = 0;
 }
 
 bool RunHistory::MomentAfter(int64_t events, Moment& moment) const
@@ -121,10 +69,10 @@ bool RunHistory::MomentAfter(int64_t events, Moment& moment) const
         moment = FPresent;
         return true;
     }
-    const int64_t point = events / CheckpointEvents;
-    const Checkpoint& from = FCheckpoints[size_t(point - FFirstCheckpoint)];
+    const int64_t pageIndex = (events - FFirst) / PageEvents;
+    const Page& from = *FPages[size_t(pageIndex)];
     Empty(moment);
-    moment.Events = point * CheckpointEvents;
+    moment.Events = FFirst + pageIndex * PageEvents;
     moment.Placements = from.Placements;
     moment.Depth = int32_t(from.Path.size());
     for (size_t move = 1; move <= from.Path.size(); ++move) {
@@ -134,11 +82,11 @@ bool RunHistory::MomentAfter(int64_t events, Moment& moment) const
     for (size_t move = 1; move <= from.Tried.size(); ++move)
         moment.Tried[move] = from.Tried[move - 1];
     for (int64_t i = moment.Events; i < events; ++i)
-        Apply(FEvents[size_t(i - FFirst)], moment);
+        Apply(from.Events[i % PageEvents], moment);
     return true;
 }
 
-int32_t RunHistory::DepthAfter(int64_t index) const { return DepthOf(FEvents[size_t(index - FFirst)]); }
+int32_t RunHistory::DepthAfter(int64_t index) const { return DepthOf(EventAt(index)); }
 
 void RunHistory::DepthRange(int64_t from, int64_t to, int32_t& low, int32_t& high) const
 {
@@ -162,7 +110,8 @@ void RunHistory::DepthRange(int64_t from, int64_t to, int32_t& low, int32_t& hig
     }
     single(firstWhole * BlockEvents);
     for (int64_t b = firstWhole; b < lastWhole; ++b) {
-        const Block& block = FBlocks[size_t(b - FFirstBlock)];
+        const int64_t at = b * BlockEvents - FFirst;
+        const Block& block = FPages[size_t(at / PageEvents)]->Blocks[at % PageEvents / BlockEvents];
         low = std::min<int32_t>(low, block.Low);
         high = std::max<int32_t>(high, block.High);
     }
@@ -170,10 +119,26 @@ void RunHistory::DepthRange(int64_t from, int64_t to, int32_t& low, int32_t& hig
     single(to);
 }
 
+void RunHistory::DepthEnvelope(int64_t from, int64_t to, int32_t& low, int32_t& high) const
+{
+    from = std::max(from, FFirst);
+    to = std::min(to, EventCount());
+    if (to - from < 4 * BlockEvents)
+        return DepthRange(from, to, low, high);
+    low = INT32_MAX;
+    high = INT32_MIN;
+    for (int64_t b = from / BlockEvents; b <= (to - 1) / BlockEvents; ++b) {
+        const int64_t at = b * BlockEvents - FFirst;
+        const Block& block = FPages[size_t(at / PageEvents)]->Blocks[at % PageEvents / BlockEvents];
+        low = std::min<int32_t>(low, block.Low);
+        high = std::max<int32_t>(high, block.High);
+    }
+}
+
 size_t RunHistory::MemoryBytes() const
 {
-    size_t bytes = FEvents.size() * sizeof(uint32_t) + FBlocks.size() * sizeof(Block);
-    for (const Checkpoint& point : FCheckpoints)
-        bytes += sizeof(Checkpoint) + (point.Path.capacity() + point.Tried.capacity()) * sizeof(int16_t);
+    size_t bytes = 0;
+    for (const auto& page : FPages)
+        bytes += sizeof(Page) + (page->Path.capacity() + page->Tried.capacity()) * sizeof(int16_t);
     return bytes;
 }

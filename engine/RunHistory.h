@@ -1,16 +1,18 @@
 // RunHistory: every placement and take-back of one search, kept compactly so
 // that any moment of it can be shown again. An event is four bytes (its kind,
-// move number and square); a full path is kept every few thousand events, and
-// a moment is rebuilt from the nearest one before it. Up to a bound it keeps
-// every event; beyond it the oldest go, a checkpoint's worth at a time. The depth of the search after each
-// event is read straight from the event, and kept a block at a time as its
-// lowest and highest, so that millions of events plot in one pass over the
-// blocks. Plain C++, no Qt.
+// move number and square); a full path is kept every 4,096 events, and a
+// moment is rebuilt from the nearest one before it. Up to a bound it keeps
+// every event; beyond it the oldest go, 4,096 at a time. The depth of the
+// search after each event is read straight from the event, and kept a block
+// at a time as its lowest and highest, so that millions of events plot in
+// one pass over the blocks. Plain C++, no Qt.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class RunHistory {
@@ -47,13 +49,30 @@ public:
 
     // A new search on a board of this size (rows x columns <= MaxCells).
     void Start(int32_t rows, int32_t columns);
-    void Record(Kind kind, int32_t move, int32_t cell);
+    // At every step of a search: a few stores, a new page every 4,096 events.
+    void Record(Kind kind, int32_t move, int32_t cell)
+    {
+        if (FFill == PageEvents)
+            NewPage();
+        const uint32_t event = uint32_t(kind) << 24 | uint32_t(move) << 12 | uint32_t(cell);
+        FPage->Events[FFill] = event;
+        Apply(event, FPresent);
+        const int16_t depth = int16_t(FPresent.Depth);
+        Block& block = FPage->Blocks[FFill / BlockEvents];
+        if (FFill % BlockEvents == 0)
+            block = {depth, depth};
+        else {
+            block.Low = std::min(block.Low, depth);
+            block.High = std::max(block.High, depth);
+        }
+        ++FFill;
+    }
 
     int32_t Rows() const { return FRows; }
     int32_t Columns() const { return FColumns; }
     // Events are numbered from the search's first; the oldest may be gone.
     int64_t FirstKept() const { return FFirst; }
-    int64_t EventCount() const { return FFirst + int64_t(FEvents.size()); }
+    int64_t EventCount() const { return FFirst + int64_t(FPages.size() - 1) * PageEvents + FFill; }
     int64_t DroppedEvents() const { return FFirst; }
     // The moment after `events` events, for FirstKept() <= events <= EventCount().
     bool MomentAfter(int64_t events, Moment& moment) const;
@@ -62,35 +81,57 @@ public:
     // lowest and highest depth after the events in [from, to).
     int32_t DepthAfter(int64_t index) const;
     void DepthRange(int64_t from, int64_t to, int32_t& low, int32_t& high) const;
+    // The same over the whole blocks that [from, to) reaches into, where it
+    // reaches into several: a plot's column of many events at the cost of a
+    // few block reads, its edges widened to the blocks' edges.
+    void DepthEnvelope(int64_t from, int64_t to, int32_t& low, int32_t& high) const;
     // Bytes of memory the kept events, checkpoints and blocks use.
     size_t MemoryBytes() const;
 
 private:
-    struct Checkpoint {
-        int64_t Placements;
-        std::vector<int16_t> Path;       // squares of moves 1 to depth
-        std::vector<int16_t> Tried;      // per move 1 to depth + 1, -1 none
-    };
+    static constexpr int64_t PageEvents = CheckpointEvents;
     struct Block {
         int16_t Low, High;
     };
+    // 4,096 events, the path they start from, and their depth blocks: the
+    // oldest events go a page at a time.
+    struct Page {
+        int64_t Placements = 0;      // before the page's first event
+        std::vector<int16_t> Path;   // squares of moves 1 to the depth then
+        std::vector<int16_t> Tried;  // per move 1 to that depth + 1, -1 none
+        uint32_t Events[PageEvents];
+        Block Blocks[PageEvents / BlockEvents];
+    };
 
-    static uint32_t Encode(Kind kind, int32_t move, int32_t cell)
+    static void Apply(uint32_t event, Moment& moment)
     {
-        return uint32_t(kind) << 24 | uint32_t(move) << 12 | uint32_t(cell);
+        const int32_t move = int32_t((event >> 12) & 0xFFF), cell = int32_t(event & 0xFFF);
+        ++moment.Events;
+        if (Kind(event >> 24) == Kind::Removed) {
+            moment.Grid[size_t(cell)] = -1;
+            moment.Depth = move - 1;
+            return;
+        }
+        moment.Grid[size_t(cell)] = move;
+        moment.Path[size_t(move)] = cell;
+        moment.Tried[size_t(move)] = cell;
+        moment.Tried[size_t(move) + 1] = -1;
+        moment.Depth = move;
+        ++moment.Placements;
     }
-    static void Apply(uint32_t event, Moment& moment);
+    uint32_t EventAt(int64_t index) const
+    {
+        const int64_t at = index - FFirst;
+        return FPages[size_t(at / PageEvents)]->Events[at % PageEvents];
+    }
     void Empty(Moment& moment) const;
-    void KeepCheckpoint();
-    void DropOldest();
+    void NewPage();
 
     int64_t FMaximum = DefaultMaximumEvents;
     int32_t FRows = 0, FColumns = 0;
-    std::deque<uint32_t> FEvents;
-    int64_t FFirst = 0;
-    std::deque<Checkpoint> FCheckpoints;  // one before every CheckpointEvents-th event
-    int64_t FFirstCheckpoint = 0;         // its number: at FFirstCheckpoint x CheckpointEvents
-    std::deque<Block> FBlocks;
-    int64_t FFirstBlock = 0;
+    std::deque<std::unique_ptr<Page>> FPages;  // never empty once started
+    Page* FPage = nullptr;                     // the last, being filled
+    int64_t FFill = 0;                         // its events so far
+    int64_t FFirst = 0;                        // the first kept event: the first page's first
     Moment FPresent;
 };

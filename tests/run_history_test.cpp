@@ -131,9 +131,10 @@ TEST(RunHistory, PastTheBoundTheOldestGoAndTheRestStillRebuild)
         ++checked;
     }
     EXPECT_GT(checked, 90);
-    // Memory follows the bound, not the search: four bytes an event and a
-    // path every 4,096 of them.
-    EXPECT_LT(kept.MemoryBytes(), size_t(bound) * 4 + size_t(bound) / 4096 * 200 + 4096);
+    EXPECT_LE(kept.EventCount() - kept.FirstKept(), bound);
+    // Memory follows the bound, not the search: four bytes an event, and a
+    // path and its depth blocks every 4,096 of them.
+    EXPECT_LT(kept.MemoryBytes(), size_t(bound / 4096 + 2) * (4096 * 4 + 400));
 }
 
 TEST(RunHistory, DepthRangeIsTheLowestAndHighestAfterEachEvent)
@@ -151,6 +152,15 @@ TEST(RunHistory, DepthRangeIsTheLowestAndHighestAfterEachEvent)
         }
         EXPECT_EQ(low, wantLow) << from << ".." << to;
         EXPECT_EQ(high, wantHigh) << from << ".." << to;
+        // The plot's envelope holds the range, widened at most to its blocks' edges.
+        int32_t envelopeLow = 0, envelopeHigh = 0;
+        history.DepthEnvelope(from, to, envelopeLow, envelopeHigh);
+        const int64_t blocksFrom = from / RunHistory::BlockEvents * RunHistory::BlockEvents;
+        const int64_t blocksTo = std::min(history.EventCount(), (to + RunHistory::BlockEvents - 1) / RunHistory::BlockEvents * RunHistory::BlockEvents);
+        int32_t widestLow = 0, widestHigh = 0;
+        history.DepthRange(blocksFrom, blocksTo, widestLow, widestHigh);
+        EXPECT_TRUE(envelopeLow <= low && envelopeLow >= widestLow) << from << ".." << to;
+        EXPECT_TRUE(envelopeHigh >= high && envelopeHigh <= widestHigh) << from << ".." << to;
     }
 }
 

@@ -19,18 +19,25 @@ public:
     {
         FTimer.setSingleShot(true);
         FTimer.setInterval(intervalMilliseconds);
-        connect(&FTimer, &QTimer::timeout, this, [this] { FFlush(); });
+        connect(&FTimer, &QTimer::timeout, this, [this] {
+            FPending = false;
+            FFlush();
+        });
     }
 
+    // Called at every search step: a flag of its own is cheaper to ask than the timer.
     void Request()
     {
-        if (!FTimer.isActive())
+        if (!FPending) {
+            FPending = true;
             FTimer.start();
+        }
     }
 
     void Flush()
     {
         FTimer.stop();
+        FPending = false;
         FFlush();
     }
 
@@ -40,4 +47,5 @@ public:
 private:
     std::function<void()> FFlush;
     QTimer FTimer;
+    bool FPending = false;
 };

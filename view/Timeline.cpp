@@ -123,7 +123,7 @@ void TTimeline::paintEvent(QPaintEvent*)
         if (from >= end)
             break;
         int32_t low = 0, high = 0;
-        FHistory->DepthRange(from, std::min(to, end), low, high);
+        FHistory->DepthEnvelope(from, std::min(to, end), low, high);
         painter.drawLine(plot.left() + x, yOf(low), plot.left() + x, yOf(high));
     }
     // The moment the board shows.
