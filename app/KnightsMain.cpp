@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
+
 const char* const RunStateWords[3] = {"Ready.", "Paused...", "Playing..."};
 int32_t StopRequested = 0;
 bool RepaintAllPending = false;
@@ -197,31 +199,7 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     FShortcuts = new TWindowShortcuts({btnStop, btnPause, btnPlay}, this);
     FShortcuts->WatchMenuKey(mmoInfo);
     FMenu = new TWindowMenu(this);
-    pnlRun = new QWidget(this);
-    pnlRun->setObjectName(QStringLiteral("pnlRun"));
-    pnlRun->resize(width(), RunStripHeight);
-    lblMoment = new QLabel(pnlRun);
-    lblMoment->setObjectName(QStringLiteral("lblMoment"));
-    lblMoment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMoment->setWordWrap(true);
-    lblMoment->setContentsMargins(8, 4, 4, 4);
-    FTimeline = new TTimeline(pnlRun);
-    FTimeline->setObjectName(QStringLiteral("FTimeline"));
-    FTimeline->setAccessibleName(tr("Timeline"));
-    FTimeline->setToolTip(tr("The depth of the search at every event: paused or after the end, drag to see any moment"));
-    auto* strip = new QHBoxLayout(pnlRun);
-    strip->setContentsMargins(0, 0, 2, 2);
-    strip->setSpacing(0);
-    strip->addWidget(lblMoment);
-    strip->addWidget(FTimeline, 1);
-    FReplay = new TRunReplay(FTimeline, this);
-    FReplay->SetMayBrowse([this] { return MayBrowse(); });
-    FReplay->SetValuesShown([this] { return rbHeuristics2->isChecked() && chkShowHeuristics->isChecked(); });
-    connect(FReplay, &TRunReplay::CaptionChanged, this, [this](const QString& caption) {
-        lblMoment->setText(caption);
-        FTimeline->setAccessibleDescription(caption);
-    });
-    connect(splitMain, &QSplitter::splitterMoved, this, [this] { LayOutRunStrip(); });
+    MakeRunStrip();
     ConnectMenu();
 
     ApplyOptionsToControls();
@@ -243,6 +221,36 @@ void TfrmKnightsMain::ApplyOptionsToControls()
     chkSizeWindowToBoard->setChecked(FSizeWindowToBoard);
     chkSingleStep->setChecked(FSingleStep);
     chkShowHeuristics->setChecked(FShowHeuristics);
+}
+
+void TfrmKnightsMain::MakeRunStrip()
+{
+    pnlRun = new QWidget(this);
+    pnlRun->setObjectName(QStringLiteral("pnlRun"));
+    pnlRun->resize(width(), RunStripHeight);
+    lblMoment = new QLabel(pnlRun);
+    lblMoment->setObjectName(QStringLiteral("lblMoment"));
+    lblMoment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMoment->setWordWrap(true);
+    lblMoment->setContentsMargins(8, 4, 4, 4);
+    FTimeline = new TTimeline(pnlRun);
+    FTimeline->setObjectName(QStringLiteral("FTimeline"));
+    FTimeline->setAccessibleName(tr("Timeline"));
+    FTimeline->setToolTip(tr("The depth of the search at every event: paused or after the end, drag to see any moment"));
+    auto* strip = new QHBoxLayout(pnlRun);
+    strip->setContentsMargins(0, 0, 2, 2);
+    strip->setSpacing(0);
+    strip->addWidget(lblMoment);
+    strip->addWidget(FTimeline, 1);
+    connect(splitMain, &QSplitter::splitterMoved, this, [this] { LayOutRunStrip(); });
+
+    FReplay = new TRunReplay(FTimeline, this);
+    FReplay->SetMayBrowse([this] { return MayBrowse(); });
+    FReplay->SetValuesShown([this] { return rbHeuristics2->isChecked() && chkShowHeuristics->isChecked(); });
+    connect(FReplay, &TRunReplay::CaptionChanged, this, [this](const QString& caption) {
+        lblMoment->setText(caption);
+        FTimeline->setAccessibleDescription(caption);
+    });
 }
 
 void TfrmKnightsMain::ConnectMenu()

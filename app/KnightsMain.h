@@ -136,6 +136,7 @@ private:
     void ClearInfo();
     void SetTrayTip(const QString& tip, bool now);
     void ShowCurrentState();
+    void MakeRunStrip();
     void ConnectMenu();
     void LayOutRunStrip();
     void Announce(const QString& what);

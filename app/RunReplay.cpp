@@ -1,8 +1,6 @@
 // The search's history, its candidates and the moments shown from the timeline.
 #include "RunReplay.h"
 
-#include "Timeline.h"
-
 #include <QLocale>
 
 namespace {
@@ -54,11 +52,6 @@ void TRunReplay::Start(int32_t rows, int32_t columns, bool heuristics)
     FHistory.Start(rows, columns);
     FTimeline->SetHistory(&FHistory, rows * columns);
     UpdateBrowsable();
-    Grew();
-}
-
-void TRunReplay::Grew()
-{
     FTimeline->HistoryGrew();
     FCaptionPacer.Request();
 }

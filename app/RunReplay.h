@@ -10,6 +10,7 @@
 #include "FramePacer.h"
 #include "GameBoard.h"
 #include "RunHistory.h"
+#include "Timeline.h"
 #include "VisualBoard.h"
 
 #include <QObject>
@@ -18,8 +19,6 @@
 
 #include <functional>
 #include <memory>
-
-class TTimeline;
 
 class TRunReplay : public QObject {
     Q_OBJECT
@@ -45,7 +44,8 @@ public:
     {
         if (FRecording && FActive) {
             FHistory.Record(kind, move, cell);
-            Grew();
+            FTimeline->HistoryGrew();
+            FCaptionPacer.Request();
         }
     }
     // The view has just drawn the present: the moment its marks belong to.
@@ -73,7 +73,6 @@ signals:
     void CaptionChanged(const QString& caption);
 
 private:
-    void Grew();
     const RunHistory::Moment& MomentDrawn(RunHistory::Moment& scratch) const;
     std::vector<TCandidateMark> CandidatesOf(const RunHistory::Moment& moment) const;
     std::vector<int32_t> ValuesOf(const RunHistory::Moment& moment) const;

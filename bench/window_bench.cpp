@@ -93,7 +93,7 @@ int main(int argc, char** argv)
 
     // The history is kept at every step: the all-off rate with and without it.
     double kept = 0, unkept = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 4; ++round) {
         window.Replay()->SetRecording(false);
         unkept = std::max(unkept, Window(window, false, false, false));
         window.Replay()->SetRecording(true);

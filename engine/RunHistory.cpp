@@ -41,13 +41,13 @@ void RunHistory::Start(int32_t rows, int32_t columns)
 
 void RunHistory::NewPage()
 {
-    if (FPage && FFirst + int64_t(FPages.size()) * PageEvents > FMaximum) {
+    if (FPage && int64_t(FPages.size() + 1) * PageEvents > FMaximum) {
         // Full: the oldest page goes, and with it the oldest 4,096 events.
         FPages.pop_front();
         FFirst += PageEvents;
     }
     // The page starts from the present, just before its first event.
-    auto page = std::make_unique<Page>();
+    std::unique_ptr<Page> page(new Page);  // its events are written before they are read
     page->Placements = FPresent.Placements;
     const size_t depth = size_t(FPresent.Depth);
     page->Path.reserve(depth);

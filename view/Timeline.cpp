@@ -18,7 +18,7 @@ const QColor MomentColour(0xe0, 0x70, 0x00);
 
 } // namespace
 
-TTimeline::TTimeline(QWidget* parent) : QWidget(parent), FPacer([this] { update(); })
+TTimeline::TTimeline(QWidget* parent) : QWidget(parent), FPacer([this] { update(); }, RepaintMilliseconds)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -32,8 +32,6 @@ void TTimeline::SetHistory(const RunHistory* history, int32_t fullDepth)
     FMoment = Present;
     update();
 }
-
-void TTimeline::HistoryGrew() { FPacer.Request(); }
 
 void TTimeline::SetBrowsable(bool browsable)
 {

@@ -24,8 +24,9 @@ public:
 
     // The history to plot (borrowed; null for none) and the depth of a full tour.
     void SetHistory(const RunHistory* history, int32_t fullDepth);
-    // The history has new events: they are plotted within a frame.
-    void HistoryGrew();
+    // The history has new events: they are plotted within a frame. Called at
+    // every step of a search.
+    void HistoryGrew() { FPacer.Request(); }
     // Whether a moment may be chosen now; the timeline shows it either way.
     void SetBrowsable(bool browsable);
     bool IsBrowsable() const { return FBrowsable; }
@@ -66,4 +67,5 @@ private:
     int64_t FMoment = Present;
     bool FBrowsable = true;
     TFramePacer FPacer;
+    static constexpr int RepaintMilliseconds = 40;  // a plot live enough, drawn a third as often as the board
 };
