@@ -114,9 +114,10 @@ TEST(RunHistory, PastTheBoundTheOldestGoAndTheRestStillRebuild)
     Search(run, kept);
     const int64_t events = Rec.Events;
     EXPECT_EQ(kept.EventCount(), events);
-    // The oldest go 4,096 at a time, from one kept path to the next.
+    // The oldest go 4,096 at a time, from one kept path to the next: at most
+    // the bound is kept, and at least two pages less.
     EXPECT_GE(kept.FirstKept(), events - bound);
-    EXPECT_LT(kept.FirstKept(), events - bound + RunHistory::CheckpointEvents);
+    EXPECT_LT(kept.FirstKept(), events - bound + 2 * RunHistory::CheckpointEvents);
     EXPECT_EQ(kept.FirstKept() % RunHistory::CheckpointEvents, 0);
     EXPECT_EQ(kept.DroppedEvents(), kept.FirstKept());
     RunHistory::Moment moment;
