@@ -11,6 +11,7 @@
 #include "RunReplay.h"
 #include "Timeline.h"
 #include "TrayMenu.h"
+#include "Version.h"
 #include "VisualBoard.h"
 #include "WindowMenu.h"
 #include "WindowShortcuts.h"
@@ -319,7 +320,7 @@ void TfrmKnightsMain::FormCreate()
     spnColumns->setValue(8);
     spnStartRow->setValue(1);
     spnStartColumn->setValue(1);
-    SetStatusText(2, " Version 0.13a     ");
+    SetStatusText(2, QStringLiteral(" Version %1     ").arg(QLatin1String(KnightsVersion)));
     barStatus->FlushRepaint();  // the first picture of the window shows the texts
 }
 

@@ -1,6 +1,8 @@
 // Keys of the speed buttons, the context menus' Shift+F10, and the About box.
 #include "WindowShortcuts.h"
 
+#include "Version.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -55,7 +57,7 @@ bool TWindowShortcuts::eventFilter(QObject* watched, QEvent* event)
 
 QString TWindowShortcuts::AboutText()
 {
-    return tr("<h3>Knight's Tour Vantor 0.13a</h3>"
+    return tr("<h3>Knight's Tour Vantor %1</h3>"
               "<p>Searches by backtracking for a path on which a knight visits every square of the "
               "board once, and shows the search as it happens.</p>"
               "<p><b>Play</b> (F5) starts or goes on, <b>Pause</b> (F6) holds the search, "
@@ -67,7 +69,8 @@ QString TWindowShortcuts::AboutText()
               "<p>The View menu draws the path and marks the knight's next moves in the order the "
               "search tries them. Under the board the timeline plots the whole search: paused or "
               "after the end, drag on it to see any moment again.</p>"
-              "<p>Released under the MIT licence.</p>");
+              "<p>Released under the MIT licence.</p>")
+        .arg(QLatin1String(KnightsVersion));
 }
 
 void TWindowShortcuts::ShowAbout(QWidget* parent)

@@ -2,6 +2,7 @@
 // application-wide display of exceptions that reach the event loop.
 #include "ExceptionDisplay.h"
 #include "KnightsMain.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -61,7 +62,7 @@ void ParseCommandLine(const QCoreApplication& app)
 void Describe()
 {
     QCoreApplication::setApplicationName(QStringLiteral("knights-tour"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.13a"));
+    QCoreApplication::setApplicationVersion(QLatin1String(KnightsVersion));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST(TourCounter, AgreesWithTheWalkOnEverySmallBoardFromEverySquare)
                     allStarts += walked[mirror];
                 }
             const int64_t closedFromCorner = Walk(rows, columns, 0, 0, true);
-            for (const TourCounter::Method method : {TourCounter::Method::Frontier, TourCounter::Method::PrunedWalk}) {
+            for (const TourCounter::Method method : {TourCounter::Method::Frontier, TourCounter::Method::Pruned}) {
                 SCOPED_TRACE(testing::Message() << rows << "x" << columns
                                                 << (method == TourCounter::Method::Frontier ? " frontier" : " pruned walk"));
                 for (int32_t r = 0; r < rows; ++r)
@@ -173,7 +173,7 @@ TEST(TourCounter, PrunedWalkCountsEightByEightBoardsAndStopsWhenInterrupted)
     for (const Board& b : {Board{8, 3, TourCounter::Kind::OpenUndirected}, Board{4, 8, TourCounter::Kind::ClosedUndirected},
                            Board{6, 6, TourCounter::Kind::ClosedUndirected}, Board{7, 4, TourCounter::Kind::OpenFromSquare}}) {
         SCOPED_TRACE(testing::Message() << b.Rows << "x" << b.Columns);
-        EXPECT_EQ(Counted(b.Rows, b.Columns, b.Kind, 1, 2, 0, TourCounter::Method::PrunedWalk),
+        EXPECT_EQ(Counted(b.Rows, b.Columns, b.Kind, 1, 2, 0, TourCounter::Method::Pruned),
                   Counted(b.Rows, b.Columns, b.Kind, 1, 2, 0, TourCounter::Method::Frontier));
     }
 
@@ -181,11 +181,11 @@ TEST(TourCounter, PrunedWalkCountsEightByEightBoardsAndStopsWhenInterrupted)
     TourCounter::Settings s;
     s.Rows = 8;
     s.Columns = 8;
-    s.Using = TourCounter::Method::PrunedWalk;
+    s.Using = TourCounter::Method::Pruned;
     s.Interrupt = &interrupted;
     const TourCounter::Result partial = TourCounter::Count(s);
     EXPECT_FALSE(partial.Complete);
-    EXPECT_TRUE(partial.Walked);
+    EXPECT_EQ(partial.Used, TourCounter::Method::Pruned);
     EXPECT_EQ(partial.Positions, 16384u);  // the first poll
     s.Rows = 9;  // past its 64-bit board
     EXPECT_FALSE(TourCounter::Count(s).Complete);

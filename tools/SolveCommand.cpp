@@ -3,10 +3,9 @@
 
 #include "ClosedTourBuilder.h"
 #include "GameBoard.h"
-#include "PathCounter.h"
 #include "SafeFile.h"
-#include "TourCounter.h"
 #include "SolveReport.h"
+#include "TourCounter.h"
 #include "TourExplorer.h"
 
 #include <charconv>
@@ -26,7 +25,6 @@ namespace {
 // before its report. The SVG, a rectangle a square, stops at 1,000 a side.
 constexpr int32_t MaxBoardSide = 10000;
 constexpr int32_t MaxSvgSide = 1000;
-constexpr int32_t MaxFrontierSide = 12;  // the frontier's window of 2 x 12 + 2 squares
 constexpr int32_t WindowBoardSide = 40;  // GameBoard's own searches; larger boards use TourExplorer
 
 // Whole decimal numbers only: "8x", "1e3", " 8" and "" are refused.
@@ -248,10 +246,10 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         else if (flag == "--method") {
             o.MethodGiven = true;
             ok = ParseChoice(flag, value,
-                             {{"fastest", CountMethod::Fastest},
-                              {"frontier", CountMethod::Frontier},
-                              {"pruned", CountMethod::Pruned},
-                              {"walk", CountMethod::Walk}},
+                             {{"fastest", TourCounter::Method::Fastest},
+                              {"frontier", TourCounter::Method::Frontier},
+                              {"pruned", TourCounter::Method::Pruned},
+                              {"walk", TourCounter::Method::Walk}},
                              o.Method, error);
         } else if (flag == "--format") {
             ok = ParseChoice(flag, value, {{"text", SolveFormat::Text}, {"json", SolveFormat::Json}, {"svg", SolveFormat::Svg}},
@@ -292,20 +290,20 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
     }
     const bool bounded = o.StopAfter > 0 || o.MaxPlacements > 0;
     if (o.Count && !o.MethodGiven && bounded)
-        o.Method = CountMethod::Walk;  // a placement bound is the walk's
+        o.Method = TourCounter::Method::Walk;  // a placement bound is the walk's
     if (o.AllStarts && !o.Count)
         error = "--all-starts goes with --count";
     else if (o.MethodGiven && !o.Count)
         error = "--method goes with --count";
-    else if (o.Count && o.Method != CountMethod::Walk && bounded)
+    else if (o.Count && o.Method != TourCounter::Method::Walk && bounded)
         error = "--max-placements and --stop-after bound the walk: add --method walk";
-    else if (o.Count && o.Method == CountMethod::Pruned && !PathCounter::Takes(o.Rows, o.Columns))
-        error = "--method pruned takes boards up to " + std::to_string(PathCounter::MaxSide) + " by "
-            + std::to_string(PathCounter::MaxSide) + " (--method walk walks any board)";
-    else if (o.Count && o.Method != CountMethod::Walk && o.Method != CountMethod::Pruned
-             && std::min(o.Rows, o.Columns) > MaxFrontierSide)
-        error = "--count by the frontier takes boards whose shorter side is at most " + std::to_string(MaxFrontierSide)
-            + " (--method walk walks any board)";
+    else if (o.Count && o.Method == TourCounter::Method::Pruned && !TourCounter::Takes(o.Method, o.Rows, o.Columns))
+        error = "--method pruned takes boards up to " + std::to_string(TourCounter::PrunedMaxSide) + " by "
+            + std::to_string(TourCounter::PrunedMaxSide) + " (--method walk walks any board)";
+    else if (o.Count && o.Method != TourCounter::Method::Walk && o.Method != TourCounter::Method::Pruned
+             && !TourCounter::Takes(TourCounter::Method::Frontier, o.Rows, o.Columns))
+        error = "--count by the frontier takes boards whose shorter side is at most "
+            + std::to_string(TourCounter::FrontierMaxWidth) + " (--method walk walks any board)";
     else if (o.AllStarts && hasStart)
         error = "--all-starts counts from every square; leave out --start";
     else if (o.Events && (o.Closed || o.Count || o.Rows > WindowBoardSide || o.Columns > WindowBoardSide))
@@ -407,6 +405,22 @@ int64_t CombinedLimit(const SolveOptions& o)
     return limit;
 }
 
+// What the report needs to know of the options.
+ReportOptions ReportOf(const SolveOptions& o)
+{
+    ReportOptions r;
+    r.Rows = o.Rows;
+    r.Columns = o.Columns;
+    r.StartRow = o.StartRow;
+    r.StartColumn = o.StartColumn;
+    r.AllStarts = o.AllStarts;
+    r.Heuristics = o.Heuristics;
+    r.Closed = o.Closed;
+    r.Count = o.Count;
+    r.Quiet = o.Quiet;
+    return r;
+}
+
 // A plain search on a board of the window's size: GameBoard itself.
 SolveReport RunGameBoard(const SolveOptions& o, std::FILE* out)
 {
@@ -417,7 +431,7 @@ SolveReport RunGameBoard(const SolveOptions& o, std::FILE* out)
     const GameBoard::Callback callback = (o.Events || limit > 0) ? OnSolveEvent : nullptr;
     GameBoard board(o.Rows, o.Columns, callback);
     SolveReport report;
-    report.Options = o;
+    report.Options = ReportOf(o);
     report.Found = board.Solve(o.StartRow - 1, o.StartColumn - 1, o.Heuristics ? 1 : 0);
     report.Partial = !report.Found && limit > 0 && board.GetPlacementCount() == limit;
     report.Placements = board.GetPlacementCount();
@@ -425,102 +439,67 @@ SolveReport RunGameBoard(const SolveOptions& o, std::FILE* out)
     return report;
 }
 
-// Closed tours, counts and large boards: the explicit-stack search.
+// Closed tours and large boards: the explicit-stack search.
 SolveReport RunExplorer(const SolveOptions& o, std::FILE* err, bool& interrupted)
 {
     const InterruptScope catchCtrlC;
     ProgressLine progress(err);
-    SolveReport report;
-    report.Options = o;
-    int64_t limit = CombinedLimit(o);
-    const int32_t firstRow = o.AllStarts ? 0 : o.StartRow - 1, lastRow = o.AllStarts ? o.Rows - 1 : o.StartRow - 1;
-    const int32_t firstColumn = o.AllStarts ? 0 : o.StartColumn - 1, lastColumn = o.AllStarts ? o.Columns - 1 : o.StartColumn - 1;
-    for (int32_t row = firstRow; row <= lastRow; ++row)
-        for (int32_t column = firstColumn; column <= lastColumn; ++column) {
-            TourExplorer::Settings s;
-            s.Rows = o.Rows;
-            s.Columns = o.Columns;
-            s.StartRow = row;
-            s.StartColumn = column;
-            s.Heuristics = o.Heuristics;
-            s.Closed = o.Closed;
-            s.CountAll = o.Count;
-            s.MaxPlacements = limit > 0 ? limit - report.Placements : 0;
-            s.Interrupt = &Interrupted;
-            s.Progress = [&progress](int64_t placements) { progress.Update(placements); };
-            TourExplorer::Result result = TourExplorer(s).Run();
-            progress.Base += result.Placements;
-            report.Placements += result.Placements;
-            report.Tours += result.Tours;
-            report.Grid = std::move(result.Grid);
-            report.Found = o.Count ? report.Tours > 0 : result.Ending == TourExplorer::Outcome::TourFound;
-            if (result.Ending == TourExplorer::Outcome::Interrupted || result.Ending == TourExplorer::Outcome::Stopped) {
-                interrupted = result.Ending == TourExplorer::Outcome::Interrupted;
-                report.Partial = true;
-                return report;
-            }
-        }
-    return report;
-}
-
-// The counters that do not walk every tour (the frontier and the pruned
-// walk): tours from a square, or over all starts, open or closed. They count
-// undirected paths and cycles; a tour from a square is a path with an end
-// there, or a cycle gone round either way.
-SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted)
-{
-    const InterruptScope catchCtrlC;
-    ProgressLine progress(err);
-    TourCounter::Settings s;
+    TourExplorer::Settings s;
     s.Rows = o.Rows;
     s.Columns = o.Columns;
     s.StartRow = o.StartRow - 1;
     s.StartColumn = o.StartColumn - 1;
-    s.Count = o.Closed ? TourCounter::Kind::ClosedUndirected
-        : o.AllStarts  ? TourCounter::Kind::OpenUndirected
-                       : TourCounter::Kind::OpenFromSquare;
-    // The counter's tables are nearly all of its memory; it counts them.
-    s.MaxBytes = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024;
-    s.Threads = o.Threads;
-    s.Using = o.Method == CountMethod::Frontier ? TourCounter::Method::Frontier
-        : o.Method == CountMethod::Pruned       ? TourCounter::Method::PrunedWalk
-                                                : TourCounter::Method::Fastest;
+    s.Heuristics = o.Heuristics;
+    s.Closed = o.Closed;
+    s.MaxPlacements = CombinedLimit(o);
     s.Interrupt = &Interrupted;
-    s.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) { progress.Layer(square, squares, states); };
-    s.WalkProgress = [&progress](int32_t walk, int32_t walks, uint64_t positions) {
+    s.Progress = [&progress](int64_t placements) { progress.Update(placements); };
+    TourExplorer::Result result = TourExplorer(s).Run();
+    SolveReport report;
+    report.Options = ReportOf(o);
+    report.Placements = result.Placements;
+    report.Grid = std::move(result.Grid);
+    report.Found = result.Ending == TourExplorer::Outcome::TourFound;
+    interrupted = result.Ending == TourExplorer::Outcome::Interrupted;
+    report.Partial = interrupted || result.Ending == TourExplorer::Outcome::Stopped;
+    return report;
+}
+
+// A count, by whichever method was asked for: the counting's own door.
+SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted)
+{
+    const InterruptScope catchCtrlC;
+    ProgressLine progress(err);
+    TourCounter::Question q;
+    q.Rows = o.Rows;
+    q.Columns = o.Columns;
+    q.StartRow = o.StartRow - 1;
+    q.StartColumn = o.StartColumn - 1;
+    q.Closed = o.Closed;
+    q.AllStarts = o.AllStarts;
+    q.Using = o.Method;
+    q.Heuristics = o.Heuristics;
+    // The counter's tables are nearly all of its memory; it counts them.
+    q.MaxBytes = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024;
+    q.Threads = o.Threads;
+    q.MaxPlacements = CombinedLimit(o);
+    q.Interrupt = &Interrupted;
+    q.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) { progress.Layer(square, squares, states); };
+    q.WalkProgress = [&progress](int32_t walk, int32_t walks, uint64_t positions) {
         progress.Walked(walk, walks, positions);
     };
-    const TourCounter::Result result = TourCounter::Count(s);
+    q.PlacementProgress = [&progress](int64_t placements) { progress.Update(placements); };
     SolveReport report;
-    report.Options = o;
-    report.Frontier = !result.Walked;
-    report.Pruned = result.Walked;
-    report.Positions = result.Positions;
-    report.LargestLayer = result.LargestLayer;
-    report.SquaresDone = result.SquaresDone;
-    report.Partial = !result.Complete;
-    interrupted = !result.Complete && Interrupted;
-    report.MemoryBound = !result.Complete && !interrupted && !result.Overflow && !result.Walked;
-    const int64_t squares = int64_t(o.Rows) * o.Columns;
-    TourCount tours = result.Tours;
-    bool fits = !result.Overflow;
-    // Either way round, and for closed tours from every square: a product
-    // past 2^128 - 1 is refused like a count that passes it.
-    auto times = [&tours, &fits](TourCount factor) {
-        if (tours > ~TourCount(0) / factor)
-            fits = false;
-        else
-            tours *= factor;
-    };
-    if (squares > 1 && s.Count != TourCounter::Kind::OpenFromSquare)
-        times(2);
-    if (o.Closed && o.AllStarts)
-        times(TourCount(squares));
-    report.Overflow = !fits;
-    report.Partial = report.Partial || report.Overflow;
-    report.Tours = fits ? tours : 0;
-    report.Found = result.Complete && fits && tours > 0;
-    if (report.Overflow)
+    report.Options = ReportOf(o);
+    report.Counted = TourCounter::CountTours(q);
+    const TourCounter::Answer& c = report.Counted;
+    interrupted = c.Interrupted;
+    report.Placements = c.Placements;
+    report.Partial = !c.Complete;
+    // The walk found tours even when a bound stopped it; a counter's count is
+    // only a count once complete.
+    report.Found = c.Tours > 0 && (c.Complete || c.Used == TourCounter::Method::Walk);
+    if (c.Overflow)
         std::fputs("knights-solve: the count passes 2^128 - 1; it is not printed\n", err);
     return report;
 }
@@ -538,20 +517,19 @@ SolveReport RunClosed(const SolveOptions& o, std::FILE* err, bool& interrupted)
         if (!bounded)
             search.MaxPlacements = SearchBudget;
         SolveReport report = RunExplorer(search, err, interrupted);
-        report.Options = o;
         if (report.Found || bounded || interrupted || !report.Partial)
             return report;
     }
     SolveReport report;
-    report.Options = o;
+    report.Options = ReportOf(o);
     report.Grid = ClosedTourBuilder::Build(o.Rows, o.Columns, o.StartRow - 1, o.StartColumn - 1);
     report.Found = report.Constructed = !report.Grid.empty();
     return report;
 }
 
-std::string Render(const SolveReport& report)
+std::string Render(const SolveReport& report, SolveFormat format)
 {
-    switch (report.Options.Format) {
+    switch (format) {
     case SolveFormat::Json: return JsonReport(report);
     case SolveFormat::Svg: return SvgReport(report);
     case SolveFormat::Text: break;
@@ -581,12 +559,11 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
     const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
         || options.Columns > WindowBoardSide;
     bool interrupted = false;
-    const bool counter = options.Count && options.Method != CountMethod::Walk;
-    const SolveReport report = counter                             ? RunCounter(options, err, interrupted)
-        : options.Closed && !options.Count ? RunClosed(options, err, interrupted)
-        : explore                                               ? RunExplorer(options, err, interrupted)
-                                                                : RunGameBoard(options, out);
-    const std::string text = Render(report);
+    const SolveReport report = options.Count ? RunCounter(options, err, interrupted)
+        : options.Closed                     ? RunClosed(options, err, interrupted)
+        : explore                            ? RunExplorer(options, err, interrupted)
+                                             : RunGameBoard(options, out);
+    const std::string text = Render(report, options.Format);
 
     if (options.Output.empty()) {
         std::fwrite(text.data(), 1, text.size(), out);
@@ -606,10 +583,11 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
         std::fputs("knights-solve: interrupted; the figures are partial\n", err);
         return ExitInterrupted;
     }
-    if (report.MemoryBound) {
+    if (report.Counted.MemoryBound) {
         std::fprintf(err, "knights-solve: the count needs more than --max-memory %lld MB (its layer passed %llu states); "
                           "give it more or count a smaller board\n",
-                     static_cast<long long>(options.MaxMemoryMegabytes), static_cast<unsigned long long>(report.LargestLayer));
+                     static_cast<long long>(options.MaxMemoryMegabytes),
+                     static_cast<unsigned long long>(report.Counted.LargestLayer));
         return ExitNoTour;
     }
     return report.Found ? ExitTourFound : ExitNoTour;

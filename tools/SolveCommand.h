@@ -2,19 +2,16 @@
 // the reports live here, apart from main(), so that tests drive them in-process.
 #pragma once
 
+#include "CountTypes.h"
+#include "Version.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
-inline constexpr char KnightsVersion[] = "0.13a";
-
 enum class SolveFormat { Text, Json, Svg };
-// How --count counts: whichever of the two counters is quicker for the
-// board, the frontier counter, the pruned walk, or the walk through every
-// tour (the one whose placements mean something).
-enum class CountMethod { Fastest, Frontier, Pruned, Walk };
 
 struct SolveOptions {
     int32_t Rows = 8;
@@ -31,7 +28,7 @@ struct SolveOptions {
     bool Closed = false;
     bool Count = false;
     bool AllStarts = false;
-    CountMethod Method = CountMethod::Fastest;
+    TourCounter::Method Method = TourCounter::Method::Fastest;  // as --method says, to the report unchanged
     bool MethodGiven = false;
     int64_t MaxMemoryMegabytes = 8192;  // the frontier's layers; well below the machine's memory
     int32_t Threads = 0;  // the frontier's threads; 0: one a core

@@ -46,7 +46,7 @@ public:
     TourCounter::Result Run()
     {
         TourCounter::Result result;
-        result.Walked = true;
+        result.Used = TourCounter::Method::Pruned;
         const int squares = FRows * FColumns;
         TourCount tours = 0;
         if (squares == 1) {  // the lone square is a tour from itself, and no cycle

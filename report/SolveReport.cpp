@@ -1,5 +1,7 @@
-// The three report formats of knights-solve.
+// The three report formats of a search or a count.
 #include "SolveReport.h"
+
+#include "TourCounter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,29 +15,44 @@ std::string Format(const char* pattern, long long value)
     return line;
 }
 
-std::string PartialMark(const SolveReport& r) { return r.Partial ? " (partial)" : ""; }
+std::string PartialMark(const TourCounter::Answer& counted) { return counted.Complete ? "" : " (partial)"; }
+
+const char* MethodName(TourCounter::Method method)
+{
+    switch (method) {
+    case TourCounter::Method::Frontier: return "frontier";
+    case TourCounter::Method::Pruned: return "pruned";
+    case TourCounter::Method::Walk:
+    case TourCounter::Method::Fastest: break;
+    }
+    return "walk";
+}
 
 } // namespace
 
 std::string OutcomeLine(const SolveReport& r)
 {
-    if (r.Options.Count && r.Frontier) {
-        const std::string layer = "\nLargest layer: " + std::to_string(r.LargestLayer) + " states";
-        if (!r.Partial)
-            return "Tours: " + TourCounter::ToString(r.Tours) + layer;
-        const char* why = r.MemoryBound ? "the layers passed --max-memory"
-            : r.Overflow                  ? "the count passes 2^128 - 1"
-                                          : "interrupted";
-        return "Tours: not counted: " + std::string(why)
-            + " at square " + std::to_string(r.SquaresDone) + " of "
-            + std::to_string(int64_t(r.Options.Rows) * r.Options.Columns) + layer;
+    if (r.Options.Count) {
+        const TourCounter::Answer& c = r.Counted;
+        const std::string tours = TourCounter::ToString(c.Tours);
+        switch (c.Used) {
+        case TourCounter::Method::Frontier: {
+            const std::string layer = "\nLargest layer: " + std::to_string(c.LargestLayer) + " states";
+            if (c.Complete)
+                return "Tours: " + tours + layer;
+            const char* why = c.MemoryBound ? "the layers passed --max-memory"
+                : c.Overflow                ? "the count passes 2^128 - 1"
+                                            : "interrupted";
+            return "Tours: not counted: " + std::string(why) + " at square " + std::to_string(c.SquaresDone) + " of "
+                + std::to_string(int64_t(r.Options.Rows) * r.Options.Columns) + layer;
+        }
+        case TourCounter::Method::Pruned:
+            return "Tours: " + tours + PartialMark(c) + "\nPositions searched: " + std::to_string(c.Positions) + PartialMark(c);
+        case TourCounter::Method::Walk:
+        case TourCounter::Method::Fastest: break;
+        }
+        return "Tours: " + tours + PartialMark(c) + "\nPlacements: " + std::to_string(c.Placements) + PartialMark(c);
     }
-    if (r.Options.Count && r.Pruned)
-        return "Tours: " + TourCounter::ToString(r.Tours) + PartialMark(r) + "\nPositions searched: "
-            + std::to_string(r.Positions) + PartialMark(r);
-    if (r.Options.Count)
-        return "Tours: " + TourCounter::ToString(r.Tours) + PartialMark(r) + "\nPlacements: " + std::to_string(r.Placements)
-            + PartialMark(r);
     if (r.Constructed)
         return "Closed tour constructed (no search).";
     if (r.Options.Closed)
@@ -61,7 +78,7 @@ std::string TextReport(const SolveReport& r)
 
 std::string JsonReport(const SolveReport& r)
 {
-    const SolveOptions& o = r.Options;
+    const ReportOptions& o = r.Options;
     std::string json = "{\n";
     json += "  \"rows\": " + std::to_string(o.Rows) + ",\n";
     json += "  \"columns\": " + std::to_string(o.Columns) + ",\n";
@@ -71,16 +88,18 @@ std::string JsonReport(const SolveReport& r)
     json += std::string("  \"policy\": \"") + (o.Heuristics ? "heuristics" : "static") + "\",\n";
     json += std::string("  \"closed\": ") + (o.Closed ? "true" : "false") + ",\n";
     if (o.Count) {
+        const TourCounter::Answer& c = r.Counted;
+        const bool frontier = c.Used == TourCounter::Method::Frontier;
         json += "  \"mode\": \"count\",\n";
-        json += std::string("  \"outcome\": \"") + (r.Partial ? "partial" : "complete") + "\",\n";
-        json += std::string("  \"method\": \"") + (r.Frontier ? "frontier" : r.Pruned ? "pruned" : "walk") + "\",\n";
-        json += "  \"tours\": " + (r.Frontier && r.Partial ? std::string("null") : TourCounter::ToString(r.Tours)) + ",\n";
-        if (r.Frontier)
-            json += "  \"largest_layer\": " + std::to_string(r.LargestLayer) + "\n}\n";
-        else if (r.Pruned)
-            json += "  \"positions\": " + std::to_string(r.Positions) + "\n}\n";
+        json += std::string("  \"outcome\": \"") + (c.Complete ? "complete" : "partial") + "\",\n";
+        json += std::string("  \"method\": \"") + MethodName(c.Used) + "\",\n";
+        json += "  \"tours\": " + (frontier && !c.Complete ? std::string("null") : TourCounter::ToString(c.Tours)) + ",\n";
+        if (frontier)
+            json += "  \"largest_layer\": " + std::to_string(c.LargestLayer) + "\n}\n";
+        else if (c.Used == TourCounter::Method::Pruned)
+            json += "  \"positions\": " + std::to_string(c.Positions) + "\n}\n";
         else
-            json += "  \"placements\": " + std::to_string(r.Placements) + "\n}\n";
+            json += "  \"placements\": " + std::to_string(c.Placements) + "\n}\n";
         return json;
     }
     json += "  \"mode\": \"search\",\n";
@@ -103,7 +122,7 @@ std::string JsonReport(const SolveReport& r)
 
 std::string SvgReport(const SolveReport& r)
 {
-    const SolveOptions& o = r.Options;
+    const ReportOptions& o = r.Options;
     // 40-pixel squares as in the window, smaller on large boards; a caption
     // band under the board says what the report is.
     const int32_t side = std::max(4, std::min(40, 2400 / std::max(o.Rows, o.Columns)));

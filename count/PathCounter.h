@@ -8,7 +8,7 @@
 // path between two neighbours of a square with the fewest moves.
 #pragma once
 
-#include "TourCounter.h"
+#include "CountTypes.h"
 
 class PathCounter {
 public:

@@ -1,0 +1,117 @@
+// The door to counting: the method chooser, the limits, and the question
+// turned into a counter's job and its answer into directed tours.
+#include "TourCounter.h"
+
+#include "TablePool.h"
+#include "WalkCounter.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whether Method::Fastest walks this count rather than building layers.
+bool WalkIsFaster(int32_t rows, int32_t columns, bool closed)
+{
+    // Measured: for open tours the walk is 2 to 15 times quicker up to 25
+    // squares, and on 5x6; from 4x7 and 5x7 on the frontier is, more so the
+    // larger the board. Closed tours, bound at both ends, leave the walk
+    // fewer lines: it is the quicker up to 6x6.
+    const int squares = rows * columns;
+    if (!PathCounter::Takes(rows, columns))
+        return false;
+    if (closed)
+        return squares <= 36;
+    return squares <= 25 || (squares <= 30 && std::min(rows, columns) >= 5);
+}
+
+} // namespace
+
+bool TourCounter::Takes(Method method, int32_t rows, int32_t columns)
+{
+    switch (method) {
+    case Method::Frontier: return FrontierCounter::Takes(rows, columns);
+    case Method::Pruned: return PathCounter::Takes(rows, columns);
+    case Method::Walk: return rows >= 1 && columns >= 1;
+    case Method::Fastest: break;
+    }
+    return FrontierCounter::Takes(rows, columns) || PathCounter::Takes(rows, columns);
+}
+
+TourCounter::Method TourCounter::Choose(const Question& question)
+{
+    if (question.Using != Method::Fastest)
+        return question.Using;
+    return WalkIsFaster(question.Rows, question.Columns, question.Closed) ? Method::Pruned : Method::Frontier;
+}
+
+TourCounter::Result TourCounter::Count(const Settings& settings)
+{
+    Method method = settings.Using;
+    if (method == Method::Fastest || method == Method::Walk)
+        method = WalkIsFaster(settings.Rows, settings.Columns, settings.Count == Kind::ClosedUndirected) ? Method::Pruned
+                                                                                                       : Method::Frontier;
+    return method == Method::Pruned ? PathCounter::Count(settings) : FrontierCounter::Count(settings);
+}
+
+TourCounter::Answer TourCounter::CountTours(const Question& q)
+{
+    const Method method = Choose(q);
+    if (method == Method::Walk)
+        return WalkCounter::Count(q);
+
+    // The counters count undirected paths and cycles; a tour from a square is
+    // a path with an end there, or a cycle gone round either way.
+    Settings s;
+    s.Rows = q.Rows;
+    s.Columns = q.Columns;
+    s.StartRow = q.StartRow;
+    s.StartColumn = q.StartColumn;
+    s.Count = q.Closed ? Kind::ClosedUndirected : q.AllStarts ? Kind::OpenUndirected : Kind::OpenFromSquare;
+    s.Using = method;
+    s.MaxBytes = q.MaxBytes;
+    s.Threads = q.Threads;
+    s.Interrupt = q.Interrupt;
+    s.Progress = q.Progress;
+    s.WalkProgress = q.WalkProgress;
+    Answer answer;
+    static_cast<Result&>(answer) = Count(s);
+    answer.Interrupted = !answer.Complete && q.Interrupt && *q.Interrupt;
+    answer.MemoryBound = !answer.Complete && !answer.Interrupted && !answer.Overflow && method == Method::Frontier;
+    // Either way round, and for closed tours from every square: a product
+    // past 2^128 - 1 is refused like a count that passes it.
+    const int64_t squares = int64_t(q.Rows) * q.Columns;
+    auto times = [&answer](TourCount factor) {
+        if (answer.Tours > ~TourCount(0) / factor) {
+            answer.Overflow = true;
+            answer.Complete = false;
+            answer.Tours = 0;
+        } else {
+            answer.Tours *= factor;
+        }
+    };
+    if (squares > 1 && s.Count != Kind::OpenFromSquare)
+        times(2);
+    if (q.Closed && q.AllStarts)
+        times(TourCount(squares));
+    if (answer.Overflow)
+        answer.Tours = 0;
+    return answer;
+}
+
+void TourCounter::KeepFreedMemory()
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer tables stay on the heap, where it sees each one's bounds.
+    Counting::KeepFreedTables();
+#endif
+}
+
+std::string TourCounter::ToString(TourCount value)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}

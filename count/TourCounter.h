@@ -1,0 +1,39 @@
+// TourCounter: the one door to counting knight's tours. A question (a board,
+// tours from a square or over every start, open or closed, a method) goes in;
+// the count of directed tours, as knights-solve prints it, comes out with the
+// figure of the method that counted it. Behind the door: the frontier
+// counter (FrontierCounter), which decides square by square which moves a
+// tour uses and merges partial tours that leave the same choices open; the
+// pruned walk (PathCounter), quicker on small boards; and the walk through
+// every tour (WalkCounter). The method chooser is here, and so are each
+// method's limits. Plain C++, no Qt.
+#pragma once
+
+#include "CountTypes.h"
+#include "FrontierCounter.h"
+#include "PathCounter.h"
+
+#include <string>
+
+namespace TourCounter {
+
+// Each method's limits: the frontier's window is 2 x its shorter side + 2
+// squares, the pruned walk's board one 64-bit mask; the walk walks any board.
+inline constexpr int32_t FrontierMaxWidth = FrontierCounter::MaxWidth;
+inline constexpr int32_t PrunedMaxSide = PathCounter::MaxSide;
+bool Takes(Method method, int32_t rows, int32_t columns);
+
+// The method Fastest stands for on this question's board.
+Method Choose(const Question& question);
+Answer CountTours(const Question& question);
+
+// One counter's count of its kind (undirected paths and cycles, or tours from
+// a square), by Settings::Using (Fastest: the chosen one).
+Result Count(const Settings& settings);
+
+// For a program that counts: the frontier's small tables come from kept
+// regions of huge pages that stay in the process for the next tables.
+void KeepFreedMemory();
+std::string ToString(TourCount value);
+
+} // namespace TourCounter

@@ -1,0 +1,40 @@
+// What a search or a count found, and its text, JSON and SVG forms: what
+// knights-solve prints and what the window copies and saves. Plain C++, no Qt.
+#pragma once
+
+#include "CountTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the report is of: the board and the question asked of it.
+struct ReportOptions {
+    int32_t Rows = 8;
+    int32_t Columns = 8;
+    int32_t StartRow = 1;     // one-based
+    int32_t StartColumn = 1;
+    bool AllStarts = false;
+    bool Heuristics = true;
+    bool Closed = false;
+    bool Count = false;       // a count of tours, not a search for one
+    bool Quiet = false;       // the outcome line only
+};
+
+struct SolveReport {
+    ReportOptions Options;
+    bool Found = false;        // a tour (or, counting, at least one)
+    bool Partial = false;      // a search stopped or interrupted before the end
+    bool Constructed = false;  // a closed tour built without a search: no placements to count
+    int64_t Placements = 0;
+    // A count: the counter's answer; the method that counted picks its own
+    // figure (the frontier's largest layer, the pruned walk's positions, the
+    // walk's placements).
+    TourCounter::Answer Counted;
+    std::vector<int32_t> Grid; // a search's: rows x columns, -1 free
+};
+
+std::string OutcomeLine(const SolveReport& report);
+std::string TextReport(const SolveReport& report);
+std::string JsonReport(const SolveReport& report);
+std::string SvgReport(const SolveReport& report);
