@@ -17,6 +17,7 @@
 // image are merged.
 #include "FrontierCounter.h"
 
+#include "BoardRules.h"
 #include "FrontierState.h"
 #include "ShapeMemo.h"
 #include "StateTable.h"
@@ -75,11 +76,6 @@ public:
     TourCounter::Result Run()
     {
         TourCounter::Result result;
-        if (FSquares == 1) {  // the lone square is a tour from itself, and no cycle
-            result.Complete = true;
-            result.Tours = FPaths ? 1 : 0;
-            return result;
-        }
         auto current = std::make_unique<Layer<Stored, Tally>>(FBudget, 0);
         Key first = 0;  // every square free, those past the board full
         for (int i = FSquares; i < FWindow - 1; ++i)
@@ -207,8 +203,7 @@ private:
         const int n = FColumns, r = square / n, c = square % n;
         std::array<int, 9> moves{};
         int count = 0;
-        for (const auto& [dr, dc] : {std::pair(-2, -1), std::pair(-2, 1), std::pair(-1, -2), std::pair(-1, 2),
-                                     std::pair(1, -2), std::pair(1, 2), std::pair(2, -1), std::pair(2, 1)})
+        for (const auto& [dr, dc] : BoardRules::KnightMoves)
             if (r + dr >= 0 && r + dr < FRows && c + dc >= 0 && c + dc < n && !Dropped(square, (r + dr) * n + c + dc))
                 moves[size_t(count++)] = (r + dr) * n + c + dc;
         moves[size_t(count)] = -1;

@@ -8,6 +8,8 @@
 // is kept, so memory follows the number of distinct states, never the number
 // of tours. Counts are exact up to 2^128 - 1; one that would not fit is
 // refused, never wrapped. Plain C++, no Qt.
+// The lone square is the door's (TourCounter::Count): this counter is given
+// boards of two squares or more.
 #pragma once
 
 #include "CountTypes.h"

@@ -49,9 +49,7 @@ public:
         result.Used = TourCounter::Method::Pruned;
         const int squares = FRows * FColumns;
         TourCount tours = 0;
-        if (squares == 1) {  // the lone square is a tour from itself, and no cycle
-            tours = FSettings.Count == TourCounter::Kind::ClosedUndirected ? 0 : 1;
-        } else if (FSettings.Count == TourCounter::Kind::OpenFromSquare) {
+        if (FSettings.Count == TourCounter::Kind::OpenFromSquare) {
             std::vector<Start> starts;
             if (CanEnd(FSettings.StartRow, FSettings.StartColumn))
                 AddFirstMoves(Square(FSettings.StartRow, FSettings.StartColumn), 1, starts);

@@ -6,6 +6,8 @@
 // building the frontier's layers. Over all starts it walks one start of each
 // kind the board's mirror images make alike; a closed tour is walked as a
 // path between two neighbours of a square with the fewest moves.
+// The lone square is the door's (TourCounter::Count): this counter is given
+// boards of two squares or more.
 #pragma once
 
 #include "CountTypes.h"

@@ -1,7 +1,7 @@
 // Closed tours by joining block tours (see ClosedTourBuilder.h).
 #include "ClosedTourBuilder.h"
 
-#include "GameBoard.h"
+#include "BoardRules.h"
 #include "TourExplorer.h"
 
 #include <algorithm>
@@ -11,12 +11,10 @@
 
 namespace {
 
-// The knight moves in GameBoard's order; a square's two moves along the tour
-// are kept as indices into this table, four bits each.
-struct Move {
-    int32_t Row, Column;
-};
-constexpr Move Moves[8] = {{-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}};
+// A square's two moves along the tour are kept as indices into the board's
+// move table, four bits each.
+using BoardRules::Move;
+constexpr const Move (&Moves)[BoardRules::KnightMoveCount] = BoardRules::KnightMoves;
 
 int32_t MoveBetween(int32_t dr, int32_t dc)
 {
@@ -280,7 +278,7 @@ std::vector<int32_t> Finish(const Builder& builder, bool turned, int32_t rows, i
 
 std::vector<int32_t> ClosedTourBuilder::Build(int32_t rows, int32_t columns, int32_t startRow, int32_t startColumn)
 {
-    if (TourExplorer::ClosedTourImpossible(rows, columns))
+    if (!BoardRules::HasClosedTour(rows, columns))
         return {};
     // Work with an even number of columns; turn the board back at the end.
     const bool turned = columns % 2 == 1;

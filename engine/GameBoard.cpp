@@ -3,19 +3,11 @@
 // candidate ordering).
 #include "GameBoard.h"
 
+#include "Checks.h"
+
 #include <cmath>
 #include <map>
 #include <utility>
-
-namespace {
-
-// Each entry lies next to the one before it in angle, once around the square;
-// the static policy's first tour depends on this order.
-constexpr int32_t KnightMoveTable[GameBoard::KnightMoveCount][2] = {
-    {-1, +2}, {-2, +1}, {-2, -1}, {-1, -2}, {+1, -2}, {+2, -1}, {+2, +1}, {+1, +2},
-};
-
-} // namespace
 
 GameBoard::GameBoard(int32_t rows, int32_t columns, Callback callback)
     : Rows(rows), Columns(columns), EventCallback(callback), TourPending(true)
@@ -27,7 +19,7 @@ GameBoard::GameBoard(int32_t rows, int32_t columns, Callback callback)
         GridRows[r] = Grid.get() + size_t(r) * size_t(Columns);
     KnightMoves = std::make_unique<Position[]>(KnightMoveCount);
     for (int32_t k = 0; k < KnightMoveCount; ++k)
-        KnightMoves[k] = Position(KnightMoveTable[k][0], KnightMoveTable[k][1]);
+        KnightMoves[k] = Position(BoardRules::KnightMoves[k].Row, BoardRules::KnightMoves[k].Column);
     Reset();
 }
 
@@ -50,6 +42,7 @@ bool GameBoard::Solve(int32_t startRow, int32_t startColumn, uint8_t useHeuristi
     TourPending = true;
     Aborted = false;
     const Position start(startRow, startColumn);
+    KNIGHTS_CHECK(IsOnBoard(start), "the host starts the search on the board");
     Visit(start, 1);
     if (EventCallback && TourPending)
         Send(NoTourFound, PlacementCount, Position(0, 0));
@@ -70,6 +63,7 @@ bool GameBoard::Step(const Position& square, int32_t move)
 {
     ++PlacementCount;
     int32_t& cell = GridRows[square.Row][square.Column];
+    KNIGHTS_CHECK(cell == -1 && move >= 1 && move <= Rows * Columns, "a free square is placed, at a move number of the board");
     cell = move;
     if constexpr (Heuristic)
         UpdateAccessibility(square, true);
@@ -105,11 +99,11 @@ bool GameBoard::Step(const Position& square, int32_t move)
                 return false;
         }
     } else {
-        // KnightMoves holds this same table; reading the constants lets the
-        // compiler lay the eight tries out flat, the search's hottest loop.
+        // KnightMoves holds this same table; reading the board's constants
+        // lets the compiler lay the eight tries out flat, the search's hottest loop.
 #pragma GCC unroll 8
         for (int32_t k = 0; k < KnightMoveCount; ++k) {
-            const Position next(square.Row + KnightMoveTable[k][0], square.Column + KnightMoveTable[k][1]);
+            const Position next(square.Row + BoardRules::KnightMoves[k].Row, square.Column + BoardRules::KnightMoves[k].Column);
             if (!CanVisit(next))
                 continue;
             if (Step<Heuristic, Reporting>(next, move + 1))
@@ -172,8 +166,10 @@ void GameBoard::UpdateAccessibility(const Position& square, bool placing)
     int32_t* const counts = Accessibility.get();
     for (int32_t k = 0; k < KnightMoveCount; ++k) {
         const Position target(square.Row + KnightMoves[k].Row, square.Column + KnightMoves[k].Column);
-        if (IsOnBoard(target))
+        if (IsOnBoard(target)) {
             counts[size_t(target.Row) * Columns + target.Column] += change;
+            KNIGHTS_CHECK(counts[size_t(target.Row) * Columns + target.Column] >= 0, "an accessibility count stays at 0 or more");
+        }
     }
 }
 

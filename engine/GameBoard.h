@@ -3,6 +3,8 @@
 // only through the event callback and knows nothing of windows.
 #pragma once
 
+#include "BoardRules.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -39,7 +41,7 @@ public:
     using Callback = bool (*)(GameBoard* board, int32_t* grid, int32_t event, int32_t number,
                               int32_t rows, int32_t columns, int32_t row, int32_t column);
 
-    static constexpr int32_t KnightMoveCount = 8;
+    static constexpr int32_t KnightMoveCount = BoardRules::KnightMoveCount;
 
     // The candidates of one step: never more than the eight knight moves, so a
     // fixed block on the step's own frame serves and the search allocates nothing.

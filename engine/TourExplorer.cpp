@@ -2,7 +2,8 @@
 // large boards.
 #include "TourExplorer.h"
 
-#include "GameBoard.h"
+#include "BoardRules.h"
+#include "Checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +18,6 @@ constexpr int64_t ProgressMask = (int64_t(1) << 22) - 1;
 
 } // namespace
 
-bool TourExplorer::ClosedTourImpossible(int32_t rows, int32_t columns)
-{
-    const int32_t small = std::min(rows, columns), large = std::max(rows, columns);
-    return (rows % 2 == 1 && columns % 2 == 1) || small == 1 || small == 2 || small == 4
-        || (small == 3 && (large == 4 || large == 6 || large == 8));
-}
-
 TourExplorer::TourExplorer(const Settings& settings) : FSettings(settings)
 {
     const int32_t rows = settings.Rows, columns = settings.Columns;
@@ -34,10 +28,9 @@ TourExplorer::TourExplorer(const Settings& settings) : FSettings(settings)
     FAccessibility.assign(bordered, 0);
     FNextToStart.assign(bordered, 0);
 
-    // The same table as GameBoard's, as steps in the bordered grid.
-    const GameBoard probe(1, 1, nullptr);
-    for (int32_t k = 0; k < GameBoard::KnightMoveCount; ++k)
-        FOffsets[k] = probe.GetKnightMoves()[k].Row * FStride + probe.GetKnightMoves()[k].Column;
+    // The board's move table, as steps in the bordered grid.
+    for (int32_t k = 0; k < BoardRules::KnightMoveCount; ++k)
+        FOffsets[k] = BoardRules::KnightMoves[k].Row * FStride + BoardRules::KnightMoves[k].Column;
 
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < columns; ++c)
@@ -77,6 +70,7 @@ template <bool Heuristic, bool Closed>
 void TourExplorer::Place(int32_t cell, int32_t move)
 {
     ++FPlacements;
+    KNIGHTS_CHECK(FVisit[cell] == Free, "the explorer places the knight on a free square");
     FVisit[cell] = move;
     if constexpr (Heuristic)
         for (int32_t offset : FOffsets)
@@ -137,7 +131,7 @@ int32_t TourExplorer::Collect(int32_t cell, int32_t* candidates) const
 
 TourExplorer::Result TourExplorer::Run()
 {
-    if (FSettings.Closed && ClosedTourImpossible(FSettings.Rows, FSettings.Columns))
+    if (FSettings.Closed && !BoardRules::HasClosedTour(FSettings.Rows, FSettings.Columns))
         return Finish(Outcome::NoTour);
     // Policy and closure are fixed for the run: decide them once.
     if (FSettings.CountAll) {
@@ -226,9 +220,9 @@ TourExplorer::Result TourExplorer::Search()
                 }
             } else {
                 int32_t k = *next;
-                while (k < GameBoard::KnightMoveCount && FVisit[topCell + FOffsets[k]] != Free)
+                while (k < BoardRules::KnightMoveCount && FVisit[topCell + FOffsets[k]] != Free)
                     ++k;
-                if (k < GameBoard::KnightMoveCount) {
+                if (k < BoardRules::KnightMoveCount) {
                     *next = uint8_t(k + 1);
                     cell = topCell + FOffsets[k];
                     break;

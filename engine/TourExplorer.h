@@ -41,10 +41,6 @@ public:
     explicit TourExplorer(const Settings& settings);
     Result Run();
 
-    // A closed tour is impossible when both sides are odd, a side is 1, 2 or 4,
-    // or the board is 3 by 4, 6 or 8 (either way round).
-    static bool ClosedTourImpossible(int32_t rows, int32_t columns);
-
 private:
     // One square of the path. The static policy walks the move table by
     // index (Next); the heuristic policy walks its ordered candidate list.

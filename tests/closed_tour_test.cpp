@@ -1,5 +1,6 @@
 // Closed tours on every board that has one, from every start on its rim: the
 // construction, and the solver's choice between search and construction.
+#include "BoardRules.h"
 #include "ClosedTourBuilder.h"
 #include "SolveCommand.h"
 #include "TourExplorer.h"
@@ -51,7 +52,7 @@ TEST(ClosedTours, EveryBoardFrom5To30HasOneFromEveryRimSquare)
     int boards = 0;
     for (int32_t rows = 5; rows <= 30; ++rows)
         for (int32_t columns = 5; columns <= 30; ++columns) {
-            const bool possible = !TourExplorer::ClosedTourImpossible(rows, columns);
+            const bool possible = BoardRules::HasClosedTour(rows, columns);
             EXPECT_EQ(possible, rows % 2 == 0 || columns % 2 == 0) << rows << "x" << columns;
             for (const auto& [row, column] : RimSquares(rows, columns)) {
                 const std::vector<int32_t> grid = ClosedTourBuilder::Build(rows, columns, row, column);
@@ -72,7 +73,7 @@ TEST(ClosedTours, ThreeRowsAndLongBoardsBothWaysRound)
     for (int32_t length = 3; length <= 64; ++length)
         for (const auto& [rows, columns] : {std::pair(3, length), std::pair(length, 3), std::pair(6, length), std::pair(length, 7)}) {
             const std::vector<int32_t> grid = ClosedTourBuilder::Build(rows, columns, rows - 1, 0);
-            if (TourExplorer::ClosedTourImpossible(rows, columns)) {
+            if (!BoardRules::HasClosedTour(rows, columns)) {
                 EXPECT_TRUE(grid.empty()) << rows << "x" << columns;
                 continue;
             }
@@ -101,7 +102,7 @@ TEST(ClosedTours, TheSolverSearchesSmallBoardsAndBuildsTheRest)
     // Where the solver searches first, every rim square gets a tour, found or built.
     for (int32_t rows = 5; rows <= 10; ++rows)
         for (int32_t columns = 5; columns <= 10; ++columns)
-            if (!TourExplorer::ClosedTourImpossible(rows, columns))
+            if (BoardRules::HasClosedTour(rows, columns))
                 for (const auto& [row, column] : RimSquares(rows, columns)) {
                     std::string line;
                     const std::vector<int32_t> grid = SolverGrid(rows, columns, row, column, line);

@@ -1,5 +1,6 @@
 // TourExplorer against GameBoard, the published tour counts, closed tours and
 // large boards.
+#include "BoardRules.h"
 #include "GameBoard.h"
 #include "TourExplorer.h"
 #include "TourValidator.h"
@@ -114,15 +115,15 @@ TEST(TourExplorer, ClosedToursCloseAndImpossibleBoardsAreAnsweredAtOnce)
     }
     for (auto [rows, columns] : {std::pair{5, 5}, std::pair{1, 1}, std::pair{2, 8}, std::pair{4, 6}, std::pair{3, 4},
                                  std::pair{6, 3}, std::pair{3, 8}, std::pair{7, 9}}) {
-        EXPECT_TRUE(TourExplorer::ClosedTourImpossible(rows, columns)) << rows << "x" << columns;
+        EXPECT_TRUE(!BoardRules::HasClosedTour(rows, columns)) << rows << "x" << columns;
         TourExplorer::Settings s = Board(rows, columns);
         s.Closed = true;
         const TourExplorer::Result result = TourExplorer(s).Run();
         EXPECT_EQ(result.Ending, TourExplorer::Outcome::NoTour);
         EXPECT_EQ(result.Placements, 0);
     }
-    EXPECT_FALSE(TourExplorer::ClosedTourImpossible(3, 10));
-    EXPECT_FALSE(TourExplorer::ClosedTourImpossible(6, 6));
+    EXPECT_FALSE(!BoardRules::HasClosedTour(3, 10));
+    EXPECT_FALSE(!BoardRules::HasClosedTour(6, 6));
 }
 
 TEST(TourExplorer, LargeBoardsNeedNoDeepStackAndStopWhereTold)
