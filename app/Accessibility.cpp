@@ -3,6 +3,7 @@
 
 #include "BoardAccessibility.h"
 #include "InfoMemo.h"
+#include "LogLayout.h"
 #include "StatusBar.h"
 
 #include <QAbstractButton>
@@ -136,21 +137,20 @@ public:
     QRect characterRect(int offset) const override
     {
         const qsizetype line = Memo()->LineAtCharacter(offset);
-        const QFontMetrics metrics(Memo()->font());
         const int column = int(offset - Memo()->LineStartCharacter(line));
-        const int x = 2 - Memo()->horizontalScrollBar()->value() + column * metrics.horizontalAdvance(QLatin1Char('M'));
-        const int y = 1 + int(line - Memo()->verticalScrollBar()->value()) * metrics.height();
-        const QRect local(x, y, metrics.horizontalAdvance(QLatin1Char('M')), metrics.height());
+        const QRect local = TLogLayout(Memo()->font())
+                                .CharacterRect(line, column, Memo()->verticalScrollBar()->value(),
+                                               Memo()->horizontalScrollBar()->value());
         return QRect(Memo()->viewport()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override
     {
         const QPoint local = Memo()->viewport()->mapFromGlobal(point);
-        const QFontMetrics metrics(Memo()->font());
-        const qsizetype line = Memo()->verticalScrollBar()->value() + (local.y() - 1) / std::max(1, metrics.height());
+        const TLogLayout layout(Memo()->font());
+        const qsizetype line = layout.LineAt(local.y(), Memo()->verticalScrollBar()->value());
         if (local.y() < 0 || line >= Memo()->blockCount())
             return -1;
-        const int column = (local.x() - 2 + Memo()->horizontalScrollBar()->value()) / metrics.horizontalAdvance(QLatin1Char('M'));
+        const int column = layout.ColumnAt(local.x(), Memo()->horizontalScrollBar()->value());
         return Clamp(Memo()->LineStartCharacter(line) + std::clamp(column, 0, int(Memo()->LineText(line).size())));
     }
     void scrollToSubstring(int startIndex, int) override

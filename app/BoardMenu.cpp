@@ -1,8 +1,8 @@
 // The board's context menu and the board's export.
 #include "BoardMenu.h"
 
+#include "GameBoard.h"
 #include "InfoMemo.h"
-#include "KnightsMain.h"
 #include "SafeFile.h"
 #include "SolveReport.h"
 #include "VisualBoard.h"
@@ -20,16 +20,16 @@ namespace {
 
 // What knights-solve would report for the window's board: a tour, or a search
 // that ended (or stands, while running) without one.
-SolveReport ReportOf(const TfrmKnightsMain& window)
+SolveReport ReportOf(const TBoardMenuSource& source)
 {
     SolveReport report;
-    const GameBoard* board = window.GetBoard();
+    const GameBoard* board = source.Board();
     if (!board)
         return report;
     report.Options.Rows = board->GetRows();
     report.Options.Columns = board->GetColumns();
-    report.Options.Heuristics = window.rbHeuristics2->isChecked();
-    report.Found = window.LastSearchFoundTour();
+    report.Options.Heuristics = source.Heuristics();
+    report.Found = source.FoundTour();
     report.Partial = !report.Found;
     report.Placements = board->GetPlacementCount();
     report.Grid.assign(board->GetGrid(), board->GetGrid() + size_t(board->GetRows()) * size_t(board->GetColumns()));
@@ -38,7 +38,10 @@ SolveReport ReportOf(const TfrmKnightsMain& window)
 
 } // namespace
 
-TBoardMenu::TBoardMenu(TfrmKnightsMain* window) : QObject(window), FWindow(window) {}
+TBoardMenu::TBoardMenu(TBoardMenuSource source, TInfoMemo* log, QWidget* window)
+    : QObject(window), FSource(std::move(source)), FLog(log), FWindow(window)
+{
+}
 
 void TBoardMenu::Attach(TVisualBoard* view)
 {
@@ -52,10 +55,10 @@ void TBoardMenu::AddActionsTo(QMenu* menu)
 {
     QAction* copy = menu->addAction(tr("Copy board as text"), this,
                                     [this] { QApplication::clipboard()->setText(BoardText()); });
-    copy->setEnabled(FWindow->GetBoard() != nullptr);
+    copy->setEnabled(FSource.Board() != nullptr);
     menu->addAction(tr("Save picture..."), this, [this] { SavePictureWithDialog(); });
     menu->addSeparator();
-    TInfoMemo* log = FWindow->mmoInfo;
+    TInfoMemo* log = FLog;
     menu->addAction(tr("Save log..."), log, [log] { log->SaveWithDialog(); });
     menu->addAction(tr("Copy all"), log, [log] { log->CopyAll(); })->setEnabled(log->blockCount() > 0);
 }
@@ -69,19 +72,19 @@ void TBoardMenu::Popup(const QPoint& globalPosition)
 
 QString TBoardMenu::BoardText() const
 {
-    if (!FWindow->GetBoard())
+    if (!FSource.Board())
         return {};
-    return QString::fromStdString(TextReport(ReportOf(*FWindow)));
+    return QString::fromStdString(TextReport(ReportOf(FSource)));
 }
 
 std::string TBoardMenu::SvgText() const
 {
-    if (FWindow->GetBoard())
-        return SvgReport(ReportOf(*FWindow));
+    if (FSource.Board())
+        return SvgReport(ReportOf(FSource));
     // Before any search: the empty board of the view's size.
     SolveReport empty;
-    empty.Options.Rows = FWindow->GetVisualBoard()->GetRows();
-    empty.Options.Columns = FWindow->GetVisualBoard()->GetColumns();
+    empty.Options.Rows = FSource.View()->GetRows();
+    empty.Options.Columns = FSource.View()->GetColumns();
     empty.Grid.assign(size_t(empty.Options.Rows) * size_t(empty.Options.Columns), -1);
     return SvgReport(empty);
 }
@@ -95,7 +98,7 @@ bool TBoardMenu::SavePictureTo(const QString& path, QString& error) const
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!FWindow->GetVisualBoard()->Picture().save(&buffer, "PNG")) {
+        if (!FSource.View()->Picture().save(&buffer, "PNG")) {
             error = tr("the picture could not be made");
             return false;
         }

@@ -7,15 +7,30 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <string>
+
+class GameBoard;
 class QMenu;
 class QPoint;
-class TfrmKnightsMain;
+class QWidget;
+class TInfoMemo;
 class TVisualBoard;
+
+// What the menu reads of the window: the last (or running) search's board,
+// null before any, whether it found its tour, the policy chosen, the view.
+struct TBoardMenuSource {
+    std::function<const GameBoard*()> Board;
+    std::function<bool()> FoundTour;
+    std::function<bool()> Heuristics;
+    std::function<TVisualBoard*()> View;
+};
 
 class TBoardMenu : public QObject {
     Q_OBJECT
 public:
-    explicit TBoardMenu(TfrmKnightsMain* window);
+    // The log's own save and copy are in the menu too; dialogs open over `window`.
+    TBoardMenu(TBoardMenuSource source, TInfoMemo* log, QWidget* window);
 
     void Attach(TVisualBoard* view);
     // The actions of the menu, into `menu`.
@@ -32,5 +47,7 @@ private:
     void Popup(const QPoint& globalPosition);
     std::string SvgText() const;
 
-    TfrmKnightsMain* FWindow;
+    TBoardMenuSource FSource;
+    TInfoMemo* FLog;
+    QWidget* FWindow;
 };

@@ -195,8 +195,11 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
 
     // Beyond the form: the board's menu, the tray's menu, the keys, the menu
     // bar above the form and the run strip with the timeline under its panels.
-    FBoardMenu = new TBoardMenu(this);
-    FTrayMenu = new TTrayMenu(this, tiMinimizer);
+    FBoardMenu = new TBoardMenu({[this] { return static_cast<const GameBoard*>(FBoard.get()); },
+                                 [this] { return FTourFound; }, [this] { return rbHeuristics2->isChecked(); },
+                                 [this] { return FVisualBoard; }},
+                                mmoInfo, this);
+    FTrayMenu = new TTrayMenu(this, tiMinimizer, [this] { tiMinimizerClick(); });
     FShortcuts = new TWindowShortcuts({btnStop, btnPause, btnPlay}, this);
     FShortcuts->WatchMenuKey(mmoInfo);
     FMenu = new TWindowMenu(this);

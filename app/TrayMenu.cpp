@@ -1,17 +1,17 @@
 // The tray icon's menu and the watch over the tray while the window hides in it.
 #include "TrayMenu.h"
 
-#include "KnightsMain.h"
-
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 namespace {
 constexpr int WatchMilliseconds = 1000;
 }
 
-TTrayMenu::TTrayMenu(TfrmKnightsMain* window, QSystemTrayIcon* tray) : QObject(window), FWindow(window)
+TTrayMenu::TTrayMenu(QWidget* window, QSystemTrayIcon* tray, std::function<void()> restore)
+    : QObject(window), FWindow(window), FRestore(std::move(restore))
 {
-    FMenu.addAction(tr("Restore"), window, [window] { window->tiMinimizerClick(); });
+    FMenu.addAction(tr("Restore"), window, [this] { FRestore(); });
     // Quit is the close box: a running search ends with its end event first.
     FMenu.addAction(tr("Quit"), window, [window] { window->close(); });
     tray->setContextMenu(&FMenu);
@@ -21,7 +21,7 @@ TTrayMenu::TTrayMenu(TfrmKnightsMain* window, QSystemTrayIcon* tray) : QObject(w
             FWatch.stop();
         else if (!IsTrayAvailable()) {
             FWatch.stop();
-            FWindow->tiMinimizerClick();
+            FRestore();
         }
     });
 }

@@ -10,12 +10,13 @@
 #include <functional>
 
 class QSystemTrayIcon;
-class TfrmKnightsMain;
+class QWidget;
 
 class TTrayMenu : public QObject {
     Q_OBJECT
 public:
-    TTrayMenu(TfrmKnightsMain* window, QSystemTrayIcon* tray);
+    // `restore` brings the window back from the tray, as a click on the icon does.
+    TTrayMenu(QWidget* window, QSystemTrayIcon* tray, std::function<void()> restore);
 
     // Whether a tray can show the icon now; tests put a stand-in here.
     static inline std::function<bool()> TrayAvailable;
@@ -26,7 +27,8 @@ public:
     QMenu* Menu() { return &FMenu; }
 
 private:
-    TfrmKnightsMain* FWindow;
+    QWidget* FWindow;
+    std::function<void()> FRestore;
     QMenu FMenu;
     QTimer FWatch;
 };
