@@ -117,30 +117,44 @@ SafeFile::Status SafeFile::Fail(const std::string& path, int cause)
     return Status::Failed;
 }
 
+// What writing `path` meets, by the one rule the early check and the open
+// share: the file the bytes end up at, whether it is there and whether it is
+// a device, FIFO or other special file; 0, or the reason it may not be written.
+int SafeFile::Plan(const std::string& path, Replace replace, Target& target)
+{
+    int cause = 0;
+    if (!ResolveLinks(path, target.Path, cause))
+        return cause;
+    target.Exists = stat(target.Path.c_str(), &target.Status) == 0;
+    if (!target.Exists && errno != ENOENT)
+        return errno;
+    if (target.Exists && S_ISDIR(target.Status.st_mode))
+        return EISDIR;
+    target.Special = target.Exists && !S_ISREG(target.Status.st_mode);
+    if (target.Special)  // written into, not replaced
+        return access(target.Path.c_str(), W_OK) != 0 ? errno : 0;
+    if (target.Exists && replace == Replace::Never)
+        return EEXIST;
+    if (target.Exists && access(target.Path.c_str(), W_OK) != 0)
+        return errno;  // a file its owner made read-only is not replaced behind its back
+    // The bytes go to a new file beside it, renamed into place.
+    struct stat directory {};
+    const std::string folder = DirectoryOf(target.Path);
+    if (stat(folder.c_str(), &directory) != 0)
+        return errno;
+    if (!S_ISDIR(directory.st_mode))
+        return ENOTDIR;
+    return access(folder.c_str(), W_OK | X_OK) != 0 ? errno : 0;
+}
+
 SafeFile::Status SafeFile::Check(const std::string& path, Replace replace, std::string& error)
 {
     SafeFile probe;
-    std::string target;
-    int cause = 0;
-    struct stat status {};
-    Status result = Status::Ok;
-    if (!ResolveLinks(path, target, cause))
-        result = probe.Fail(path, cause);
-    else if (stat(target.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode))
-            result = probe.Fail(path, EISDIR);
-        else if (S_ISREG(status.st_mode) && replace == Replace::Never)
-            result = probe.Fail(path, EEXIST);
-    } else if (errno != ENOENT)
-        result = probe.Fail(path, errno);
-    else if (const std::string directory = DirectoryOf(target); stat(directory.c_str(), &status) != 0)
-        result = probe.Fail(path, errno);
-    else if (!S_ISDIR(status.st_mode))
-        result = probe.Fail(path, ENOTDIR);
-    else if (access(directory.c_str(), W_OK | X_OK) != 0)
-        result = probe.Fail(path, errno);
+    Target target;
+    const int cause = Plan(path, replace, target);
+    const Status status = cause == 0 ? Status::Ok : probe.Fail(path, cause);
     error = probe.FError;
-    return result;
+    return status;
 }
 
 SafeFile::Status SafeFile::Open(const std::string& path, Replace replace)
@@ -149,30 +163,20 @@ SafeFile::Status SafeFile::Open(const std::string& path, Replace replace)
     FError.clear();
     FPath = path;
     FMayReplace = replace == Replace::Allowed;
-    int cause = 0;
-    if (!ResolveLinks(path, FTarget, cause))
+    Target target;
+    if (const int cause = Plan(path, replace, target); cause != 0)
         return Fail(path, cause);
-
-    struct stat status {};
-    const bool exists = stat(FTarget.c_str(), &status) == 0;
-    if (!exists && errno != ENOENT)
-        return Fail(path, errno);
-    if (exists && S_ISDIR(status.st_mode))
-        return Fail(path, EISDIR);
-    if (exists && !S_ISREG(status.st_mode)) {
+    FTarget = target.Path;
+    if (target.Special) {
         // A device, FIFO or socket has no content to lose: write into it
         // (a FIFO's open waits for its reader, as with a shell's redirection).
         FDescriptor = open(FTarget.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         return FDescriptor < 0 ? Fail(path, errno) : Status::Ok;
     }
-    if (exists && replace == Replace::Never)
-        return Fail(path, EEXIST);
-    if (exists && access(FTarget.c_str(), W_OK) != 0)
-        return Fail(path, errno);  // a file its owner made read-only is not replaced behind its back
-    FReplacing = exists;
-    FOldMode = status.st_mode & 07777;
-    FOldOwner = status.st_uid;
-    FOldGroup = status.st_gid;
+    FReplacing = target.Exists;
+    FOldMode = target.Status.st_mode & 07777;
+    FOldOwner = target.Status.st_uid;
+    FOldGroup = target.Status.st_gid;
     FDescriptor = CreateTemporary(DirectoryOf(FTarget), FTemporary);
     if (FDescriptor < 0) {
         FTemporary.clear();

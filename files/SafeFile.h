@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
+
 class SafeFile {
 public:
     enum class Replace { Never, Allowed };
@@ -34,6 +36,13 @@ public:
     static Status WriteAll(const std::string& path, std::string_view bytes, Replace replace, std::string& error);
 
 private:
+    struct Target {
+        std::string Path;
+        bool Exists = false;
+        bool Special = false;
+        struct stat Status {};
+    };
+    static int Plan(const std::string& path, Replace replace, Target& target);
     Status Fail(const std::string& path, int cause);
     void Abandon();
 

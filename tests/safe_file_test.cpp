@@ -34,8 +34,10 @@ const std::vector<std::string> AsNobody = {"setpriv", "--reuid=65534", "--regid=
 // A file size limit makes the disk "full" after a few bytes.
 const std::vector<std::string> WithTinyDisk = {"prlimit", "--fsize=10", "--"};
 
-// Runs knights-solve with `arguments`, under `wrapper` where one is given.
-Outcome RunSolver(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper = {})
+// Runs knights-solve with `arguments`, under `wrapper` where one is given;
+// with `stdoutToo`, what it prints on stdout is read as its stderr is.
+Outcome RunSolver(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper = {},
+                  bool stdoutToo = false)
 {
     std::vector<std::string> words = wrapper;
     words.push_back(KNIGHTS_SOLVE_PATH);
@@ -51,6 +53,8 @@ Outcome RunSolver(const std::vector<std::string>& arguments, const std::vector<s
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
+    if (stdoutToo)
+        posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, errPipe[0]);
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -206,6 +210,12 @@ TEST_F(SafeOutput, FailuresNameTheFileAndTheReasonAndLeaveNothing)
     fs::create_directory(Dir / "locked");
     fs::permissions(Dir / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
                         | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // A file its user may not write, in a directory they may: --force may
+    // replace files, not this one.
+    fs::create_directory(Dir / "open");
+    fs::permissions(Dir / "open", fs::perms::all);
+    std::ofstream(Dir / "open" / "kept.txt") << "earlier";
+    fs::permissions(Dir / "open" / "kept.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::string longName(300, 'n');
     struct Case {
         fs::path Target;
@@ -217,18 +227,23 @@ TEST_F(SafeOutput, FailuresNameTheFileAndTheReasonAndLeaveNothing)
         {Dir / "missing" / "tour.txt", false, false, "No such file or directory"},
         {Dir / longName, false, false, "File name too long"},
         {Dir / "locked" / "tour.txt", false, true, "Permission denied"},
+        {Dir / "open" / "kept.txt", true, true, "Permission denied"},
     };
     const bool canDropPrivileges = geteuid() != 0 || RunSolver({"--help"}, AsNobody).Code == 0;
     for (const Case& c : cases) {
         if (c.Unprivileged && geteuid() == 0 && !canDropPrivileges)
             continue;  // no setpriv here: root would write into the read-only directory
-        std::vector<std::string> arguments = {"--quiet", "--output", c.Target};
+        // The events of a search print on stdout as it runs: a failure found
+        // only after the run would follow them.
+        std::vector<std::string> arguments = {"--quiet", "--events", "--output", c.Target};
         if (c.Force)
             arguments.push_back("--force");
-        const Outcome o = RunSolver(arguments, c.Unprivileged && geteuid() == 0 ? AsNobody : std::vector<std::string>{});
+        const Outcome o =
+            RunSolver(arguments, c.Unprivileged && geteuid() == 0 ? AsNobody : std::vector<std::string>{}, true);
         EXPECT_EQ(o.Code, 2) << c.Target;
         EXPECT_EQ(o.Err, "knights-solve: cannot write " + c.Target.string() + ": " + c.Reason + "\n");
     }
+    EXPECT_EQ(Contents(Dir / "open" / "kept.txt"), "earlier");
     EXPECT_TRUE(fs::is_directory(Dir / "folder"));
     EXPECT_TRUE(fs::is_empty(Dir / "folder"));
     EXPECT_TRUE(fs::is_empty(Dir / "locked"));
