@@ -219,7 +219,7 @@ QAccessibleInterface* KnightsAccessibleFactory(const QString& className, QObject
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void InstallKnightsAccessibility()
 {

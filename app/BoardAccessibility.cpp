@@ -227,7 +227,7 @@ private:
     TTimeline* Timeline() const { return static_cast<TTimeline*>(widget()); }
 };
 
-} // namespace
+}  // namespace
 
 QAccessibleInterface* MakeBoardAccessible(QWidget* view) { return new TAccessibleBoard(view); }
 

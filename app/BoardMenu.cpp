@@ -36,7 +36,7 @@ SolveReport ReportOf(const TBoardMenuSource& source)
     return report;
 }
 
-} // namespace
+}  // namespace
 
 TBoardMenu::TBoardMenu(TBoardMenuSource source, TInfoMemo* log, QWidget* window)
     : QObject(window), FSource(std::move(source)), FLog(log), FWindow(window)

@@ -67,7 +67,7 @@ void Fit(QWidget* control)
     }
 }
 
-} // namespace
+}  // namespace
 
 void FitTextControlsToFont(QWidget* form)
 {

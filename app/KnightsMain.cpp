@@ -96,7 +96,7 @@ struct SearchScope {
     bool& Running;
 };
 
-} // namespace
+}  // namespace
 
 TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     : QWidget(owner),

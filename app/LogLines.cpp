@@ -56,7 +56,7 @@ int FormatStep(uint64_t line, char* out)
 
 QString DroppedNote(qint64 dropped) { return QStringLiteral("%1 earlier lines not kept.").arg(dropped); }
 
-} // namespace
+}  // namespace
 
 qsizetype TLogLines::SetMaximum(qsizetype lines)
 {

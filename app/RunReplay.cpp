@@ -9,7 +9,7 @@ QString Number(int64_t value) { return QLocale().toString(qlonglong(value)); }
 
 constexpr int CaptionMilliseconds = 100;
 
-} // namespace
+}  // namespace
 
 TRunReplay::TRunReplay(TTimeline* timeline, QObject* parent)
     : QObject(parent), FTimeline(timeline), FCaptionPacer([this] { UpdateCaption(); }, CaptionMilliseconds)

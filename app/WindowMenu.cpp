@@ -25,7 +25,7 @@ QAction* AddCheckable(QMenu* menu, const QString& text, const QKeySequence& key)
     return action;
 }
 
-} // namespace
+}  // namespace
 
 TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
 {

@@ -65,7 +65,7 @@ void Describe()
     QCoreApplication::setApplicationVersion(QLatin1String(KnightsVersion));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

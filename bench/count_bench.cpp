@@ -241,7 +241,7 @@ void Long(uint64_t maxBytes)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -92,7 +92,7 @@ void BM_ExplorerHeuristic1000(benchmark::State& state)
     Explore(state, 1000, 1000, true, false, "first tour, heuristic 1000x1000 from 1,1 (setup included)");
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_ExplorerCount5x5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExplorerFirstTour5x6)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,7 @@ double PeakMegabytes()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -28,7 +28,7 @@ size_t HeapInUse() { return mallinfo2().uordblks; }
 
 double MicrosecondsPer(qint64 nanoseconds, int count) { return double(nanoseconds) / 1000.0 / count; }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -57,7 +57,7 @@ double Window(TfrmKnightsMain& window, bool animate, bool text, bool progress)
     return 2.0 * window.GetBoard()->GetPlacementCount() / seconds;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -73,4 +73,4 @@ struct Answer : Result {
     bool MemoryBound = false;  // the frontier stopped at MaxBytes
 };
 
-} // namespace TourCounter
+}  // namespace TourCounter

@@ -67,4 +67,4 @@ template <class Key> struct ClosedPacked {
     }
 };
 
-} // namespace FrontierCodes
+}  // namespace FrontierCodes

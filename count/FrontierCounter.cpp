@@ -766,7 +766,7 @@ TourCounter::Result CountByFrontier(const TourCounter::Settings& settings)
     return wide.Overflow ? CountWith<Wide, Wide>(settings) : wide;
 }
 
-} // namespace
+}  // namespace
 
 bool FrontierCounter::Takes(int32_t rows, int32_t columns) { return rows >= 1 && columns >= 1 && std::min(rows, columns) <= MaxWidth; }
 

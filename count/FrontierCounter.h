@@ -20,4 +20,4 @@ constexpr int32_t MaxWidth = 12;  // the shorter side: a window of 26 squares
 bool Takes(int32_t rows, int32_t columns);
 TourCounter::Result Count(const TourCounter::Settings& settings);
 
-} // namespace FrontierCounter
+}  // namespace FrontierCounter

@@ -63,4 +63,4 @@ struct Room {
     uint32_t One, Two, Three, OutOne, OutTwo, OutThree;
 };
 
-} // namespace Counting
+}  // namespace Counting

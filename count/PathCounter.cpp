@@ -229,7 +229,7 @@ private:
     bool FStopped = false;
 };
 
-} // namespace
+}  // namespace
 
 bool PathCounter::Takes(int32_t rows, int32_t columns)
 {

@@ -50,4 +50,4 @@ private:
     uint32_t FLayer = 0;
 };
 
-} // namespace Counting
+}  // namespace Counting

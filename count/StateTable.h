@@ -233,4 +233,4 @@ private:
     std::vector<size_t> FFill;
 };
 
-} // namespace Counting
+}  // namespace Counting

@@ -133,7 +133,7 @@ TablePool& Pool()
     return pool;
 }
 
-} // namespace
+}  // namespace
 
 size_t TableBytes(size_t bytes)
 {
@@ -163,4 +163,4 @@ void Release(void* memory, size_t bytes)
 
 void KeepFreedTables() { Pool().Enable(); }
 
-} // namespace Counting
+}  // namespace Counting

@@ -22,4 +22,4 @@ size_t TableBytes(size_t bytes);
 void* AllocateZeroed(size_t bytes, uint64_t limit);
 void Release(void* memory, size_t bytes);
 
-} // namespace Counting
+}  // namespace Counting

@@ -25,7 +25,7 @@ bool WalkIsFaster(int32_t rows, int32_t columns, bool closed)
     return squares <= 25 || (squares <= 30 && std::min(rows, columns) >= 5);
 }
 
-} // namespace
+}  // namespace
 
 bool TourCounter::Takes(Method method, int32_t rows, int32_t columns)
 {

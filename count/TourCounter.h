@@ -36,4 +36,4 @@ Result Count(const Settings& settings);
 void KeepFreedMemory();
 std::string ToString(TourCount value);
 
-} // namespace TourCounter
+}  // namespace TourCounter

@@ -11,4 +11,4 @@ namespace WalkCounter {
 // Directed tours from the start, or added up over every start.
 TourCounter::Answer Count(const TourCounter::Question& question);
 
-} // namespace WalkCounter
+}  // namespace WalkCounter

@@ -44,4 +44,4 @@ constexpr NoClosedTour WhyNoClosedTour(int32_t rows, int32_t columns)
 }
 constexpr bool HasClosedTour(int32_t rows, int32_t columns) { return WhyNoClosedTour(rows, columns) == NoClosedTour::None; }
 
-} // namespace BoardRules
+}  // namespace BoardRules

@@ -274,7 +274,7 @@ std::vector<int32_t> Finish(const Builder& builder, bool turned, int32_t rows, i
     return back;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<int32_t> ClosedTourBuilder::Build(int32_t rows, int32_t columns, int32_t startRow, int32_t startColumn)
 {

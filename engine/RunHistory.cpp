@@ -13,7 +13,7 @@ int32_t DepthOf(uint32_t event)
     return RunHistory::Kind(event >> 24) == RunHistory::Kind::Removed ? move - 1 : move;
 }
 
-} // namespace
+}  // namespace
 
 void RunHistory::Empty(Moment& moment) const
 {

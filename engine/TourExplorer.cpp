@@ -16,7 +16,7 @@ constexpr int32_t OffBoard = -2;
 constexpr int64_t PollMask = (int64_t(1) << 16) - 1;  // signal and limit checks every 65,536 placements
 constexpr int64_t ProgressMask = (int64_t(1) << 22) - 1;
 
-} // namespace
+}  // namespace
 
 TourExplorer::TourExplorer(const Settings& settings) : FSettings(settings)
 {

@@ -92,7 +92,7 @@ void SyncDirectory(const std::string& directory)
     }
 }
 
-} // namespace
+}  // namespace
 
 SafeFile::~SafeFile() { Abandon(); }
 

@@ -28,7 +28,7 @@ const char* MethodName(TourCounter::Method method)
     return "walk";
 }
 
-} // namespace
+}  // namespace
 
 std::string OutcomeLine(const SolveReport& r)
 {

@@ -364,7 +364,7 @@ QImage Icon(int size)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -45,7 +45,7 @@ std::vector<int32_t> SolverGrid(int32_t rows, int32_t columns, int32_t row, int3
     return grid;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ClosedTours, EveryBoardFrom5To30HasOneFromEveryRimSquare)
 {

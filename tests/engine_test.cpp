@@ -432,4 +432,4 @@ TEST(CandidateOrder, KeysCopiedAtCollection)
     EXPECT_FALSE(b < a);
 }
 
-} // namespace
+}  // namespace

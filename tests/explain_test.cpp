@@ -40,7 +40,7 @@ bool RecordGrids(GameBoard*, int32_t* grid, int32_t event, int32_t, int32_t rows
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class ExplainTest : public QObject {
     Q_OBJECT

@@ -145,4 +145,4 @@ TEST(TourExplorer, LargeBoardsNeedNoDeepStackAndStopWhereTold)
     EXPECT_EQ(partial.Placements, 65536);  // the first poll
 }
 
-} // namespace
+}  // namespace

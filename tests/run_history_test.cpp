@@ -86,7 +86,7 @@ const SearchRun Runs[] = {
     {3, 3, 1, 1, false, 0},       // no move from the centre
 };
 
-} // namespace
+}  // namespace
 
 TEST(RunHistory, AMomentIsTheEnginesGridAfterThatEvent)
 {

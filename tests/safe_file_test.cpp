@@ -250,4 +250,4 @@ TEST_F(SafeOutput, FailuresNameTheFileAndTheReasonAndLeaveNothing)
     ExpectNoLeftovers(Dir);
 }
 
-} // namespace
+}  // namespace

@@ -153,7 +153,7 @@ TEST(SolveCommand, FailedWriteIsAnError)
     EXPECT_EQ(Drain(errBuffer, errSize), "knights-solve: could not write the output\n");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -205,7 +205,7 @@ TEST(SolveCommand, RandomArgumentsNeverCrashAndEveryRefusalIsExplained)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -411,4 +411,4 @@ TEST(SolveCommand, CtrlCEndsACountWithItsPartialFigures)
     }
 }
 
-} // namespace
+}  // namespace

@@ -173,7 +173,7 @@ bool ParseArguments(int argc, char** argv)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -42,7 +42,7 @@ std::string Counted(int32_t rows, int32_t columns, TourCounter::Kind kind, int32
     return TourCounter::ToString(result.Tours);
 }
 
-} // namespace
+}  // namespace
 
 TEST(TourCounter, AgreesWithTheWalkOnEverySmallBoardFromEverySquare)
 {

@@ -42,7 +42,7 @@ bool TextOnlyIn(const QImage& image, const QImage& picture, const QRect& box)
     return changedInside;
 }
 
-} // namespace
+}  // namespace
 
 class VisualBoardTest : public QObject {
     Q_OBJECT

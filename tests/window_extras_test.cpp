@@ -35,7 +35,7 @@ QString SolverOutput(std::vector<std::string_view> arguments)
 
 QPoint CentreOf(int row, int column) { return QPoint(column * 40 + 20, row * 40 + 20); }
 
-} // namespace
+}  // namespace
 
 class WindowExtrasTest : public QObject {
     Q_OBJECT

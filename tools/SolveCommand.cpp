@@ -126,7 +126,7 @@ bool OnSolveEvent(GameBoard*, int32_t*, int32_t event, int32_t number, int32_t, 
     return false;
 }
 
-} // namespace
+}  // namespace
 
 const char* SolveUsage()
 {
@@ -544,7 +544,7 @@ std::string OutputError(const SolveOptions& o, SafeFile::Status status, const st
     return status == SafeFile::Status::Exists ? o.Output + " exists; add --force to replace it" : error;
 }
 
-} // namespace
+}  // namespace
 
 int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
 {

@@ -16,7 +16,7 @@ constexpr int Margin = 3;  // between the widget's edge and the plot
 const QColor PlotColour(0x1f, 0x5f, 0xa8);
 const QColor MomentColour(0xe0, 0x70, 0x00);
 
-} // namespace
+}  // namespace
 
 TTimeline::TTimeline(QWidget* parent) : QWidget(parent), FPacer([this] { update(); }, RepaintMilliseconds)
 {

@@ -37,7 +37,7 @@ const QColor CandidateRing(0x1f, 0x5f, 0xa8);
 const QColor NextFill(0xff, 0xaa, 0x28);
 const QColor NextRing(0x96, 0x3c, 0x00);
 
-} // namespace
+}  // namespace
 
 TVisualBoard::TVisualBoard(QWidget* owner)
     : QFrame(owner), FRepaintPacer([this] {
@@ -505,7 +505,7 @@ namespace {
 // A knight's move as one of eight directions: down or up, right or left, two rows or one.
 int DirectionOf(int32_t dr, int32_t dc) { return (dr > 0) * 4 + (dc > 0) * 2 + (std::abs(dr) == 2); }
 
-} // namespace
+}  // namespace
 
 void TVisualBoard::MakePathSprites(qreal ratio) const
 {
