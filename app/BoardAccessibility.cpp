@@ -116,7 +116,8 @@ private:
         const int32_t cell = FRow * FView->GetColumns() + FColumn;
         for (const TCandidateMark& mark : FView->Candidates())
             if (mark.Cell == cell) {
-                what += mark.Next ? Tr(", candidate %1, tried next").arg(mark.Order) : Tr(", candidate %1").arg(mark.Order);
+                what +=
+                    mark.Next ? Tr(", candidate %1, tried next").arg(mark.Order) : Tr(", candidate %1").arg(mark.Order);
                 if (mark.Onward >= 0)
                     what += Tr(", %1 onward moves").arg(mark.Onward);
             }

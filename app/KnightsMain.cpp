@@ -52,7 +52,7 @@ namespace {
 
 constexpr int TrayTipMilliseconds = 100;  // how often the desktop hears of a new tip
 constexpr int ExposeWaitMilliseconds = 250;  // for the desktop to map a restored window
-constexpr int RunStripHeight = 60;  // the timeline and its caption, under the form's panels
+constexpr int RunStripHeight = 60;           // the timeline and its caption, under the form's panels
 
 // A square picture for this screen: the @2x drawing where pixels are dense.
 QImage LoadPicture(const QString& path, qreal ratio)
@@ -195,10 +195,10 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
 
     // Beyond the form: the board's menu, the tray's menu, the keys, the menu
     // bar above the form and the run strip with the timeline under its panels.
-    FBoardMenu = new TBoardMenu({[this] { return static_cast<const GameBoard*>(FBoard.get()); },
-                                 [this] { return FTourFound; }, [this] { return rbHeuristics2->isChecked(); },
-                                 [this] { return FVisualBoard; }},
-                                mmoInfo, this);
+    FBoardMenu =
+        new TBoardMenu({[this] { return static_cast<const GameBoard*>(FBoard.get()); }, [this] { return FTourFound; },
+                        [this] { return rbHeuristics2->isChecked(); }, [this] { return FVisualBoard; }},
+                       mmoInfo, this);
     FTrayMenu = new TTrayMenu(this, tiMinimizer, [this] { tiMinimizerClick(); });
     FShortcuts = new TWindowShortcuts({btnStop, btnPause, btnPlay}, this);
     FShortcuts->WatchMenuKey(mmoInfo);
@@ -240,7 +240,8 @@ void TfrmKnightsMain::MakeRunStrip()
     FTimeline = new TTimeline(pnlRun);
     FTimeline->setObjectName(QStringLiteral("FTimeline"));
     FTimeline->setAccessibleName(tr("Timeline"));
-    FTimeline->setToolTip(tr("The depth of the search at every event: paused or after the end, drag to see any moment"));
+    FTimeline->setToolTip(
+        tr("The depth of the search at every event: paused or after the end, drag to see any moment"));
     auto* strip = new QHBoxLayout(pnlRun);
     strip->setContentsMargins(0, 0, 2, 2);
     strip->setSpacing(0);
@@ -261,7 +262,8 @@ void TfrmKnightsMain::ConnectMenu()
 {
     const TWindowMenu& m = *FMenu;
     connect(m.BoardMenu, &QMenu::aboutToShow, this, [this] { FMenu->CopyBoard->setEnabled(FBoard != nullptr); });
-    connect(m.CopyBoard, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(FBoardMenu->BoardText()); });
+    connect(m.CopyBoard, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(FBoardMenu->BoardText()); });
     connect(m.SavePicture, &QAction::triggered, FBoardMenu, &TBoardMenu::SavePictureWithDialog);
     connect(m.SaveLog, &QAction::triggered, mmoInfo, &TInfoMemo::SaveWithDialog);
     connect(m.Quit, &QAction::triggered, this, &QWidget::close);
@@ -648,7 +650,8 @@ void TfrmKnightsMain::Announce(const QString& what)
     // A screen reader hears of the board's new description (the setter
     // itself tells no one).
     FVisualBoard->setAccessibleDescription(
-        tr("%1 by %2 board").arg(FVisualBoard->GetRows()).arg(FVisualBoard->GetColumns()) + QStringLiteral(". ") + what);
+        tr("%1 by %2 board").arg(FVisualBoard->GetRows()).arg(FVisualBoard->GetColumns()) + QStringLiteral(". ")
+        + what);
     QAccessibleEvent changed(FVisualBoard, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }

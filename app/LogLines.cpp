@@ -70,7 +70,8 @@ qsizetype TLogLines::SetMaximum(qsizetype lines)
 int TLogLines::StepLength(uint64_t line)
 {
     const int middle = int(KindOf(line) == PlacingLine ? PlacingMiddle.size() : RemovingMiddle.size());
-    return int(MoveHead.size()) + Digits(NumberOf(line)) + middle + Digits(RowOf(line)) + 1 + Digits(ColumnOf(line)) + 1;
+    return int(MoveHead.size()) + Digits(NumberOf(line)) + middle + Digits(RowOf(line)) + 1 + Digits(ColumnOf(line))
+        + 1;
 }
 
 bool TLogLines::Append(uint64_t line, int length)

@@ -32,7 +32,8 @@ public:
     int LongestLine() const { return FLongestLine; }  // in characters
     qint64 Dropped() const { return FDropped; }
     QString PlainText() const;
-    template <class Sink> void ForEachLine(qsizetype first, qsizetype last, Sink&& sink) const
+    template <class Sink>
+    void ForEachLine(qsizetype first, qsizetype last, Sink&& sink) const
     {
         for (qsizetype i = std::max<qsizetype>(0, first); i <= last && i < Count(); ++i)
             sink(LineText(i));
@@ -54,13 +55,13 @@ private:
     bool Append(uint64_t line, int length);
     void DropOldest();
 
-    std::deque<uint64_t> FLines;     // a step's four numbers, or an index into FTexts
-    std::vector<QString> FTexts;     // the lines that are not steps (few: the ends)
+    std::deque<uint64_t> FLines;  // a step's four numbers, or an index into FTexts
+    std::vector<QString> FTexts;  // the lines that are not steps (few: the ends)
     qsizetype FMaximumLines = DefaultMaximumLines;
     qint64 FDropped = 0;
-    qint64 FFirstLine = 0;           // absolute number of FLines.front()
-    std::deque<qint64> FBlockStarts; // absolute character offset of every 4096th absolute line
-    qint64 FBlockBase = 0;           // absolute block number of FBlockStarts.front()
-    qint64 FCharactersTotal = 0;     // absolute offset after the last line
+    qint64 FFirstLine = 0;            // absolute number of FLines.front()
+    std::deque<qint64> FBlockStarts;  // absolute character offset of every 4096th absolute line
+    qint64 FBlockBase = 0;            // absolute block number of FBlockStarts.front()
+    qint64 FCharactersTotal = 0;      // absolute offset after the last line
     int FLongestLine = 0;
 };

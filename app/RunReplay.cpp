@@ -94,8 +94,8 @@ std::vector<TCandidateMark> TRunReplay::CandidatesOf(const RunHistory::Moment& m
         return marks;
     const int32_t columns = FHistory.Columns(), knight = moment.KnightCell();
     GameBoard::CandidateList list;
-    FGeometry->CandidatesOnPath(moment.Grid.data(), GameBoard::Position(knight / columns, knight % columns), FHeuristics,
-                                list);
+    FGeometry->CandidatesOnPath(moment.Grid.data(), GameBoard::Position(knight / columns, knight % columns),
+                                FHeuristics, list);
     // Those tried already from this square are behind the search: it goes on after the last.
     bool after = moment.TriedNext() == -1;
     for (const GameBoard::Position& candidate : list) {
@@ -193,6 +193,7 @@ QString TRunReplay::KnightText(bool capital) const
     if (!FActive || moment.Depth == 0)
         return capital ? tr("No knight on the board") : tr("no knight on the board");
     const int32_t columns = FHistory.Columns(), knight = moment.KnightCell();
-    const QString text = capital ? tr("Knight on row %1, column %2, move %3") : tr("knight on row %1, column %2, move %3");
+    const QString text =
+        capital ? tr("Knight on row %1, column %2, move %3") : tr("knight on row %1, column %2, move %3");
     return text.arg(knight / columns + 1).arg(knight % columns + 1).arg(moment.Depth);
 }

@@ -82,11 +82,11 @@ private:
     RunHistory FHistory;
     std::unique_ptr<GameBoard> FGeometry;  // the move table and centre distances of the board
     bool FHeuristics = true;
-    bool FActive = false;     // recording a search that fits the board shown
+    bool FActive = false;  // recording a search that fits the board shown
     bool FRecording = true;
     bool FCandidatesShown = false;
-    int64_t FDrawn = 0;       // events the board's present drawing shows
-    int64_t FShown = -1;      // the past moment shown, -1 the present
+    int64_t FDrawn = 0;          // events the board's present drawing shows
+    int64_t FShown = -1;         // the past moment shown, -1 the present
     RunHistory::Moment FMoment;  // that moment
     std::function<bool()> FMayBrowse;
     std::function<bool()> FValuesShown;

@@ -37,9 +37,7 @@ bool TWindowShortcuts::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     switch (key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        FSpeedButtons[index]->click();
-        return true;
+    case Qt::Key_Enter: FSpeedButtons[index]->click(); return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
         if (index > 0)
@@ -50,8 +48,7 @@ bool TWindowShortcuts::eventFilter(QObject* watched, QEvent* event)
         if (index + 1 < FSpeedButtons.size())
             FSpeedButtons[index + 1]->setFocus(Qt::TabFocusReason);
         return true;
-    default:
-        return QObject::eventFilter(watched, event);
+    default: return QObject::eventFilter(watched, event);
     }
 }
 

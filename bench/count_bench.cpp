@@ -136,8 +136,9 @@ void Threads()
         const Timed two = Best(job.Size, job.Kind, 2);
         const double publicFastest = job.Public2 > 0 ? std::min(job.Public1, job.Public2) : job.Public1;
         std::printf("%-24s %16s %9s %10.6f %10.6f %7.2fx %8.1fx %8.1fx\n", job.Name,
-                    TourCounter::ToString(one.Result.Tours).c_str(), one.Result.Used == TourCounter::Method::Pruned ? "pruned" : "frontier",
-                    one.Seconds, two.Seconds, one.Seconds / two.Seconds, job.Public1 / one.Seconds,
+                    TourCounter::ToString(one.Result.Tours).c_str(),
+                    one.Result.Used == TourCounter::Method::Pruned ? "pruned" : "frontier", one.Seconds, two.Seconds,
+                    one.Seconds / two.Seconds, job.Public1 / one.Seconds,
                     publicFastest / std::min(one.Seconds, two.Seconds));
     }
     std::printf("(method: the one knights-solve picks, which is quicker on the board; the pruned walk takes one thread.\n"

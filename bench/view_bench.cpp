@@ -141,6 +141,7 @@ int main(int argc, char** argv)
     std::printf("board memory, every square with its own copy: %.2f MB  (goal <= 12 MB)\n",
                 double(boardBytes) / (1024.0 * 1024.0));
     std::printf("step along a tour, painted at once, path off: %.1f us\n", pathOff);
-    std::printf("                                    path on:  %.1f us   (%.2f x off; goal <= 2)\n", pathOn, pathOn / pathOff);
+    std::printf("                                    path on:  %.1f us   (%.2f x off; goal <= 2)\n", pathOn,
+                pathOn / pathOff);
     return 0;
 }

@@ -141,7 +141,8 @@ int main(int argc, char** argv)
     uint64_t seed = 12345;
     for (int i = 0; i < 40; ++i) {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-        const int64_t moment = history.FirstKept() + int64_t((seed >> 11) % uint64_t(history.EventCount() - history.FirstKept()));
+        const int64_t moment =
+            history.FirstKept() + int64_t((seed >> 11) % uint64_t(history.EventCount() - history.FirstKept()));
         QElapsedTimer clock;
         clock.start();
         window.Timeline()->ChooseMoment(moment);
@@ -149,10 +150,12 @@ int main(int argc, char** argv)
         showMs.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::sort(showMs.begin(), showMs.end());
-    std::printf("history of %lld events (%lld kept, %.1f MB): a moment shown and painted in %.2f ms median, %.2f ms at most "
-                "(goal <= 50 ms)\n",
-                static_cast<long long>(history.EventCount()), static_cast<long long>(history.EventCount() - history.FirstKept()),
-                double(history.MemoryBytes()) / (1024.0 * 1024.0), showMs[showMs.size() / 2], showMs.back());
+    std::printf(
+        "history of %lld events (%lld kept, %.1f MB): a moment shown and painted in %.2f ms median, %.2f ms at most "
+        "(goal <= 50 ms)\n",
+        static_cast<long long>(history.EventCount()),
+        static_cast<long long>(history.EventCount() - history.FirstKept()),
+        double(history.MemoryBytes()) / (1024.0 * 1024.0), showMs[showMs.size() / 2], showMs.back());
     window.Replay()->ReturnToPresent();
 
     // The slowest speed, 300 ms a drawn step: how late a timer tick, a posted
@@ -175,12 +178,15 @@ int main(int argc, char** argv)
         // A question as it comes from the accessibility bus: queued behind
         // whatever the window is doing, answered when the loop reaches it.
         const qint64 asked = clock.elapsed();
-        QMetaObject::invokeMethod(&window, [&, asked] {
-            QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.GetVisualBoard());
-            for (int i = 0; i < board->childCount(); ++i)
-                (void)board->child(i)->text(QAccessible::Name);
-            worstAnswer = std::max(worstAnswer, clock.elapsed() - asked);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window,
+            [&, asked] {
+                QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.GetVisualBoard());
+                for (int i = 0; i < board->childCount(); ++i)
+                    (void)board->child(i)->text(QAccessible::Name);
+                worstAnswer = std::max(worstAnswer, clock.elapsed() - asked);
+            },
+            Qt::QueuedConnection);
     });
     QTimer::singleShot(3000, &window, [&] { window.btnStop->click(); });
     clock.start();

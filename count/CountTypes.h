@@ -26,10 +26,10 @@ struct Settings {
     int32_t Columns = 5;
     Kind Count = Kind::OpenFromSquare;
     Method Using = Method::Fastest;
-    int32_t StartRow = 0;     // zero-based; for OpenFromSquare
+    int32_t StartRow = 0;  // zero-based; for OpenFromSquare
     int32_t StartColumn = 0;
-    uint64_t MaxBytes = 0;    // stop before the layers' tables would take more memory; 0: no bound
-    int32_t Threads = 0;      // 0: one a core
+    uint64_t MaxBytes = 0;  // stop before the layers' tables would take more memory; 0: no bound
+    int32_t Threads = 0;    // 0: one a core
     const volatile std::sig_atomic_t* Interrupt = nullptr;
     std::function<void(int32_t square, int32_t squares, uint64_t states)> Progress;
     // The pruned walk's: the walk it is on (one for each kind of start and
@@ -39,13 +39,13 @@ struct Settings {
 
 struct Result {
     Method Used = Method::Fastest;  // the counter that counted: never Fastest
-    bool Complete = false;       // false: stopped by a bound, an interrupt or an overflow
-    bool Overflow = false;       // the count passes 2^128 - 1
+    bool Complete = false;          // false: stopped by a bound, an interrupt or an overflow
+    bool Overflow = false;          // the count passes 2^128 - 1
     TourCount Tours = 0;
-    uint64_t LargestLayer = 0;   // the frontier's: states in its largest layer
-    int32_t SquaresDone = 0;     // the frontier's: squares decided when it stopped
-    uint64_t Positions = 0;      // the pruned walk's: positions searched
-    int64_t Placements = 0;      // the walk's: every placement it made
+    uint64_t LargestLayer = 0;  // the frontier's: states in its largest layer
+    int32_t SquaresDone = 0;    // the frontier's: squares decided when it stopped
+    uint64_t Positions = 0;     // the pruned walk's: positions searched
+    int64_t Placements = 0;     // the walk's: every placement it made
 };
 
 // What knights-solve and the window ask: tours from a square or over every
@@ -53,14 +53,14 @@ struct Result {
 struct Question {
     int32_t Rows = 8;
     int32_t Columns = 8;
-    int32_t StartRow = 0;     // zero-based; unused over all starts
+    int32_t StartRow = 0;  // zero-based; unused over all starts
     int32_t StartColumn = 0;
-    bool Closed = false;      // tours that end a knight's move from their start
-    bool AllStarts = false;   // from every square, added up
+    bool Closed = false;     // tours that end a knight's move from their start
+    bool AllStarts = false;  // from every square, added up
     Method Using = Method::Fastest;
-    bool Heuristics = true;   // the walk's order: the count is the same either way, the placements to a bound not
-    uint64_t MaxBytes = 0;    // the frontier's tables; 0: no bound
-    int32_t Threads = 0;      // the frontier's; 0: one a core
+    bool Heuristics = true;     // the walk's order: the count is the same either way, the placements to a bound not
+    uint64_t MaxBytes = 0;      // the frontier's tables; 0: no bound
+    int32_t Threads = 0;        // the frontier's; 0: one a core
     int64_t MaxPlacements = 0;  // the walk's; 0: no bound
     const volatile std::sig_atomic_t* Interrupt = nullptr;
     std::function<void(int32_t square, int32_t squares, uint64_t states)> Progress;

@@ -22,7 +22,8 @@ constexpr uint8_t Empty = 0, Full = 1, Loose = 2, FirstLabel = 3, LabelLimit = 1
 // second end as the piece it closes (three bits: eight pieces at most), and
 // the done flag: at most 59 bits, a table slot of 16 bytes instead of 24.
 // The flag sits two bits past the squares, where the counter keeps it.
-template <class Key> struct ClosedPacked {
+template <class Key>
+struct ClosedPacked {
     using Stored = uint64_t;
     static constexpr int MaxSquares = 17, PackedDone = 58;
     explicit ClosedPacked(int window) : Squares(window - 1), DoneBit(4 * (window - 1) + 2) {}

@@ -170,8 +170,8 @@ private:
     struct Step {
         int8_t Forward[4];
         int8_t ForwardCount = 0;
-        bool FreshFree = false;    // the square entering the window is on the board
-        bool Mirror = false;       // the window after the step is two whole rows
+        bool FreshFree = false;  // the square entering the window is on the board
+        bool Mirror = false;     // the window after the step is two whole rows
         uint32_t Neighbours[MaxWindow] = {};
         int8_t OutsideCount = 0;
         uint32_t OutsideNeighbours[MaxWindow] = {};
@@ -235,7 +235,7 @@ private:
             // state and its mirror image can be merged, where the count does
             // not single out a start square.
             step.Mirror = base % n == 0 && FStart < 0;
-            auto further = [&](uint32_t (&atLeast)[3], int i, int count) {
+            auto further = [&](uint32_t(&atLeast)[3], int i, int count) {
                 for (int level = 0; level < std::min(count, 3); ++level)
                     atLeast[level] |= uint32_t(1) << i;
             };
@@ -308,7 +308,8 @@ private:
 #if defined(KNIGHTS_COUNTER_CLONES)
     [[gnu::flatten, gnu::target_clones("arch=x86-64-v3", "default")]]
 #endif
-    void Expand(const Table<Stored, Tally>& input, Outbox<Stored, Tally>& out, ShapeMemo& memo) const
+    void
+    Expand(const Table<Stored, Tally>& input, Outbox<Stored, Tally>& out, ShapeMemo& memo) const
     {
         constexpr size_t Ahead = 8;
         struct Read {
@@ -568,8 +569,8 @@ private:
     // The room of squares past the window before any open square is counted.
     static Room StartingRoom(const Step& step)
     {
-        return {step.BeyondAtLeast[0], step.BeyondAtLeast[1], step.BeyondAtLeast[2], step.OutsideBeyondAtLeast[0],
-                step.OutsideBeyondAtLeast[1], step.OutsideBeyondAtLeast[2]};
+        return {step.BeyondAtLeast[0],        step.BeyondAtLeast[1],        step.BeyondAtLeast[2],
+                step.OutsideBeyondAtLeast[0], step.OutsideBeyondAtLeast[1], step.OutsideBeyondAtLeast[2]};
     }
     // Each open square gives one move's room to each of its neighbours; a
     // square wants two at most, so "at least three" is as far as it counts.
@@ -655,11 +656,10 @@ private:
         const uint32_t one2 = rest.One, two2 = rest.Two, outOne2 = rest.OutOne, outTwo2 = rest.OutTwo;
         const uint32_t askers = (tight & ~start) | short1, outAskers = (outTight & ~outStart) | outShort1;
         const uint32_t others = s.Open & ~askers & ~start, outOthers = outside & ~outAskers & ~outStart;
-        const int units = excess + Few(others & ((wantsOne & ~one2) | (wantsTwo & ~two2))) +
-                          Few(others & wantsTwo & ~one2) + Few(outOthers & ~outTwo2) + Few(outOthers & ~outOne2);
+        const int units = excess + Few(others & ((wantsOne & ~one2) | (wantsTwo & ~two2)))
+            + Few(others & wantsTwo & ~one2) + Few(outOthers & ~outTwo2) + Few(outOthers & ~outOne2);
         return units <= endsLeft;
     }
-
 
     // The state of the mirror image: each of the window's two rows reversed
     // (the two squares after them are always free), labels renumbered; where
@@ -685,10 +685,7 @@ private:
     }
     // The window squares that hold a label (a code of three or more), as the
     // top bit of each one's four.
-    Key Labelled(Key codes) const
-    {
-        return ((codes >> 2) | (codes >> 3) | (codes & codes >> 1)) << 3 & FHighBits;
-    }
+    Key Labelled(Key codes) const { return ((codes >> 2) | (codes >> 3) | (codes & codes >> 1)) << 3 & FHighBits; }
 
     // The window without its last square (always free), labels renumbered in
     // order of first appearance so that equal states have equal keys; then
@@ -696,8 +693,7 @@ private:
     Key Encode(const Work<Key>& s) const
     {
         const Key codes = s.Codes & FStoredMask;
-        return Relabelled(codes, Labelled(codes)) | (Key(s.Ends) << FEndsShift) |
-               (Key(s.Done) << (FEndsShift + 2));
+        return Relabelled(codes, Labelled(codes)) | (Key(s.Ends) << FEndsShift) | (Key(s.Done) << (FEndsShift + 2));
     }
     // Labels renumbered in order of first appearance, a piece at a time: the
     // first labelled square not yet renamed gives the label, and every square
@@ -768,7 +764,10 @@ TourCounter::Result CountByFrontier(const TourCounter::Settings& settings)
 
 }  // namespace
 
-bool FrontierCounter::Takes(int32_t rows, int32_t columns) { return rows >= 1 && columns >= 1 && std::min(rows, columns) <= MaxWidth; }
+bool FrontierCounter::Takes(int32_t rows, int32_t columns)
+{
+    return rows >= 1 && columns >= 1 && std::min(rows, columns) <= MaxWidth;
+}
 
 TourCounter::Result FrontierCounter::Count(const TourCounter::Settings& settings)
 {

@@ -15,7 +15,8 @@ using namespace FrontierCodes;
 constexpr int MaxWindow = 26;  // 25 stored squares and the flags fit 128 bits
 
 // Nibble arithmetic on a packed window, for either width of key.
-template <class Key> constexpr Key Repeat(uint8_t nibble, int count)
+template <class Key>
+constexpr Key Repeat(uint8_t nibble, int count)
 {
     Key out = 0;
     for (int i = 0; i < count; ++i)
@@ -23,11 +24,15 @@ template <class Key> constexpr Key Repeat(uint8_t nibble, int count)
     return out;
 }
 inline int LowestBit(uint64_t x) { return std::countr_zero(x); }
-inline int LowestBit(Wide x) { return uint64_t(x) ? std::countr_zero(uint64_t(x)) : 64 + std::countr_zero(uint64_t(x >> 64)); }
+inline int LowestBit(Wide x)
+{
+    return uint64_t(x) ? std::countr_zero(uint64_t(x)) : 64 + std::countr_zero(uint64_t(x >> 64));
+}
 
 // A state being worked on: the window packed four bits a square, with masks
 // of its free, loose and still open (not full) squares, one bit a square.
-template <class Key> struct Work {
+template <class Key>
+struct Work {
     Key Codes;
     uint32_t Open, Free, Loose;
     int Ends;   // path ends decided: 0 none, 1 one on the corners' colour, 3 one on the other, 2 two
@@ -50,7 +55,8 @@ template <class Key> struct Work {
 };
 
 // How a state is kept in the tables: as it is worked on, or smaller.
-template <class Key> struct AsIs {
+template <class Key>
+struct AsIs {
     using Stored = Key;
     explicit AsIs(int) {}
     Key Pack(Key key) const { return key; }

@@ -60,7 +60,7 @@ public:
                 for (int c = 0; c < FColumns; ++c)
                     if (const int alike = Alike(Square(r, c)); alike > 0 && CanEnd(r, c))
                         AddFirstMoves(Square(r, c), alike, starts);
-            tours = Walk(starts) / 2;  // each path from either end
+            tours = Walk(starts) / 2;   // each path from either end
         } else if (squares % 2 == 0) {  // a cycle on the knight's two colours has even length
             tours = Walk(CycleStarts());
         }

@@ -37,7 +37,10 @@ struct Budget {
         return true;
     }
     void Give(uint64_t bytes) { Used.fetch_sub(bytes); }
-    bool Stopped() const { return TooLarge.load(std::memory_order_relaxed) || Overflow.load(std::memory_order_relaxed); }
+    bool Stopped() const
+    {
+        return TooLarge.load(std::memory_order_relaxed) || Overflow.load(std::memory_order_relaxed);
+    }
 };
 
 inline uint64_t Mix(uint64_t h)

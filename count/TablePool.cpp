@@ -135,10 +135,7 @@ TablePool& Pool()
 
 }  // namespace
 
-size_t TableBytes(size_t bytes)
-{
-    return Pool().Enabled() ? TablePool::Rounded(bytes) : bytes;
-}
+size_t TableBytes(size_t bytes) { return Pool().Enabled() ? TablePool::Rounded(bytes) : bytes; }
 void* AllocateZeroed(size_t bytes, uint64_t limit)
 {
     if (bytes < LargeTable)

@@ -50,15 +50,17 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
     if (BoardRules::IsLoneSquare(settings.Rows, settings.Columns)) {
         // The knight set down is a tour from its square, and no cycle: no counter needed.
         Result result;
-        result.Used = settings.Using == Method::Fastest || settings.Using == Method::Walk ? Method::Pruned : settings.Using;
+        result.Used =
+            settings.Using == Method::Fastest || settings.Using == Method::Walk ? Method::Pruned : settings.Using;
         result.Complete = true;
         result.Tours = settings.Count == Kind::ClosedUndirected ? 0 : 1;
         return result;
     }
     Method method = settings.Using;
     if (method == Method::Fastest || method == Method::Walk)
-        method = WalkIsFaster(settings.Rows, settings.Columns, settings.Count == Kind::ClosedUndirected) ? Method::Pruned
-                                                                                                       : Method::Frontier;
+        method = WalkIsFaster(settings.Rows, settings.Columns, settings.Count == Kind::ClosedUndirected)
+            ? Method::Pruned
+            : Method::Frontier;
     return method == Method::Pruned ? PathCounter::Count(settings) : FrontierCounter::Count(settings);
 }
 

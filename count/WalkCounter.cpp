@@ -8,7 +8,8 @@ TourCounter::Answer WalkCounter::Count(const TourCounter::Question& q)
     TourCounter::Answer answer;
     answer.Used = TourCounter::Method::Walk;
     const int32_t firstRow = q.AllStarts ? 0 : q.StartRow, lastRow = q.AllStarts ? q.Rows - 1 : q.StartRow;
-    const int32_t firstColumn = q.AllStarts ? 0 : q.StartColumn, lastColumn = q.AllStarts ? q.Columns - 1 : q.StartColumn;
+    const int32_t firstColumn = q.AllStarts ? 0 : q.StartColumn,
+                  lastColumn = q.AllStarts ? q.Columns - 1 : q.StartColumn;
     for (int32_t row = firstRow; row <= lastRow; ++row)
         for (int32_t column = firstColumn; column <= lastColumn; ++column) {
             TourExplorer::Settings s;
@@ -28,7 +29,8 @@ TourCounter::Answer WalkCounter::Count(const TourCounter::Question& q)
             const TourExplorer::Result result = TourExplorer(s).Run();
             answer.Placements += result.Placements;
             answer.Tours += TourCount(result.Tours);
-            if (result.Ending == TourExplorer::Outcome::Interrupted || result.Ending == TourExplorer::Outcome::Stopped) {
+            if (result.Ending == TourExplorer::Outcome::Interrupted
+                || result.Ending == TourExplorer::Outcome::Stopped) {
                 answer.Interrupted = result.Ending == TourExplorer::Outcome::Interrupted;
                 return answer;
             }

@@ -27,8 +27,8 @@ constexpr bool IsLoneSquare(int32_t rows, int32_t columns) { return rows == 1 &&
 // Why a board has no closed tour (Schwenk's rule), or None where it has one.
 enum class NoClosedTour {
     None,
-    BothSidesOdd,      // a knight changes colour at every move: an odd board's cycle cannot close
-    SideOf1Or2Or4,     // too narrow to turn round, or (4) every tour would need two ends on one rim
+    BothSidesOdd,   // a knight changes colour at every move: an odd board's cycle cannot close
+    SideOf1Or2Or4,  // too narrow to turn round, or (4) every tour would need two ends on one rim
     ThreeBy4Or6Or8,
 };
 constexpr NoClosedTour WhyNoClosedTour(int32_t rows, int32_t columns)
@@ -42,6 +42,9 @@ constexpr NoClosedTour WhyNoClosedTour(int32_t rows, int32_t columns)
         return NoClosedTour::ThreeBy4Or6Or8;
     return NoClosedTour::None;
 }
-constexpr bool HasClosedTour(int32_t rows, int32_t columns) { return WhyNoClosedTour(rows, columns) == NoClosedTour::None; }
+constexpr bool HasClosedTour(int32_t rows, int32_t columns)
+{
+    return WhyNoClosedTour(rows, columns) == NoClosedTour::None;
+}
 
 }  // namespace BoardRules

@@ -6,12 +6,12 @@
 #if defined(KNIGHTS_CHECKS) && KNIGHTS_CHECKS
 #include <cstdio>
 #include <cstdlib>
-#define KNIGHTS_CHECK(condition, what)                                                                   \
-    do {                                                                                                 \
-        if (!(condition)) {                                                                              \
-            std::fprintf(stderr, "%s:%d: invariant broken: %s (%s)\n", __FILE__, __LINE__, what, #condition); \
-            std::abort();                                                                                \
-        }                                                                                                \
+#define KNIGHTS_CHECK(condition, what)                                                                                 \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: invariant broken: %s (%s)\n", __FILE__, __LINE__, what, #condition);          \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 #else
 #define KNIGHTS_CHECK(condition, what) ((void)0)

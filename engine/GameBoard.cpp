@@ -63,7 +63,8 @@ bool GameBoard::Step(const Position& square, int32_t move)
 {
     ++PlacementCount;
     int32_t& cell = GridRows[square.Row][square.Column];
-    KNIGHTS_CHECK(cell == -1 && move >= 1 && move <= Rows * Columns, "a free square is placed, at a move number of the board");
+    KNIGHTS_CHECK(cell == -1 && move >= 1 && move <= Rows * Columns,
+                  "a free square is placed, at a move number of the board");
     cell = move;
     if constexpr (Heuristic)
         UpdateAccessibility(square, true);
@@ -103,7 +104,8 @@ bool GameBoard::Step(const Position& square, int32_t move)
         // lets the compiler lay the eight tries out flat, the search's hottest loop.
 #pragma GCC unroll 8
         for (int32_t k = 0; k < KnightMoveCount; ++k) {
-            const Position next(square.Row + BoardRules::KnightMoves[k].Row, square.Column + BoardRules::KnightMoves[k].Column);
+            const Position next(square.Row + BoardRules::KnightMoves[k].Row,
+                                square.Column + BoardRules::KnightMoves[k].Column);
             if (!CanVisit(next))
                 continue;
             if (Step<Heuristic, Reporting>(next, move + 1))
@@ -168,7 +170,8 @@ void GameBoard::UpdateAccessibility(const Position& square, bool placing)
         const Position target(square.Row + KnightMoves[k].Row, square.Column + KnightMoves[k].Column);
         if (IsOnBoard(target)) {
             counts[size_t(target.Row) * Columns + target.Column] += change;
-            KNIGHTS_CHECK(counts[size_t(target.Row) * Columns + target.Column] >= 0, "an accessibility count stays at 0 or more");
+            KNIGHTS_CHECK(counts[size_t(target.Row) * Columns + target.Column] >= 0,
+                          "an accessibility count stays at 0 or more");
         }
     }
 }
@@ -216,7 +219,8 @@ void GameBoard::CandidatesOnPath(const int32_t* grid, const Position& from, bool
         // less its neighbours on the path.
         target.Accessibility = 0;
         for (int32_t j = 0; j < KnightMoveCount; ++j)
-            target.Accessibility += free(Position(target.Row + KnightMoves[j].Row, target.Column + KnightMoves[j].Column));
+            target.Accessibility +=
+                free(Position(target.Row + KnightMoves[j].Row, target.Column + KnightMoves[j].Column));
         target.CentreDistance = CentreDistance[size_t(target.Row) * Columns + target.Column];
         candidates.Append(target);
     }

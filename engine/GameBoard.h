@@ -91,8 +91,7 @@ public:
     // instead of this board's own: the order the search made when it placed
     // `from`, since the squares of the path then were those of `grid`. The
     // counts are the free knight neighbours on that grid.
-    void CandidatesOnPath(const int32_t* grid, const Position& from, bool heuristics,
-                          CandidateList& candidates) const;
+    void CandidatesOnPath(const int32_t* grid, const Position& from, bool heuristics, CandidateList& candidates) const;
 
 private:
     template <bool Heuristic, bool Reporting>

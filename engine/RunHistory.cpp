@@ -28,7 +28,8 @@ void RunHistory::Empty(Moment& moment) const
 
 void RunHistory::Start(int32_t rows, int32_t columns)
 {
-    KNIGHTS_CHECK(rows >= 1 && columns >= 1 && int64_t(rows) * columns <= MaxCells, "a history's board fits its events");
+    KNIGHTS_CHECK(rows >= 1 && columns >= 1 && int64_t(rows) * columns <= MaxCells,
+                  "a history's board fits its events");
     FRows = rows;
     FColumns = columns;
     std::deque<std::unique_ptr<Page>>().swap(FPages);

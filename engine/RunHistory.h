@@ -29,9 +29,9 @@ public:
 
     // A moment of the search: the path as it stood after some number of events.
     struct Moment {
-        int64_t Events = 0;       // events before it, the dropped ones included
-        int64_t Placements = 0;   // placements among them, take-backs not counted
-        int32_t Depth = 0;        // the knight's move number; 0 before the first placement
+        int64_t Events = 0;         // events before it, the dropped ones included
+        int64_t Placements = 0;     // placements among them, take-backs not counted
+        int32_t Depth = 0;          // the knight's move number; 0 before the first placement
         std::vector<int32_t> Grid;  // rows x columns, -1 free, else the move number
         std::vector<int32_t> Path;  // the square of each move, 1 to Depth (index 0 unused)
         // Per move number m, the square last tried as move m since move m - 1

@@ -47,7 +47,8 @@ std::string OutcomeLine(const SolveReport& r)
                 + std::to_string(int64_t(r.Options.Rows) * r.Options.Columns) + layer;
         }
         case TourCounter::Method::Pruned:
-            return "Tours: " + tours + PartialMark(c) + "\nPositions searched: " + std::to_string(c.Positions) + PartialMark(c);
+            return "Tours: " + tours + PartialMark(c) + "\nPositions searched: " + std::to_string(c.Positions)
+                + PartialMark(c);
         case TourCounter::Method::Walk:
         case TourCounter::Method::Fastest: break;
         }
@@ -56,7 +57,8 @@ std::string OutcomeLine(const SolveReport& r)
     if (r.Constructed)
         return "Closed tour constructed (no search).";
     if (r.Options.Closed)
-        return Format(r.Found ? "Closed tour found in %lld moves." : "No closed tour found after %lld moves.", r.Placements);
+        return Format(r.Found ? "Closed tour found in %lld moves." : "No closed tour found after %lld moves.",
+                      r.Placements);
     return Format(r.Found ? "Tour found in %lld moves." : "No tour found after %lld moves.", r.Placements);
 }
 
@@ -83,8 +85,8 @@ std::string JsonReport(const SolveReport& r)
     json += "  \"rows\": " + std::to_string(o.Rows) + ",\n";
     json += "  \"columns\": " + std::to_string(o.Columns) + ",\n";
     json += o.AllStarts ? std::string("  \"start\": \"all\",\n")
-                        : "  \"start\": {\"row\": " + std::to_string(o.StartRow) + ", \"column\": "
-            + std::to_string(o.StartColumn) + "},\n";
+                        : "  \"start\": {\"row\": " + std::to_string(o.StartRow)
+            + ", \"column\": " + std::to_string(o.StartColumn) + "},\n";
     json += std::string("  \"policy\": \"") + (o.Heuristics ? "heuristics" : "static") + "\",\n";
     json += std::string("  \"closed\": ") + (o.Closed ? "true" : "false") + ",\n";
     if (o.Count) {
@@ -93,7 +95,8 @@ std::string JsonReport(const SolveReport& r)
         json += "  \"mode\": \"count\",\n";
         json += std::string("  \"outcome\": \"") + (c.Complete ? "complete" : "partial") + "\",\n";
         json += std::string("  \"method\": \"") + MethodName(c.Used) + "\",\n";
-        json += "  \"tours\": " + (frontier && !c.Complete ? std::string("null") : TourCounter::ToString(c.Tours)) + ",\n";
+        json +=
+            "  \"tours\": " + (frontier && !c.Complete ? std::string("null") : TourCounter::ToString(c.Tours)) + ",\n";
         if (frontier)
             json += "  \"largest_layer\": " + std::to_string(c.LargestLayer) + "\n}\n";
         else if (c.Used == TourCounter::Method::Pruned)
@@ -143,15 +146,19 @@ std::string SvgReport(const SolveReport& r)
     const int32_t pictureWidth = std::max(width, int32_t(longest * 15 / 2) + 8);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(pictureWidth) + "\" height=\""
-        + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(pictureWidth) + " " + std::to_string(height) + "\">\n";
+        + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(pictureWidth) + " " + std::to_string(height)
+        + "\">\n";
     svg += "  <title>" + caption.front() + "</title>\n";
-    svg += "  <rect width=\"" + std::to_string(pictureWidth) + "\" height=\"" + std::to_string(height) + "\" fill=\"#ffffff\"/>\n";
+    svg += "  <rect width=\"" + std::to_string(pictureWidth) + "\" height=\"" + std::to_string(height)
+        + "\" fill=\"#ffffff\"/>\n";
     svg += "  <g id=\"board\" shape-rendering=\"crispEdges\">\n";
-    svg += "    <rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(boardHeight) + "\" fill=\"#ebebeb\"/>\n";
+    svg += "    <rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(boardHeight)
+        + "\" fill=\"#ebebeb\"/>\n";
     for (int32_t row = 0; row < o.Rows; ++row)
         for (int32_t column = (row + 1) % 2; column < o.Columns; column += 2)
-            svg += "    <rect x=\"" + std::to_string(column * side) + "\" y=\"" + std::to_string(row * side) + "\" width=\""
-                + std::to_string(side) + "\" height=\"" + std::to_string(side) + "\" fill=\"#8dc3fc\"/>\n";
+            svg += "    <rect x=\"" + std::to_string(column * side) + "\" y=\"" + std::to_string(row * side)
+                + "\" width=\"" + std::to_string(side) + "\" height=\"" + std::to_string(side)
+                + "\" fill=\"#8dc3fc\"/>\n";
     svg += "  </g>\n";
 
     // The path through the square centres in move order, under the numbers;
@@ -168,8 +175,9 @@ std::string SvgReport(const SolveReport& r)
     auto y = [&](int32_t cell) { return std::to_string((cell / o.Columns) * side + side / 2); };
     if (cellOfMove.size() > 1) {
         const bool closed = o.Closed && r.Found;
-        svg += std::string("  <") + (closed ? "polygon" : "polyline") + " id=\"path\" fill=\"none\" stroke=\"#202020\" stroke-width=\""
-            + std::to_string(std::max(1, side / 16)) + "\" stroke-linejoin=\"round\" points=\"";
+        svg += std::string("  <") + (closed ? "polygon" : "polyline")
+            + " id=\"path\" fill=\"none\" stroke=\"#202020\" stroke-width=\"" + std::to_string(std::max(1, side / 16))
+            + "\" stroke-linejoin=\"round\" points=\"";
         bool first = true;
         for (size_t move = 1; move < cellOfMove.size(); ++move)
             if (cellOfMove[move] >= 0) {
@@ -180,8 +188,8 @@ std::string SvgReport(const SolveReport& r)
         const std::string radius = std::to_string(std::max(2, side / 5));
         svg += "  <circle id=\"start\" cx=\"" + x(cellOfMove[1]) + "\" cy=\"" + y(cellOfMove[1]) + "\" r=\"" + radius
             + "\" fill=\"#2e8b3a\"/>\n";
-        svg += "  <circle id=\"end\" cx=\"" + x(cellOfMove.back()) + "\" cy=\"" + y(cellOfMove.back()) + "\" r=\"" + radius
-            + "\" fill=\"#c0392b\"/>\n";
+        svg += "  <circle id=\"end\" cx=\"" + x(cellOfMove.back()) + "\" cy=\"" + y(cellOfMove.back()) + "\" r=\""
+            + radius + "\" fill=\"#c0392b\"/>\n";
     }
     // Move numbers where the squares are large enough to read them, each on a
     // light halo so that the path crossing it does not hide it.

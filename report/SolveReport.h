@@ -12,13 +12,13 @@
 struct ReportOptions {
     int32_t Rows = 8;
     int32_t Columns = 8;
-    int32_t StartRow = 1;     // one-based
+    int32_t StartRow = 1;  // one-based
     int32_t StartColumn = 1;
     bool AllStarts = false;
     bool Heuristics = true;
     bool Closed = false;
-    bool Count = false;       // a count of tours, not a search for one
-    bool Quiet = false;       // the outcome line only
+    bool Count = false;  // a count of tours, not a search for one
+    bool Quiet = false;  // the outcome line only
 };
 
 struct SolveReport {
@@ -31,7 +31,7 @@ struct SolveReport {
     // figure (the frontier's largest layer, the pruned walk's positions, the
     // walk's placements).
     TourCounter::Answer Counted;
-    std::vector<int32_t> Grid; // a search's: rows x columns, -1 free
+    std::vector<int32_t> Grid;  // a search's: rows x columns, -1 free
 };
 
 std::string OutcomeLine(const SolveReport& report);

@@ -150,7 +150,8 @@ private slots:
         // A board before any search: every square free; the knight once placed.
         w->spnRows->setValue(5);
         board = Of(w->GetVisualBoard());
-        QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Row 1, column 1: free"));
+        QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+                 QStringLiteral("Row 1, column 1: free"));
         w->chkSingleStep->setChecked(true);
         QString knight;
         QTimer::singleShot(0, w.get(), [&] {
@@ -212,7 +213,8 @@ private slots:
         QCOMPARE(described.size(), 4);
         QCOMPARE(described[0], QStringLiteral("8 by 8 board. Paused, knight on row 1, column 1, move 1"));
         QCOMPARE(described[1], QStringLiteral("8 by 8 board. Paused, knight on row 3, column 2, move 2"));
-        QVERIFY2(described[3].startsWith(QStringLiteral("8 by 8 board. Tour found in 64 moves. Knight on row ")), qPrintable(described[3]));
+        QVERIFY2(described[3].startsWith(QStringLiteral("8 by 8 board. Tour found in 64 moves. Knight on row ")),
+                 qPrintable(described[3]));
         QVERIFY(described[3].endsWith(QStringLiteral(", move 64")));
     }
 

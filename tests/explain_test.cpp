@@ -76,7 +76,8 @@ class ExplainTest : public QObject {
     }
 
     // The grid of the moment after `events` events of a search from this square.
-    std::vector<int32_t> EngineGrid(int rows, int columns, int startRow, int startColumn, bool heuristics, int64_t events)
+    std::vector<int32_t> EngineGrid(int rows, int columns, int startRow, int startColumn, bool heuristics,
+                                    int64_t events)
     {
         Recorder = GridRecorder{};
         Recorder.Wanted[events] = {};
@@ -132,7 +133,10 @@ private slots:
             const RunHistory::Moment& now = w->Replay()->History().Present();
             // The path drawn is the path of moves 1 to the knight's, in order.
             if (view->PathLength() != now.Depth)
-                failures << QStringLiteral("delay %1: a path of %2 moves for a knight at move %3").arg(delays).arg(view->PathLength()).arg(now.Depth);
+                failures << QStringLiteral("delay %1: a path of %2 moves for a knight at move %3")
+                                .arg(delays)
+                                .arg(view->PathLength())
+                                .arg(now.Depth);
             for (int move = 1; move <= std::min(now.Depth, view->PathLength()); ++move)
                 if (view->PathCell(move) != now.Path[size_t(move)])
                     failures << QStringLiteral("delay %1: move %2 drawn on the wrong square").arg(delays).arg(move);
@@ -198,7 +202,8 @@ private slots:
                 const QImage screen = Screen();
                 const qreal ratio = qreal(screen.width()) / w->width();
                 const QRect square = view->SquareRect(next.Cell / size, next.Cell % size);
-                const QPoint inDisc = view->mapTo(w.get(), square.topLeft() + QPoint(square.width() / 2 - 7, square.height() * 2 / 5));
+                const QPoint inDisc =
+                    view->mapTo(w.get(), square.topLeft() + QPoint(square.width() / 2 - 7, square.height() * 2 / 5));
                 const QRgb pixel = screen.pixel(inDisc * ratio);
                 misdrawn += !(qRed(pixel) > 200 && qGreen(pixel) > 120 && qBlue(pixel) < 100);
             }

@@ -194,7 +194,8 @@ private slots:
         // its own controls and status bar past the screen's edge.
         SetSize(40, 40);
         const QRect room = w->screen()->availableGeometry();
-        QVERIFY2(room.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+        QVERIFY2(room.contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
         TVisualBoard* view = w->GetVisualBoard();
         QVERIFY(view->Scale() < 1.0);
         QCOMPARE(view->Zoom(), TVisualBoard::TZoom::Fit);
@@ -430,10 +431,12 @@ private slots:
         QTimer::singleShot(450, w.get(), [&] {
             clickPosted = clock.elapsed();
             const QPoint at(5, w->chkLockRC->height() / 2);
-            QCoreApplication::postEvent(w->chkLockRC, new QMouseEvent(QEvent::MouseButtonPress, at, w->chkLockRC->mapToGlobal(at),
-                                                                     Qt::LeftButton, Qt::LeftButton, {}));
-            QCoreApplication::postEvent(w->chkLockRC, new QMouseEvent(QEvent::MouseButtonRelease, at, w->chkLockRC->mapToGlobal(at),
-                                                                     Qt::LeftButton, Qt::NoButton, {}));
+            QCoreApplication::postEvent(w->chkLockRC,
+                                        new QMouseEvent(QEvent::MouseButtonPress, at, w->chkLockRC->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(w->chkLockRC,
+                                        new QMouseEvent(QEvent::MouseButtonRelease, at, w->chkLockRC->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, {}));
         });
         QTimer::singleShot(1000, w.get(), [&] { w->btnStop->click(); });
         clock.start();

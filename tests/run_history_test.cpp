@@ -33,8 +33,8 @@ struct Recording {
 };
 Recording Rec;
 
-bool Record(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows, int32_t columns,
-            int32_t row, int32_t column)
+bool Record(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows, int32_t columns, int32_t row,
+            int32_t column)
 {
     const int32_t cell = row * columns + column;
     const size_t cells = size_t(rows) * size_t(columns);
@@ -54,8 +54,7 @@ bool Record(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int3
         Rec.History->Record(RunHistory::Kind::Removed, number, cell);
         Rec.Keep(grid, cells, cell);
         break;
-    default:
-        break;
+    default: break;
     }
     (void)board;
     return false;
@@ -76,14 +75,12 @@ void Search(const SearchRun& run, RunHistory& history)
 }
 
 const SearchRun Runs[] = {
-    {5, 5, 0, 1, false, 0},       // every path, static: take-backs at every depth
-    {5, 5, 0, 0, false, 0},       // a static tour after 14,009 placements
-    {6, 6, 2, 3, true, 0},        // heuristics, no take-back
-    {4, 4, 0, 0, true, 0},        // heuristics, no tour: every path
-    {3, 4, 0, 0, false, 0},
-    {6, 6, 0, 1, false, 5000},    // a stop in the middle
-    {1, 1, 0, 0, true, 0},
-    {3, 3, 1, 1, false, 0},       // no move from the centre
+    {5, 5, 0, 1, false, 0},                             // every path, static: take-backs at every depth
+    {5, 5, 0, 0, false, 0},                             // a static tour after 14,009 placements
+    {6, 6, 2, 3, true, 0},                              // heuristics, no take-back
+    {4, 4, 0, 0, true, 0},                              // heuristics, no tour: every path
+    {3, 4, 0, 0, false, 0}, {6, 6, 0, 1, false, 5000},  // a stop in the middle
+    {1, 1, 0, 0, true, 0},  {3, 3, 1, 1, false, 0},     // no move from the centre
 };
 
 }  // namespace
@@ -157,7 +154,9 @@ TEST(RunHistory, DepthRangeIsTheLowestAndHighestAfterEachEvent)
         int32_t envelopeLow = 0, envelopeHigh = 0;
         history.DepthEnvelope(from, to, envelopeLow, envelopeHigh);
         const int64_t blocksFrom = from / RunHistory::BlockEvents * RunHistory::BlockEvents;
-        const int64_t blocksTo = std::min(history.EventCount(), (to + RunHistory::BlockEvents - 1) / RunHistory::BlockEvents * RunHistory::BlockEvents);
+        const int64_t blocksTo =
+            std::min(history.EventCount(),
+                     (to + RunHistory::BlockEvents - 1) / RunHistory::BlockEvents * RunHistory::BlockEvents);
         int32_t widestLow = 0, widestHigh = 0;
         history.DepthRange(blocksFrom, blocksTo, widestLow, widestHigh);
         EXPECT_TRUE(envelopeLow <= low && envelopeLow >= widestLow) << from << ".." << to;
@@ -185,8 +184,9 @@ TEST(RunHistory, TheCandidatesOfEveryMomentAreWhatTheEngineTriesNext)
                 continue;
             const int32_t knight = moment.KnightCell();
             GameBoard::CandidateList list;
-            geometry.CandidatesOnPath(moment.Grid.data(), GameBoard::Position(knight / run.Columns, knight % run.Columns),
-                                      run.Heuristics, list);
+            geometry.CandidatesOnPath(moment.Grid.data(),
+                                      GameBoard::Position(knight / run.Columns, knight % run.Columns), run.Heuristics,
+                                      list);
             std::vector<int32_t> remaining;
             bool after = moment.TriedNext() == -1;
             for (const GameBoard::Position& p : list) {
@@ -235,13 +235,15 @@ TEST(GameBoard, CandidatesOnPathAreCollectCandidatesAtThePlacement)
         board.CandidatesOnPath(grid.data(), GameBoard::Position(c.Row, c.Column), true, list);
         ASSERT_EQ(list.size(), int32_t(c.Order.size()));
         for (int32_t i = 0; i < list.size(); ++i)
-            EXPECT_EQ(std::pair(list[i].Row, list[i].Column), c.Order[size_t(i)]) << c.Size << " from " << c.Row << "," << c.Column;
+            EXPECT_EQ(std::pair(list[i].Row, list[i].Column), c.Order[size_t(i)])
+                << c.Size << " from " << c.Row << "," << c.Column;
         GameBoard::CandidateList fixed;
         board.CandidatesOnPath(grid.data(), GameBoard::Position(c.Row, c.Column), false, fixed);
         for (int32_t i = 1; i < fixed.size(); ++i) {  // the static policy keeps the move table's order
             const auto index = [&](const GameBoard::Position& p) {
                 for (int32_t k = 0; k < GameBoard::KnightMoveCount; ++k)
-                    if (p.Row - c.Row == board.GetKnightMoves()[k].Row && p.Column - c.Column == board.GetKnightMoves()[k].Column)
+                    if (p.Row - c.Row == board.GetKnightMoves()[k].Row
+                        && p.Column - c.Column == board.GetKnightMoves()[k].Column)
                         return k;
                 return -1;
             };

@@ -187,8 +187,8 @@ private slots:
         QCOMPARE(view->PathCell(2), 6);
         QImage shown = view->grab().toImage();
         // Halfway along each move, on the line between the centres.
-        QVERIFY(IsPathPixel(shown.pixel(60, 40)));   // (20,20) to (100,60)
-        QVERIFY(IsPathPixel(shown.pixel(60, 80)));   // (100,60) to (20,100)
+        QVERIFY(IsPathPixel(shown.pixel(60, 40)));     // (20,20) to (100,60)
+        QVERIFY(IsPathPixel(shown.pixel(60, 80)));     // (100,60) to (20,100)
         QVERIFY(!IsPathPixel(shown.pixel(140, 100)));  // nowhere near
         // The squares' own pictures carry no path: it is drawn over them.
         QVERIFY(TextOnlyIn(view->SquareImage(0, 0), pictures.White, NumberBox(1)));
@@ -220,8 +220,8 @@ private slots:
     void aCompleteClosedTourIsClosedBackToItsStart()
     {
         // knights-solve --rows 5 --columns 6 --closed
-        const std::vector<int32_t> closed = {1, 22, 25, 10, 7, 16, 24, 11, 30, 15, 26, 9, 21, 2, 23,
-                                             8, 17, 6, 12, 29, 4, 19, 14, 27, 3, 20, 13, 28, 5, 18};
+        const std::vector<int32_t> closed = {1, 22, 25, 10, 7,  16, 24, 11, 30, 15, 26, 9,  21, 2, 23,
+                                             8, 17, 6,  12, 29, 4,  19, 14, 27, 3,  20, 13, 28, 5, 18};
         auto view = MakeView(5, 6);
         view->SetShowPath(true);
         std::vector<int32_t> grid = closed;

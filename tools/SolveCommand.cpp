@@ -484,7 +484,9 @@ SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted)
     q.Threads = o.Threads;
     q.MaxPlacements = CombinedLimit(o);
     q.Interrupt = &Interrupted;
-    q.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) { progress.Layer(square, squares, states); };
+    q.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) {
+        progress.Layer(square, squares, states);
+    };
     q.WalkProgress = [&progress](int32_t walk, int32_t walks, uint64_t positions) {
         progress.Walked(walk, walks, positions);
     };
@@ -584,8 +586,9 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
         return ExitInterrupted;
     }
     if (report.Counted.MemoryBound) {
-        std::fprintf(err, "knights-solve: the count needs more than --max-memory %lld MB (its layer passed %llu states); "
-                          "give it more or count a smaller board\n",
+        std::fprintf(err,
+                     "knights-solve: the count needs more than --max-memory %lld MB (its layer passed %llu states); "
+                     "give it more or count a smaller board\n",
                      static_cast<long long>(options.MaxMemoryMegabytes),
                      static_cast<unsigned long long>(report.Counted.LargestLayer));
         return ExitNoTour;

@@ -321,7 +321,8 @@ void TVisualBoard::TakePath(int32_t length)
     if (changed) {
         // The squares given up first, then those taken: a square may change its move.
         for (int32_t move = 1; move <= FPathLength; ++move)
-            if (const int32_t cell = FPath[size_t(move)]; cell >= 0 && (move > length || FNextPath[size_t(move)] != cell))
+            if (const int32_t cell = FPath[size_t(move)];
+                cell >= 0 && (move > length || FNextPath[size_t(move)] != cell))
                 FMoveOfCell[size_t(cell)] = -1;
         for (int32_t move = 1; move <= length; ++move)
             if (const int32_t cell = FNextPath[size_t(move)]; cell >= 0)
@@ -400,7 +401,9 @@ QRect TVisualBoard::ToView(const QRect& board) const
 
 QRect TVisualBoard::SquareRect(int32_t row, int32_t column) const
 {
-    return BoardToView().mapRect(QRectF(column * FSquareSize, row * FSquareSize, FSquareSize, FSquareSize)).toAlignedRect();
+    return BoardToView()
+        .mapRect(QRectF(column * FSquareSize, row * FSquareSize, FSquareSize, FSquareSize))
+        .toAlignedRect();
 }
 
 const QImage& TVisualBoard::GlyphImage(QChar character, qreal ratio)
@@ -462,8 +465,9 @@ QRect TVisualBoard::WriteNumber(TSquareImage& square, int32_t x, int32_t y, int3
         }
         left += glyph.width();
     }
-    const QRect written = QRectF(first / ratio, top / ratio, (std::min(left, picture.width()) - first) / ratio,
-                                 (bottom - top) / ratio).toAlignedRect();
+    const QRect written =
+        QRectF(first / ratio, top / ratio, (std::min(left, picture.width()) - first) / ratio, (bottom - top) / ratio)
+            .toAlignedRect();
     return written & QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
 }
 
@@ -491,9 +495,9 @@ void TVisualBoard::PaintBoard(QPainter& painter, const QRect& area) const
                 const qreal ratio = image.devicePixelRatio();
                 for (const QRect& text : {square.NumberText, square.ValueText})
                     if (!text.isEmpty())
-                        painter.drawImage(QRectF(text.translated(c * FSquareSize, r * FSquareSize)), image,
-                                          QRectF(text.x() * ratio, text.y() * ratio, text.width() * ratio,
-                                                 text.height() * ratio));
+                        painter.drawImage(
+                            QRectF(text.translated(c * FSquareSize, r * FSquareSize)), image,
+                            QRectF(text.x() * ratio, text.y() * ratio, text.width() * ratio, text.height() * ratio));
             }
     }
     if (!FCandidates.empty())
@@ -598,9 +602,11 @@ void TVisualBoard::PaintCandidates(QPainter& painter, const QRect& area) const
                          QString::number(mark.Order));
         if (mark.Onward >= 0) {
             painter.setFont(countFont);
-            const QRectF below(square.left(), centre.y() + radius, FSquareSize, square.bottom() + 1 - centre.y() - radius);
+            const QRectF below(square.left(), centre.y() + radius, FSquareSize,
+                               square.bottom() + 1 - centre.y() - radius);
             const QString text = QString::number(mark.Onward);
-            const QRectF box = QFontMetricsF(countFont).boundingRect(below, Qt::AlignCenter, text).adjusted(-2, 0, 2, 0);
+            const QRectF box =
+                QFontMetricsF(countFont).boundingRect(below, Qt::AlignCenter, text).adjusted(-2, 0, 2, 0);
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(255, 255, 255, 220));
             painter.drawRoundedRect(box, 2, 2);
@@ -674,7 +680,8 @@ void TVisualBoard::Relayout()
         break;
     case TZoom::Fit: {
         FScale = std::clamp(std::min(width() / board.width(), height() / board.height()), 0.01, MaximumScale);
-        FOrigin = QPointF(std::floor((width() - board.width() * FScale) / 2), std::floor((height() - board.height() * FScale) / 2));
+        FOrigin = QPointF(std::floor((width() - board.width() * FScale) / 2),
+                          std::floor((height() - board.height() * FScale) / 2));
         break;
     }
     case TZoom::Custom: {
