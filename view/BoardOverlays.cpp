@@ -1,0 +1,219 @@
+// What TVisualBoard draws over its squares: the path so far, read off the
+// grids it is shown and repainted a move at a time, its moves copied from
+// eight sprites smoothed once; and the marks of the knight's candidate moves.
+#include "VisualBoard.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const QColor PathColour(32, 32, 32, 215);
+const QColor StartColour(0x2e, 0x8b, 0x3a);
+const QColor CandidateRing(0x1f, 0x5f, 0xa8);
+const QColor NextFill(0xff, 0xaa, 0x28);
+const QColor NextRing(0x96, 0x3c, 0x00);
+
+// A knight's move as one of eight directions: down or up, right or left, two rows or one.
+int DirectionOf(int32_t dr, int32_t dc) { return (dr > 0) * 4 + (dc > 0) * 2 + (std::abs(dr) == 2); }
+
+}  // namespace
+
+// ---- The path ----
+
+bool TVisualBoard::IsKnightMove(int32_t from, int32_t to) const
+{
+    const int32_t dr = std::abs(from / FColumns - to / FColumns), dc = std::abs(from % FColumns - to % FColumns);
+    return (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
+}
+
+QRect TVisualBoard::SegmentRect(int32_t from, int32_t to) const
+{
+    // Between the two centres, widened by the pen and its smoothing.
+    const int32_t half = FSquareSize / 2, margin = FSquareSize / 8 + 2;
+    const QPoint a(from % FColumns * FSquareSize + half, from / FColumns * FSquareSize + half);
+    const QPoint b(to % FColumns * FSquareSize + half, to / FColumns * FSquareSize + half);
+    return QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+void TVisualBoard::MarkPathDirty(const std::vector<int32_t>& path, int32_t length, int32_t move)
+{
+    if (move > length || path[size_t(move)] < 0)
+        return;
+    const int32_t cell = path[size_t(move)];
+    if (move == 1)
+        MarkDirty(cell / FColumns, cell % FColumns);  // the start's mark
+    if (move > 1 && path[size_t(move) - 1] >= 0)
+        MarkDirty(SegmentRect(path[size_t(move) - 1], cell));
+    if (move < length && path[size_t(move) + 1] >= 0)
+        MarkDirty(SegmentRect(cell, path[size_t(move) + 1]));
+}
+
+void TVisualBoard::TakePath(int32_t length)
+{
+    // Only the moves whose square changed are repainted: a step changes one.
+    const int32_t cells = FRows * FColumns;
+    bool changed = false;
+    for (int32_t move = 1; move <= std::max(length, FPathLength); ++move) {
+        const int32_t before = move <= FPathLength ? FPath[size_t(move)] : -1;
+        const int32_t after = move <= length ? FNextPath[size_t(move)] : -1;
+        if (before == after)
+            continue;
+        changed = true;
+        if (FShowPath) {
+            MarkPathDirty(FPath, FPathLength, move);
+            MarkPathDirty(FNextPath, length, move);
+        }
+    }
+    if (changed) {
+        // The squares given up first, then those taken: a square may change its move.
+        for (int32_t move = 1; move <= FPathLength; ++move)
+            if (const int32_t cell = FPath[size_t(move)];
+                cell >= 0 && (move > length || FNextPath[size_t(move)] != cell))
+                FMoveOfCell[size_t(cell)] = -1;
+        for (int32_t move = 1; move <= length; ++move)
+            if (const int32_t cell = FNextPath[size_t(move)]; cell >= 0)
+                FMoveOfCell[size_t(cell)] = move;
+    }
+    const bool closed = length == cells && cells > 1 && FNextPath[1] >= 0 && FNextPath[size_t(length)] >= 0
+        && IsKnightMove(FNextPath[size_t(length)], FNextPath[1]);
+    if (FShowPath && (changed || closed != FPathClosed)) {
+        if (FPathClosed)
+            MarkDirty(SegmentRect(FPath[size_t(FPathLength)], FPath[1]));
+        if (closed)
+            MarkDirty(SegmentRect(FNextPath[size_t(length)], FNextPath[1]));
+    }
+    std::swap(FPath, FNextPath);
+    FPathLength = length;
+    FPathClosed = closed;
+}
+
+void TVisualBoard::SetShowPath(bool show)
+{
+    if (show == FShowPath)
+        return;
+    FShowPath = show;
+    MarkAllDirty();
+}
+
+void TVisualBoard::SetCandidates(std::vector<TCandidateMark> marks)
+{
+    if (marks.empty() && FCandidates.empty())
+        return;
+    for (const TCandidateMark& mark : FCandidates)
+        MarkDirty(mark.Cell / FColumns, mark.Cell % FColumns);
+    FCandidates = std::move(marks);
+    for (const TCandidateMark& mark : FCandidates)
+        MarkDirty(mark.Cell / FColumns, mark.Cell % FColumns);
+}
+
+
+void TVisualBoard::MakePathSprites(qreal ratio) const
+{
+    const qreal width = std::max(2.0, FSquareSize / 15.0), margin = std::ceil(width / 2 + 2);
+    for (const auto& [dr, dc] : {std::pair(1, 2), std::pair(2, 1), std::pair(-1, 2), std::pair(-2, 1), std::pair(1, -2),
+                                 std::pair(2, -1), std::pair(-1, -2), std::pair(-2, -1)}) {
+        const QSizeF logical(std::abs(dc) * FSquareSize + 2 * margin, std::abs(dr) * FSquareSize + 2 * margin);
+        QImage sprite((logical * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+        sprite.setDevicePixelRatio(ratio);
+        sprite.fill(Qt::transparent);
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(PathColour, width, Qt::SolidLine, Qt::RoundCap));
+        const QPointF from(margin + (dc < 0 ? -dc * FSquareSize : 0), margin + (dr < 0 ? -dr * FSquareSize : 0));
+        painter.drawLine(from, from + QPointF(dc * FSquareSize, dr * FSquareSize));
+        FMoveSprites[DirectionOf(dr, dc)] = sprite;
+    }
+    const qreal radius = FSquareSize * 0.16, side = 2 * (radius + width);
+    FStartSprite = QImage((QSizeF(side, side) * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    FStartSprite.setDevicePixelRatio(ratio);
+    FStartSprite.fill(Qt::transparent);
+    QPainter painter(&FStartSprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, width / 2));
+    painter.setBrush(StartColour);
+    painter.drawEllipse(QPointF(side / 2, side / 2), radius, radius);
+    FSpriteRatio = ratio;
+}
+
+void TVisualBoard::PaintPath(QPainter& painter, const QRect& area) const
+{
+    // Device pixels a board unit, here: the sprites are made for exactly that.
+    const qreal ratio = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
+    if (ratio != FSpriteRatio)
+        MakePathSprites(ratio);
+    const qreal width = std::max(2.0, FSquareSize / 15.0), margin = std::ceil(width / 2 + 2);
+    const int32_t half = FSquareSize / 2;
+    auto segment = [&](int32_t from, int32_t to) {
+        if (from < 0 || to < 0)
+            return;
+        const int32_t dr = to / FColumns - from / FColumns, dc = to % FColumns - from % FColumns;
+        const QPointF corner(std::min(from % FColumns, to % FColumns) * FSquareSize + half - margin,
+                             std::min(from / FColumns, to / FColumns) * FSquareSize + half - margin);
+        const QImage& sprite = FMoveSprites[DirectionOf(dr, dc)];
+        if (QRectF(corner, sprite.deviceIndependentSize()).intersects(area))
+            painter.drawImage(corner, sprite);
+    };
+    // Every move that reaches into the area starts within two squares of it.
+    const int32_t firstRow = std::max(0, area.top() / FSquareSize - 2);
+    const int32_t lastRow = std::min(FRows - 1, area.bottom() / FSquareSize + 2);
+    const int32_t firstColumn = std::max(0, area.left() / FSquareSize - 2);
+    const int32_t lastColumn = std::min(FColumns - 1, area.right() / FSquareSize + 2);
+    for (int32_t r = firstRow; r <= lastRow; ++r)
+        for (int32_t c = firstColumn; c <= lastColumn; ++c)
+            if (const int32_t move = FMoveOfCell[size_t(r) * FColumns + c]; move >= 1 && move < FPathLength)
+                segment(FPath[size_t(move)], FPath[size_t(move) + 1]);
+    if (FPathClosed)
+        segment(FPath[size_t(FPathLength)], FPath[1]);
+    if (const int32_t start = FPath[1]; start >= 0) {
+        const QPointF centre((start % FColumns + 0.5) * FSquareSize, (start / FColumns + 0.5) * FSquareSize);
+        const QSizeF size = FStartSprite.deviceIndependentSize();
+        painter.drawImage(centre - QPointF(size.width() / 2, size.height() / 2), FStartSprite);
+    }
+}
+
+void TVisualBoard::PaintCandidates(QPainter& painter, const QRect& area) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont orderFont = font();
+    orderFont.setBold(true);
+    orderFont.setPixelSize(std::max(6, int(FSquareSize * 0.3)));
+    QFont countFont = font();
+    countFont.setPixelSize(std::max(5, int(FSquareSize * 0.22)));
+    for (const TCandidateMark& mark : FCandidates) {
+        const QRect square((mark.Cell % FColumns) * FSquareSize, (mark.Cell / FColumns) * FSquareSize, FSquareSize,
+                           FSquareSize);
+        if (!square.intersects(area))
+            continue;
+        // The order in a disc, the count of onward moves under it; the next
+        // square to be tried filled in.
+        const qreal radius = FSquareSize * 0.24;
+        const QPointF centre(square.center().x() + 0.5, square.top() + FSquareSize * (mark.Onward >= 0 ? 0.4 : 0.5));
+        painter.setPen(QPen(mark.Next ? NextRing : CandidateRing, mark.Next ? 2.5 : 1.5));
+        painter.setBrush(mark.Next ? NextFill : QColor(255, 255, 255, 235));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setFont(orderFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
+                         QString::number(mark.Order));
+        if (mark.Onward >= 0) {
+            painter.setFont(countFont);
+            const QRectF below(square.left(), centre.y() + radius, FSquareSize,
+                               square.bottom() + 1 - centre.y() - radius);
+            const QString text = QString::number(mark.Onward);
+            const QRectF box =
+                QFontMetricsF(countFont).boundingRect(below, Qt::AlignCenter, text).adjusted(-2, 0, 2, 0);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 255, 255, 220));
+            painter.drawRoundedRect(box, 2, 2);
+            painter.setPen(mark.Next ? NextRing : CandidateRing);
+            painter.drawText(below, Qt::AlignCenter, text);
+        }
+    }
+    painter.restore();
+}
+
