@@ -36,14 +36,42 @@ void GameBoard::Reset()
 
 bool GameBoard::Solve(int32_t startRow, int32_t startColumn, uint8_t useHeuristics)
 {
+    const Position start(startRow, startColumn);
+    return SolveFrom(&start, 1, useHeuristics, false);
+}
+
+bool GameBoard::SolveFrom(const Position* beginning, int32_t length, uint8_t useHeuristics, bool closed)
+{
     Reset();
     UseHeuristics = useHeuristics;
     PlacementCount = 0;
     TourPending = true;
     Aborted = false;
-    const Position start(startRow, startColumn);
-    KNIGHTS_CHECK(IsOnBoard(start), "the host starts the search on the board");
-    Visit(start, 1);
+    ClosedSearch = closed;
+    KNIGHTS_CHECK(length >= 1 && length <= Rows * Columns, "a beginning of one square at least, and at most the board");
+    if (ClosedSearch) {
+        NextToStart = std::make_unique<uint8_t[]>(size_t(Rows) * size_t(Columns));
+        StartFreeNeighbours = 0;
+        for (const BoardRules::Move& move : BoardRules::KnightMoves) {
+            const Position next(beginning[0].Row + move.Row, beginning[0].Column + move.Column);
+            if (IsOnBoard(next)) {
+                NextToStart[size_t(next.Row) * Columns + next.Column] = 1;
+                ++StartFreeNeighbours;
+            }
+        }
+    }
+    // The beginning before its last square: set down, counted by nothing.
+    for (int32_t i = 0; i + 1 < length; ++i) {
+        const Position& square = beginning[i];
+        KNIGHTS_CHECK(CanVisit(square), "a beginning's squares lie on the board, each once");
+        GridRows[square.Row][square.Column] = i + 1;
+        if (UseHeuristics == 1)
+            UpdateAccessibility(square, true);
+        if (ClosedSearch)
+            StartFreeNeighbours -= NextToStart[size_t(square.Row) * Columns + square.Column];
+    }
+    KNIGHTS_CHECK(IsOnBoard(beginning[length - 1]), "the host starts the search on the board");
+    Visit(beginning[length - 1], length);
     if (EventCallback && TourPending)
         Send(NoTourFound, PlacementCount, Position(0, 0));
     return !TourPending;
@@ -51,14 +79,19 @@ bool GameBoard::Solve(int32_t startRow, int32_t startColumn, uint8_t useHeuristi
 
 bool GameBoard::Visit(const Position& square, int32_t move)
 {
-    // The policy and the callback are fixed for a whole search, so they are
-    // decided once here rather than tested again at every step.
+    // The policy, the callback and closure are fixed for a whole search, so
+    // they are decided once here rather than tested again at every step.
+    if (ClosedSearch) {
+        if (UseHeuristics == 1)
+            return EventCallback ? Step<true, true, true>(square, move) : Step<true, false, true>(square, move);
+        return EventCallback ? Step<false, true, true>(square, move) : Step<false, false, true>(square, move);
+    }
     if (UseHeuristics == 1)
-        return EventCallback ? Step<true, true>(square, move) : Step<true, false>(square, move);
-    return EventCallback ? Step<false, true>(square, move) : Step<false, false>(square, move);
+        return EventCallback ? Step<true, true, false>(square, move) : Step<true, false, false>(square, move);
+    return EventCallback ? Step<false, true, false>(square, move) : Step<false, false, false>(square, move);
 }
 
-template <bool Heuristic, bool Reporting>
+template <bool Heuristic, bool Reporting, bool Closed>
 bool GameBoard::Step(const Position& square, int32_t move)
 {
     ++PlacementCount;
@@ -68,6 +101,8 @@ bool GameBoard::Step(const Position& square, int32_t move)
     cell = move;
     if constexpr (Heuristic)
         UpdateAccessibility(square, true);
+    if constexpr (Closed)
+        StartFreeNeighbours -= NextToStart[size_t(square.Row) * Columns + square.Column];
 
     if constexpr (Reporting) {
         if (Send(QueryAbort, move, square)) {
@@ -78,23 +113,33 @@ bool GameBoard::Step(const Position& square, int32_t move)
         Send(Placed, move, square);
     }
 
+    // A closed search takes a full path back unless it ends next to the
+    // first square, and gives up a line once no way back to it is left.
+    bool descend = true;
     if (move >= Rows * Columns) {
-        if constexpr (Reporting)
-            Send(TourFound, PlacementCount, square);
-        TourPending = false;
-        return true;
+        if (!Closed || NextToStart[size_t(square.Row) * Columns + square.Column]) {
+            if constexpr (Reporting)
+                Send(TourFound, PlacementCount, square);
+            TourPending = false;
+            return true;
+        }
+        descend = false;
+    } else if (Closed && StartFreeNeighbours == 0) {
+        descend = false;
     }
 
     // A step gives true only when a tour was completed below it, and a stop
     // can only come from a step that gave false, and only when someone listens
     // to QueryAbort: test the result first.
-    if constexpr (Heuristic) {
+    if (Closed && !descend) {
+        // Straight to the take-back.
+    } else if constexpr (Heuristic) {
         CandidateList candidates;
         CollectCandidates(square, candidates);
         for (const Position& next : candidates) {
             if (!CanVisit(next))
                 continue;
-            if (Step<Heuristic, Reporting>(next, move + 1))
+            if (Step<Heuristic, Reporting, Closed>(next, move + 1))
                 return true;
             if (Reporting && Aborted)
                 return false;
@@ -108,7 +153,7 @@ bool GameBoard::Step(const Position& square, int32_t move)
                                 square.Column + BoardRules::KnightMoves[k].Column);
             if (!CanVisit(next))
                 continue;
-            if (Step<Heuristic, Reporting>(next, move + 1))
+            if (Step<Heuristic, Reporting, Closed>(next, move + 1))
                 return true;
             if (Reporting && Aborted)
                 return false;
@@ -120,6 +165,8 @@ bool GameBoard::Step(const Position& square, int32_t move)
     cell = -1;
     if constexpr (Heuristic)
         UpdateAccessibility(square, false);
+    if constexpr (Closed)
+        StartFreeNeighbours += NextToStart[size_t(square.Row) * Columns + square.Column];
     return false;
 }
 

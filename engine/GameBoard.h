@@ -63,6 +63,14 @@ public:
 
     void Reset();
     bool Solve(int32_t startRow, int32_t startColumn, uint8_t useHeuristics);
+    // A search that goes on from a beginning: squares 1 to length - 1 of it
+    // are set down first, as they are, without events or placements; the
+    // search's first step is its last square, as move `length`. A beginning
+    // of one square is Solve from it. Closed: only a tour whose last square
+    // is a knight's move from its first is a tour, and a line is given up as
+    // soon as no square next to the first is left free. The beginning must
+    // be a path of knight's moves on the board (the host's duty).
+    bool SolveFrom(const Position* beginning, int32_t length, uint8_t useHeuristics, bool closed);
 
     int32_t* GetAccessibility() const { return Accessibility.get(); }
     int32_t GetPlacementCount() const { return PlacementCount; }
@@ -94,7 +102,7 @@ public:
     void CandidatesOnPath(const int32_t* grid, const Position& from, bool heuristics, CandidateList& candidates) const;
 
 private:
-    template <bool Heuristic, bool Reporting>
+    template <bool Heuristic, bool Reporting, bool Closed>
     bool Step(const Position& square, int32_t move);
     static void Order(CandidateList& candidates);
 
@@ -115,4 +123,9 @@ private:
     std::unique_ptr<int32_t[]> Accessibility;
     std::unique_ptr<double[]> CentreDistance;
     uint8_t UseHeuristics = 0;
+    // A closed search's: the squares next to the tour's first, and how many
+    // of them are still free.
+    bool ClosedSearch = false;
+    std::unique_ptr<uint8_t[]> NextToStart;
+    int32_t StartFreeNeighbours = 0;
 };

@@ -1,0 +1,112 @@
+// The rules of a tour made by hand (see TourAttempt.h).
+#include "TourAttempt.h"
+
+#include "BoardRules.h"
+#include "Checks.h"
+
+#include <cstdlib>
+
+TourAttempt::TourAttempt(int32_t rows, int32_t columns)
+    : FRows(rows), FColumns(columns), FGeometry(std::make_unique<GameBoard>(rows, columns, nullptr)),
+      FGrid(size_t(rows) * size_t(columns), -1)
+{
+}
+
+bool TourAttempt::IsKnightMove(int32_t from, int32_t to) const
+{
+    const int32_t dr = std::abs(from / FColumns - to / FColumns), dc = std::abs(from % FColumns - to % FColumns);
+    return (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
+}
+
+bool TourAttempt::IsLegal(int32_t cell) const
+{
+    if (cell < 0 || cell >= FRows * FColumns || FGrid[size_t(cell)] != -1)
+        return false;
+    return FPath.empty() || IsKnightMove(FPath.back(), cell);
+}
+
+std::vector<int32_t> TourAttempt::LegalMoves() const
+{
+    std::vector<int32_t> moves;
+    if (FPath.empty()) {
+        for (int32_t cell = 0; cell < FRows * FColumns; ++cell)
+            moves.push_back(cell);
+        return moves;
+    }
+    const int32_t row = FPath.back() / FColumns, column = FPath.back() % FColumns;
+    for (const BoardRules::Move& move : BoardRules::KnightMoves) {
+        const int32_t r = row + move.Row, c = column + move.Column;
+        if (r >= 0 && r < FRows && c >= 0 && c < FColumns && FGrid[size_t(r) * FColumns + c] == -1)
+            moves.push_back(r * FColumns + c);
+    }
+    return moves;
+}
+
+int32_t TourAttempt::OnwardMoves(int32_t cell) const
+{
+    int32_t onward = 0;
+    const int32_t row = cell / FColumns, column = cell % FColumns;
+    for (const BoardRules::Move& move : BoardRules::KnightMoves) {
+        const int32_t r = row + move.Row, c = column + move.Column;
+        onward += r >= 0 && r < FRows && c >= 0 && c < FColumns && FGrid[size_t(r) * FColumns + c] == -1;
+    }
+    return onward;
+}
+
+void TourAttempt::Place(int32_t cell)
+{
+    FPath.push_back(cell);
+    FGrid[size_t(cell)] = int32_t(FPath.size());
+}
+
+bool TourAttempt::Move(int32_t cell)
+{
+    if (!IsLegal(cell))
+        return false;
+    Place(cell);
+    FUndone.clear();
+    return true;
+}
+
+bool TourAttempt::Undo()
+{
+    if (FPath.empty())
+        return false;
+    FGrid[size_t(FPath.back())] = -1;
+    FUndone.push_back(FPath.back());
+    FPath.pop_back();
+    return true;
+}
+
+bool TourAttempt::Redo()
+{
+    if (FUndone.empty())
+        return false;
+    KNIGHTS_CHECK(IsLegal(FUndone.back()), "a move put back is the move taken back");
+    Place(FUndone.back());
+    FUndone.pop_back();
+    return true;
+}
+
+GameBoard::CandidateList TourAttempt::Candidates() const
+{
+    GameBoard::CandidateList list;
+    if (!FPath.empty())
+        FGeometry->CandidatesOnPath(FGrid.data(), GameBoard::Position(FPath.back() / FColumns, FPath.back() % FColumns),
+                                    true, list);
+    return list;
+}
+
+TourAttempt::State TourAttempt::GetState() const
+{
+    if (FPath.empty())
+        return State::NotStarted;
+    if (Unvisited() == 0)
+        return State::Complete;
+    return LegalMoves().empty() ? State::DeadEnd : State::Going;
+}
+
+bool TourAttempt::IsClosed() const
+{
+    return GetState() == State::Complete && FPath.size() > 1 && IsKnightMove(FPath.back(), FPath.front());
+}

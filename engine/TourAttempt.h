@@ -1,0 +1,67 @@
+// TourAttempt: a tour made by hand, a move at a time, under the rules of the
+// board: the first square anywhere, then a knight's move to a free square.
+// Moves are taken back and put back; Warnsdorff's rule, with the heuristic
+// search's own tie-breaks, gives a hint; a dead end and a complete tour are
+// told as soon as they come. Plain C++, no Qt.
+#pragma once
+
+#include "GameBoard.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TourAttempt {
+public:
+    enum class State {
+        NotStarted,  // no square chosen yet
+        Going,       // a move is left
+        DeadEnd,     // squares are left, and no move to any
+        Complete,    // every square visited
+    };
+
+    TourAttempt(int32_t rows, int32_t columns);
+
+    int32_t Rows() const { return FRows; }
+    int32_t Columns() const { return FColumns; }
+
+    // Moves to a square (row-major cell): the first anywhere, then a legal
+    // one; false, and nothing changes, for any other. A move clears what
+    // Redo would have put back.
+    bool Move(int32_t cell);
+    bool IsLegal(int32_t cell) const;
+    // The free squares a knight's move from the knight, in the move table's
+    // order; every square before the first move.
+    std::vector<int32_t> LegalMoves() const;
+    // A square's free knight neighbours, with the path as it stands.
+    int32_t OnwardMoves(int32_t cell) const;
+
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return !FPath.empty(); }
+    bool CanRedo() const { return !FUndone.empty(); }
+
+    // The knight's next squares in the order the heuristic search would try
+    // them (fewest onward moves, then farther from the centre, then the
+    // move table's order): the first is the hint. Empty without a move.
+    GameBoard::CandidateList Candidates() const;
+
+    State GetState() const;
+    int32_t Unvisited() const { return FRows * FColumns - int32_t(FPath.size()); }
+    // A complete tour whose last square is a knight's move from its first.
+    bool IsClosed() const;
+    bool IsKnightMove(int32_t from, int32_t to) const;
+
+    const std::vector<int32_t>& Path() const { return FPath; }  // the squares in move order
+    const std::vector<int32_t>& Grid() const { return FGrid; }  // -1 free, else the move number
+    int32_t KnightCell() const { return FPath.empty() ? -1 : FPath.back(); }
+
+private:
+    void Place(int32_t cell);
+
+    int32_t FRows, FColumns;
+    std::unique_ptr<GameBoard> FGeometry;  // the move table, centre distances and candidate order
+    std::vector<int32_t> FGrid;
+    std::vector<int32_t> FPath;
+    std::vector<int32_t> FUndone;  // the moves taken back, the latest last
+};
