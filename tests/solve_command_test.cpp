@@ -127,6 +127,41 @@ TEST(SolveCommand, RefusesBadArgumentsWithOneLineAndExitTwo)
     EXPECT_EQ(RunSolver({"--rows", "1001", "--format", "svg"}).Err, "knights-solve: --format svg draws boards up to 1000 by 1000\n");
 }
 
+TEST(SolveCommand, ABeginningIsSearchedOnFrom)
+{
+    // Warnsdorff's rule goes straight on from a beginning it would have made.
+    Outcome o = RunSolver({"--rows", "5", "--columns", "5", "--beginning", "1,1", "2,3", "3,5"});
+    EXPECT_EQ(o.Code, 0);
+    EXPECT_EQ(o.Out, "Tour found in 23 moves.\n1 10 19 4 25\n18 5 2 9 14\n11 20 15 24 3\n6 17 22 13 8\n21 12 7 16 23\n");
+    // One square is the search from it; a beginning cut off from a corner has no tour.
+    EXPECT_EQ(RunSolver({"--rows", "5", "--columns", "5", "--beginning", "3,3", "--quiet"}).Out,
+              RunSolver({"--rows", "5", "--columns", "5", "--start", "3,3", "--quiet"}).Out);
+    o = RunSolver({"--rows", "5", "--columns", "5", "--beginning", "4,3", "2,2", "3,4", "1,5", "--policy", "static", "--quiet"});
+    EXPECT_EQ(o.Code, 1);
+    EXPECT_EQ(o.Out, "No tour found after 8657 moves.\n");
+    // With --closed, only a closed tour.
+    o = RunSolver({"--rows", "6", "--columns", "6", "--closed", "--beginning", "1,1", "2,3", "--quiet"});
+    EXPECT_EQ(o.Out, "Closed tour found in 50 moves.\n");
+    // What is wrong with a beginning is said.
+    const struct {
+        std::vector<std::string_view> Arguments;
+        std::string Error;
+    } refused[] = {
+        {{"--beginning", "1,1", "2,2"}, "--beginning: 2,2 is not a knight's move from 1,1"},
+        {{"--beginning", "1,1", "2,3", "1,1"}, "--beginning: 1,1 comes twice"},
+        {{"--beginning", "9,1"}, "--beginning: 9,1 is off the board: rows 1 to 8, columns 1 to 8"},
+        {{"--beginning", "1;1"}, "--beginning needs squares as ROW,COLUMN, two whole numbers each, not '1;1'"},
+        {{"--beginning", "1,1", "--start", "1,1"}, "--beginning starts at its first square; leave out --start"},
+        {{"--beginning", "1,1", "--count"}, "--beginning works with searches on boards up to 40 by 40"},
+        {{"--rows", "41", "--beginning", "1,1"}, "--beginning works with searches on boards up to 40 by 40"},
+    };
+    for (const auto& r : refused) {
+        o = RunSolver(r.Arguments);
+        EXPECT_EQ(o.Code, 2);
+        EXPECT_EQ(o.Err, "knights-solve: " + r.Error + "\n");
+    }
+}
+
 TEST(SolveCommand, StartIsCheckedAgainstTheFinalSizeAndHelpExitsZero)
 {
     EXPECT_EQ(RunSolver({"--start", "5,5", "--rows", "5", "--columns", "5", "--quiet"}).Out,

@@ -8,7 +8,9 @@
 #include "TourCounter.h"
 #include "TourExplorer.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <chrono>
 #include <csignal>
 #include <cstdarg>
@@ -143,6 +145,9 @@ const char* SolveUsage()
            "  --rows N             rows of the board, 1 to 10000 (default 8)\n"
            "  --columns N          columns of the board, 1 to 10000 (default 8)\n"
            "  --start ROW,COLUMN   one-based start square on the board (default 1,1)\n"
+           "  --beginning ROW,COLUMN ROW,COLUMN ...\n"
+           "                       search on from these squares, a path of knight's moves\n"
+           "                       from its first (boards up to 40 by 40, not with --count)\n"
            "  --policy NAME        heuristics (fewest onward moves first) or static\n"
            "                       (fixed move order); default heuristics\n"
            "  --closed             accept only a tour that ends a knight's move from the start\n"
@@ -181,6 +186,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
     std::string& error = parsed.Error;
     std::string_view startText;
     bool hasStart = false;
+    std::vector<std::string_view> beginningTexts;
 
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string_view flag = arguments[i];
@@ -192,6 +198,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             hasInlineValue = true;
         }
         const bool takesValue = flag == "--rows" || flag == "--columns" || flag == "--start" || flag == "--policy"
+            || flag == "--beginning"
             || flag == "--stop-after" || flag == "--max-placements" || flag == "--format" || flag == "--output"
             || flag == "--method" || flag == "--max-memory" || flag == "--threads";
         const bool isSwitch = flag == "--events" || flag == "--quiet" || flag == "--help" || flag == "-h"
@@ -264,6 +271,11 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         else if (flag == "--start") {
             startText = value;
             hasStart = true;
+        } else if (flag == "--beginning") {
+            // Its squares: this value and the next words that are not options.
+            beginningTexts.push_back(value);
+            while (i + 1 < arguments.size() && !arguments[i + 1].starts_with("-"))
+                beginningTexts.push_back(arguments[++i]);
         }
         else
             ok = ParseChoice(flag, value, {{"heuristics", true}, {"static", false}}, o.Heuristics, error);
@@ -288,6 +300,41 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         o.StartRow = int32_t(row);
         o.StartColumn = int32_t(column);
     }
+    // The beginning: squares on the final board, each a knight's move from
+    // the one before, none twice.
+    for (const std::string_view text : beginningTexts) {
+        const size_t comma = text.find(',');
+        int64_t row = 0, column = 0;
+        if (comma == std::string_view::npos || !ParseInteger(text.substr(0, comma), row)
+            || !ParseInteger(text.substr(comma + 1), column)) {
+            error = "--beginning needs squares as ROW,COLUMN, two whole numbers each, not " + Quoted(text);
+            return parsed;
+        }
+        if (row < 1 || row > o.Rows || column < 1 || column > o.Columns) {
+            error = "--beginning: " + std::string(text) + " is off the board: rows 1 to " + std::to_string(o.Rows)
+                + ", columns 1 to " + std::to_string(o.Columns);
+            return parsed;
+        }
+        const std::pair<int32_t, int32_t> square{static_cast<int32_t>(row), static_cast<int32_t>(column)};
+        if (std::find(o.Beginning.begin(), o.Beginning.end(), square) != o.Beginning.end()) {
+            error = "--beginning: " + std::string(text) + " comes twice";
+            return parsed;
+        }
+        if (!o.Beginning.empty()) {
+            const int32_t dr = std::abs(square.first - o.Beginning.back().first);
+            const int32_t dc = std::abs(square.second - o.Beginning.back().second);
+            if (!((dr == 1 && dc == 2) || (dr == 2 && dc == 1))) {
+                error = "--beginning: " + std::string(text) + " is not a knight's move from "
+                    + std::to_string(o.Beginning.back().first) + "," + std::to_string(o.Beginning.back().second);
+                return parsed;
+            }
+        }
+        o.Beginning.push_back(square);
+    }
+    if (!o.Beginning.empty()) {
+        o.StartRow = o.Beginning.front().first;
+        o.StartColumn = o.Beginning.front().second;
+    }
     const bool bounded = o.StopAfter > 0 || o.MaxPlacements > 0;
     if (o.Count && !o.MethodGiven && bounded)
         o.Method = TourCounter::Method::Walk;  // a placement bound is the walk's
@@ -306,6 +353,10 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             + std::to_string(TourCounter::FrontierMaxWidth) + " (--method walk walks any board)";
     else if (o.AllStarts && hasStart)
         error = "--all-starts counts from every square; leave out --start";
+    else if (!o.Beginning.empty() && hasStart)
+        error = "--beginning starts at its first square; leave out --start";
+    else if (!o.Beginning.empty() && (o.Count || o.Rows > WindowBoardSide || o.Columns > WindowBoardSide))
+        error = "--beginning works with searches on boards up to 40 by 40";
     else if (o.Events && (o.Closed || o.Count || o.Rows > WindowBoardSide || o.Columns > WindowBoardSide))
         error = "--events works with plain searches on boards up to 40 by 40";
     else if (o.Events && o.Format != SolveFormat::Text)
@@ -432,7 +483,12 @@ SolveReport RunGameBoard(const SolveOptions& o, std::FILE* out)
     GameBoard board(o.Rows, o.Columns, callback);
     SolveReport report;
     report.Options = ReportOf(o);
-    report.Found = board.Solve(o.StartRow - 1, o.StartColumn - 1, o.Heuristics ? 1 : 0);
+    std::vector<GameBoard::Position> beginning;
+    for (const auto& [row, column] : o.Beginning)
+        beginning.emplace_back(row - 1, column - 1);
+    if (beginning.empty())
+        beginning.emplace_back(o.StartRow - 1, o.StartColumn - 1);
+    report.Found = board.SolveFrom(beginning.data(), int32_t(beginning.size()), o.Heuristics ? 1 : 0, o.Closed);
     report.Partial = !report.Found && limit > 0 && board.GetPlacementCount() == limit;
     report.Placements = board.GetPlacementCount();
     report.Grid.assign(board.GetGrid(), board.GetGrid() + size_t(o.Rows) * size_t(o.Columns));
@@ -562,6 +618,7 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
         || options.Columns > WindowBoardSide;
     bool interrupted = false;
     const SolveReport report = options.Count ? RunCounter(options, err, interrupted)
+        : !options.Beginning.empty()         ? RunGameBoard(options, out)
         : options.Closed                     ? RunClosed(options, err, interrupted)
         : explore                            ? RunExplorer(options, err, interrupted)
                                              : RunGameBoard(options, out);

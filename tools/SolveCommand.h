@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum class SolveFormat { Text, Json, Svg };
@@ -35,6 +36,9 @@ struct SolveOptions {
     SolveFormat Format = SolveFormat::Text;
     std::string Output;       // empty: stdout
     bool Force = false;
+    // --beginning: the squares a search goes on from (one-based row and
+    // column each), the first of them the start; empty: from the start.
+    std::vector<std::pair<int32_t, int32_t>> Beginning;
 };
 
 struct ParsedArguments {
