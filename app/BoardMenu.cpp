@@ -1,7 +1,6 @@
 // The board's context menu and the board's export.
 #include "BoardMenu.h"
 
-#include "GameBoard.h"
 #include "InfoMemo.h"
 #include "SafeFile.h"
 #include "SolveReport.h"
@@ -15,28 +14,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-
-namespace {
-
-// What knights-solve would report for the window's board: a tour, or a search
-// that ended (or stands, while running) without one.
-SolveReport ReportOf(const TBoardMenuSource& source)
-{
-    SolveReport report;
-    const GameBoard* board = source.Board();
-    if (!board)
-        return report;
-    report.Options.Rows = board->GetRows();
-    report.Options.Columns = board->GetColumns();
-    report.Options.Heuristics = source.Heuristics();
-    report.Found = source.FoundTour();
-    report.Partial = !report.Found;
-    report.Placements = board->GetPlacementCount();
-    report.Grid.assign(board->GetGrid(), board->GetGrid() + size_t(board->GetRows()) * size_t(board->GetColumns()));
-    return report;
-}
-
-}  // namespace
 
 TBoardMenu::TBoardMenu(TBoardMenuSource source, TInfoMemo* log, QWidget* window)
     : QObject(window), FSource(std::move(source)), FLog(log), FWindow(window)
@@ -55,7 +32,8 @@ void TBoardMenu::AddActionsTo(QMenu* menu)
 {
     QAction* copy = menu->addAction(tr("Copy board as text"), this,
                                     [this] { QApplication::clipboard()->setText(BoardText()); });
-    copy->setEnabled(FSource.Board() != nullptr);
+    SolveReport report;
+    copy->setEnabled(FSource.Report(report));
     menu->addAction(tr("Save picture..."), this, [this] { SavePictureWithDialog(); });
     menu->addSeparator();
     TInfoMemo* log = FLog;
@@ -72,15 +50,16 @@ void TBoardMenu::Popup(const QPoint& globalPosition)
 
 QString TBoardMenu::BoardText() const
 {
-    if (!FSource.Board())
+    SolveReport report;
+    if (!FSource.Report(report))
         return {};
-    return QString::fromStdString(TextReport(ReportOf(FSource)));
+    return QString::fromStdString(TextReport(report));
 }
 
 std::string TBoardMenu::SvgText() const
 {
-    if (FSource.Board())
-        return SvgReport(ReportOf(FSource));
+    if (SolveReport report; FSource.Report(report))
+        return SvgReport(report);
     // Before any search: the empty board of the view's size.
     SolveReport empty;
     empty.Options.Rows = FSource.View()->GetRows();

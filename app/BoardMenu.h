@@ -10,19 +10,18 @@
 #include <functional>
 #include <string>
 
-class GameBoard;
 class QMenu;
 class QPoint;
 class QWidget;
 class TInfoMemo;
 class TVisualBoard;
 
-// What the menu reads of the window: the last (or running) search's board,
-// null before any, whether it found its tour, the policy chosen, the view.
+struct SolveReport;
+
+// What the menu reads of the window: the report of the last (or running)
+// search, or of a tour built without one (false before any), and the view.
 struct TBoardMenuSource {
-    std::function<const GameBoard*()> Board;
-    std::function<bool()> FoundTour;
-    std::function<bool()> Heuristics;
+    std::function<bool(SolveReport& report)> Report;
     std::function<TVisualBoard*()> View;
 };
 

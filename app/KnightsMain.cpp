@@ -8,8 +8,11 @@
 #include "Checks.h"
 #include "ExceptionDisplay.h"
 #include "FitToFont.h"
+#include "CountDialog.h"
 #include "RunReplay.h"
+#include "SolveReport.h"
 #include "Timeline.h"
+#include "TryTour.h"
 #include "TrayMenu.h"
 #include "Version.h"
 #include "VisualBoard.h"
@@ -52,7 +55,6 @@ namespace {
 
 constexpr int TrayTipMilliseconds = 100;  // how often the desktop hears of a new tip
 constexpr int ExposeWaitMilliseconds = 250;  // for the desktop to map a restored window
-constexpr int RunStripHeight = 60;           // the timeline and its caption, under the form's panels
 
 // A square picture for this screen: the @2x drawing where pixels are dense.
 QImage LoadPicture(const QString& path, qreal ratio)
@@ -195,10 +197,8 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
 
     // Beyond the form: the board's menu, the tray's menu, the keys, the menu
     // bar above the form and the run strip with the timeline under its panels.
-    FBoardMenu =
-        new TBoardMenu({[this] { return static_cast<const GameBoard*>(FBoard.get()); }, [this] { return FTourFound; },
-                        [this] { return rbHeuristics2->isChecked(); }, [this] { return FVisualBoard; }},
-                       mmoInfo, this);
+    FBoardMenu = new TBoardMenu({[this](SolveReport& report) { return LastReport(report); }, [this] { return FVisualBoard; }},
+                                mmoInfo, this);
     FTrayMenu = new TTrayMenu(this, tiMinimizer, [this] { tiMinimizerClick(); });
     FShortcuts = new TWindowShortcuts({btnStop, btnPause, btnPlay}, this);
     FShortcuts->WatchMenuKey(mmoInfo);
@@ -226,76 +226,6 @@ void TfrmKnightsMain::ApplyOptionsToControls()
     chkSingleStep->setChecked(FSingleStep);
     chkShowHeuristics->setChecked(FShowHeuristics);
 }
-
-void TfrmKnightsMain::MakeRunStrip()
-{
-    pnlRun = new QWidget(this);
-    pnlRun->setObjectName(QStringLiteral("pnlRun"));
-    pnlRun->resize(width(), RunStripHeight);
-    lblMoment = new QLabel(pnlRun);
-    lblMoment->setObjectName(QStringLiteral("lblMoment"));
-    lblMoment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMoment->setWordWrap(true);
-    lblMoment->setContentsMargins(8, 4, 4, 4);
-    FTimeline = new TTimeline(pnlRun);
-    FTimeline->setObjectName(QStringLiteral("FTimeline"));
-    FTimeline->setAccessibleName(tr("Timeline"));
-    FTimeline->setToolTip(
-        tr("The depth of the search at every event: paused or after the end, drag to see any moment"));
-    auto* strip = new QHBoxLayout(pnlRun);
-    strip->setContentsMargins(0, 0, 2, 2);
-    strip->setSpacing(0);
-    strip->addWidget(lblMoment);
-    strip->addWidget(FTimeline, 1);
-    connect(splitMain, &QSplitter::splitterMoved, this, [this] { LayOutRunStrip(); });
-
-    FReplay = new TRunReplay(FTimeline, this);
-    FReplay->SetMayBrowse([this] { return MayBrowse(); });
-    FReplay->SetValuesShown([this] { return rbHeuristics2->isChecked() && chkShowHeuristics->isChecked(); });
-    connect(FReplay, &TRunReplay::CaptionChanged, this, [this](const QString& caption) {
-        lblMoment->setText(caption);
-        FTimeline->setAccessibleDescription(caption);
-    });
-}
-
-void TfrmKnightsMain::ConnectMenu()
-{
-    const TWindowMenu& m = *FMenu;
-    connect(m.BoardMenu, &QMenu::aboutToShow, this, [this] { FMenu->CopyBoard->setEnabled(FBoard != nullptr); });
-    connect(m.CopyBoard, &QAction::triggered, this,
-            [this] { QApplication::clipboard()->setText(FBoardMenu->BoardText()); });
-    connect(m.SavePicture, &QAction::triggered, FBoardMenu, &TBoardMenu::SavePictureWithDialog);
-    connect(m.SaveLog, &QAction::triggered, mmoInfo, &TInfoMemo::SaveWithDialog);
-    connect(m.Quit, &QAction::triggered, this, &QWidget::close);
-    // The buttons' own click: exactly what the mouse does, nested in a running search or not.
-    connect(m.Play, &QAction::triggered, btnPlay, &QAbstractButton::click);
-    connect(m.Pause, &QAction::triggered, btnPause, &QAbstractButton::click);
-    connect(m.Stop, &QAction::triggered, btnStop, &QAbstractButton::click);
-    connect(m.ShowPath, &QAction::toggled, this, [this](bool shown) {
-        FShowPath = shown;
-        FVisualBoard->SetShowPath(shown);
-        FVisualBoard->FlushRepaint();
-    });
-    connect(m.ShowCandidates, &QAction::toggled, this, [this](bool shown) {
-        FReplay->SetCandidatesShown(shown);
-        FVisualBoard->FlushRepaint();
-    });
-    connect(m.ZoomIn, &QAction::triggered, this, [this] { FVisualBoard->ZoomBy(1.25); });
-    connect(m.ZoomOut, &QAction::triggered, this, [this] { FVisualBoard->ZoomBy(0.8); });
-    connect(m.ZoomToFit, &QAction::triggered, this, [this] { FVisualBoard->SetZoom(TVisualBoard::TZoom::Fit); });
-    connect(m.ActualSize, &QAction::triggered, this, [this] { FVisualBoard->SetZoom(TVisualBoard::TZoom::Actual); });
-    connect(m.GoToTimeline, &QAction::triggered, this, [this] { FTimeline->setFocus(Qt::ShortcutFocusReason); });
-    connect(m.BackToPresent, &QAction::triggered, FReplay, &TRunReplay::ReturnToPresent);
-    connect(m.About, &QAction::triggered, this, [this] { TWindowShortcuts::ShowAbout(this); });
-}
-
-void TfrmKnightsMain::LayOutRunStrip()
-{
-    // The timeline starts where the board panel does.
-    lblMoment->setFixedWidth(pnlMain->frameWidth() + pnlLeft->width() + splitMain->handleWidth());
-}
-
-QSize TfrmKnightsMain::FormSize() const { return size() - QSize(0, FMenu->Bar()->height() + pnlRun->height()); }
 
 void TfrmKnightsMain::FormCreate()
 {
@@ -477,12 +407,16 @@ void TfrmKnightsMain::FormClose()
 {
     StopRequested = 1;
     FPlayPending = false;
+    if (FCountDialog)
+        FCountDialog->CancelCount();  // the program ends at once, not when the count would
 }
 
 void TfrmKnightsMain::PlayRun()
 {
     if (FRunState == rsPlaying)
         return;
+    if (FRunState == rsReady && FTry->IsActive())
+        FMenu->TryYourself->setChecked(false);  // Play's own search takes the board
     if (FRunState == rsPaused) {
         // The engine cannot go back: the board returns to where the search is.
         FReplay->ReturnToPresent();
@@ -503,6 +437,14 @@ void TfrmKnightsMain::PlayRun()
 
 void TfrmKnightsMain::StartSearch()
 {
+    // From the start square, or on from a tour made by hand; open, or closed.
+    std::vector<GameBoard::Position> beginning = std::move(FFinishBeginning);
+    FFinishBeginning.clear();
+    const bool finishing = !beginning.empty();
+    if (!finishing)
+        beginning.emplace_back(spnStartRow->value() - 1, spnStartColumn->value() - 1);
+    const bool closed = FMenu->ClosedTour->isChecked();
+
     FVisualBoard->ResetSquares();
     StopRequested = 0;
     FMoves = 0;
@@ -511,20 +453,49 @@ void TfrmKnightsMain::StartSearch()
     SetRunState(rsPlaying);
     KNIGHTS_CHECK(!FSearchRunning, "a GameBoard is deleted or a second search started while Solve runs");
     FBoard.reset();
-    FBoard = std::make_unique<GameBoard>(spnRows->value(), spnColumns->value(), OnEngineEvent);
+    FConstructed.clear();
+    FClosedSearch = closed;
+    FClosedBudgetHit = false;
+    FTourFound = false;
+    FRunSeconds = 0;
+    if (AnswerWithoutSearch(closed, finishing)) {
+        AddInfoLine(QStringLiteral("End of Play"), false);
+        FlushDisplay();
+        return;
+    }
+    FBoard = std::make_unique<GameBoard>(spnRows->value(), spnColumns->value(), closed ? OnClosedSearchEvent : OnEngineEvent);
     FSearchViewGeneration = FViewGeneration;
     FEndEvents = 0;
-    FTourFound = false;
     const bool heuristics = rbHeuristics2->isChecked();
-    FReplay->Start(FBoard->GetRows(), FBoard->GetColumns(), heuristics);
+    std::vector<int32_t> before;  // the beginning's squares before the search's first
+    for (size_t move = 0; move + 1 < beginning.size(); ++move)
+        before.push_back(beginning[move].Row * FBoard->GetColumns() + beginning[move].Column);
+    FReplay->Start(FBoard->GetRows(), FBoard->GetColumns(), heuristics, before);
+    if (finishing)
+        ShowBeginning(beginning);
+    FRunClock.start();
     {
         const SearchScope running(FSearchRunning);
         FReplay->UpdateBrowsable();  // a playing search cannot be rewound
-        FBoard->Solve(spnStartRow->value() - 1, spnStartColumn->value() - 1, heuristics ? 1 : 0);
+        UpdateCommands();
+        FBoard->SolveFrom(beginning.data(), int32_t(beginning.size()), heuristics ? 1 : 0, closed);
     }
+    FRunSeconds = double(FRunClock.nsecsElapsed()) / 1e9;
     KNIGHTS_CHECK(FEndEvents == 1, "a search delivers exactly one end event");
     FReplay->UpdateBrowsable();
+    UpdateCommands();
     DeleteRetiredViews();
+    if (FClosedBudgetHit && ViewShowsSearch())
+        BuildClosedTour();
+    if (finishing) {
+        // Whether the user's beginning can be completed: the search says.
+        const bool stopped = !FTourFound && FReplay->History().Present().Depth >= int32_t(beginning.size());
+        AddInfoLine(FTourFound ? tr("This beginning of %1 moves can be completed.").arg(beginning.size())
+                        : stopped ? tr("Stopped before it was known whether this beginning can be completed.")
+                                  : tr("This beginning of %1 moves cannot be completed.").arg(beginning.size()),
+                    true);
+        Announce(mmoInfo->LineText(mmoInfo->blockCount() - 1));
+    }
     AddInfoLine(QStringLiteral("End of Play"), false);
     FlushDisplay();
 }
@@ -591,8 +562,13 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
         FVisualBoard->SetWhiteSquare(&FWhiteSquare);
         FVisualBoard->SetKnightOnBlack(&FKnightOnBlack);
         FVisualBoard->SetKnightOnWhite(&FKnightOnWhite);
-        // A click on a square sets the start square, as the spinners would.
+        // A click on a square sets the start square, as the spinners would;
+        // in a tour by hand it moves the knight.
         connect(FVisualBoard, &TVisualBoard::SquareClicked, this, [this](int32_t row, int32_t column) {
+            if (FTry->IsActive()) {
+                FTry->Choose(row, column);
+                return;
+            }
             spnStartRow->setValue(row + 1);
             spnStartColumn->setValue(column + 1);
         });
@@ -604,6 +580,8 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
             FitWindowToBoard();
         FVisualBoard->ResetSquares();
         LimitStartSquare();
+        if (FTry->IsActive())  // a tour by hand starts again on the new board
+            FTry->Begin(FVisualBoard, chkShowHeuristics->isChecked());
     });
 }
 
@@ -641,19 +619,6 @@ void TfrmKnightsMain::FinishRun()
     StopRequested = 0;
     SetRunState(rsReady);
     btnStop->setChecked(true);
-}
-
-bool TfrmKnightsMain::MayBrowse() const { return !FSearchRunning || FRunState == rsPaused; }
-
-void TfrmKnightsMain::Announce(const QString& what)
-{
-    // A screen reader hears of the board's new description (the setter
-    // itself tells no one).
-    FVisualBoard->setAccessibleDescription(
-        tr("%1 by %2 board").arg(FVisualBoard->GetRows()).arg(FVisualBoard->GetColumns()) + QStringLiteral(". ")
-        + what);
-    QAccessibleEvent changed(FVisualBoard, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void TfrmKnightsMain::SetRunState(TRunState state)
@@ -706,6 +671,7 @@ void TfrmKnightsMain::SetTrayTip(const QString& tip, bool now)
 void TfrmKnightsMain::FlushDisplay()
 {
     FReplay->UpdateCaption();
+    ShowStatistics();
     FTimeline->FlushRepaint();
     mmoInfo->FlushRepaint();
     FTrayPacer.Flush();
@@ -739,8 +705,11 @@ bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int
         KNIGHTS_CHECK(window->FEndEvents == 0, "a search delivers exactly one end event");
         ++window->FEndEvents;
         window->FTourFound = event == GameBoard::TourFound;
-        window->AddInfoLine(QString::asprintf(event == GameBoard::TourFound ? "Tour found in %i moves."
-                                                                             : "No tour found after %i moves.",
+        window->AddInfoLine(QString::asprintf(window->FClosedSearch
+                                                  ? (event == GameBoard::TourFound ? "Closed tour found in %i moves."
+                                                                                   : "No closed tour found after %i moves.")
+                                                  : (event == GameBoard::TourFound ? "Tour found in %i moves."
+                                                                                   : "No tour found after %i moves."),
                                               number),
                             true);
         window->FinishRun();

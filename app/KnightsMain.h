@@ -11,6 +11,7 @@
 #include "FramePacer.h"
 #include "GameBoard.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -19,10 +20,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class TBoardMenu;
+class TCountDialog;
 class TRunReplay;
+class TRunStatistics;
+class TTryTour;
 class TTimeline;
 class TTrayMenu;
 class TVisualBoard;
@@ -48,6 +53,9 @@ extern TfrmKnightsMain* frmKnightsMain;
 
 bool OnEngineEvent(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows, int32_t columns,
                    int32_t row, int32_t column);
+// A closed search's: OnEngineEvent's, with a stop where the search runs long.
+bool OnClosedSearchEvent(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows,
+                         int32_t columns, int32_t row, int32_t column);
 void AnimateStep(int32_t* grid, int32_t knightMove, int32_t otherMove, bool takingBack);
 
 class TfrmKnightsMain : public QWidget, public Ui::frmKnightsMain {
@@ -83,6 +91,15 @@ public:
     TWindowMenu* Menu() const { return FMenu; }
     TTimeline* Timeline() const { return FTimeline; }
     TRunReplay* Replay() const { return FReplay; }
+    TTryTour* TryTour() const { return FTry; }
+    TRunStatistics* Statistics() const { return FStatistics; }
+    // The count dialog, made when first asked for.
+    TCountDialog* CountDialog();
+    // A closed search gives way to building the tour after this many placements.
+    static constexpr int32_t ClosedSearchBudget = 2'000'000;
+    // What knights-solve would report of the last search, or of the tour
+    // built without one; false before any.
+    bool LastReport(struct SolveReport& report) const;
     // The form's own size: the window less the menu bar above it and the run
     // strip (timeline) between its panels and its status bar.
     QSize FormSize() const;
@@ -126,6 +143,7 @@ protected:
 
 private:
     friend bool OnEngineEvent(GameBoard*, int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
+    friend bool OnClosedSearchEvent(GameBoard*, int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
     friend void AnimateStep(int32_t*, int32_t, int32_t, bool);
     friend class KnightsMainTest;
 
@@ -138,6 +156,13 @@ private:
     void ShowCurrentState();
     void MakeRunStrip();
     void ConnectMenu();
+    void UpdateCommands();
+    void ShowStatistics();
+    void ToggleTryYourself(bool on);
+    void FinishFromHere();
+    bool AnswerWithoutSearch(bool closed, bool finishing);
+    void BuildClosedTour();
+    void ShowBeginning(const std::vector<GameBoard::Position>& beginning);
     void LayOutRunStrip();
     void Announce(const QString& what);
     bool MayBrowse() const;
@@ -177,5 +202,18 @@ private:
     TWindowShortcuts* FShortcuts = nullptr;
     TTimeline* FTimeline = nullptr;
     TRunReplay* FReplay = nullptr;
+    TRunStatistics* FStatistics = nullptr;
+    TTryTour* FTry = nullptr;
+    TCountDialog* FCountDialog = nullptr;
     bool FShowPath = false;
+
+    // The kind of the last (or running) search: closed, and whether it was
+    // stopped to build the tour instead; the tour so built; the user's tour
+    // a search is to go on from.
+    bool FClosedSearch = false;
+    bool FClosedBudgetHit = false;
+    std::vector<int32_t> FConstructed;
+    std::vector<GameBoard::Position> FFinishBeginning;
+    QElapsedTimer FRunClock;
+    double FRunSeconds = 0;
 };

@@ -41,7 +41,7 @@ void TRunReplay::Forget()
     UpdateCaption();
 }
 
-void TRunReplay::Start(int32_t rows, int32_t columns, bool heuristics)
+void TRunReplay::Start(int32_t rows, int32_t columns, bool heuristics, const std::vector<int32_t>& beginning)
 {
     FHeuristics = heuristics;
     FShown = -1;
@@ -49,7 +49,7 @@ void TRunReplay::Start(int32_t rows, int32_t columns, bool heuristics)
     FActive = true;
     if (!FGeometry || FGeometry->GetRows() != rows || FGeometry->GetColumns() != columns)
         FGeometry = std::make_unique<GameBoard>(rows, columns, nullptr);
-    FHistory.Start(rows, columns);
+    FHistory.Start(rows, columns, beginning);
     FTimeline->SetHistory(&FHistory, rows * columns);
     UpdateBrowsable();
     FTimeline->HistoryGrew();
@@ -171,6 +171,8 @@ void TRunReplay::ReturnToPresent()
 
 QString TRunReplay::Caption() const
 {
+    if (FActive && FHistory.EventCount() == 0 && FHistory.Present().Depth > 0)
+        return tr("Timeline: the tour was built without a search.");
     if (!FActive || FHistory.EventCount() == 0)
         return tr("Timeline: no search yet.");
     const int64_t events = FHistory.EventCount();

@@ -36,8 +36,9 @@ public:
     // Recording is on in the program; a benchmark turns it off to measure what it costs.
     void SetRecording(bool recording) { FRecording = recording; }
 
-    // A new search on the view's board.
-    void Start(int32_t rows, int32_t columns, bool heuristics);
+    // A new search on the view's board, going on from these squares (none:
+    // from its first placement).
+    void Start(int32_t rows, int32_t columns, bool heuristics, const std::vector<int32_t>& beginning = {});
     // The board was resized: the last search's history no longer fits it.
     void Forget();
     void Record(RunHistory::Kind kind, int32_t move, int32_t cell)

@@ -44,6 +44,18 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     Play = Add(SearchMenu, tr("&Play"), {QKeySequence(Qt::Key_F5)});
     Pause = Add(SearchMenu, tr("P&ause"), {QKeySequence(Qt::Key_F6)});
     Stop = Add(SearchMenu, tr("&Stop"), {QKeySequence(Qt::Key_Escape)});
+    SearchMenu->addSeparator();
+    ClosedTour = AddCheckable(SearchMenu, tr("&Closed tour"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    ClosedTour->setStatusTip(tr("Play looks for a tour that ends a knight's move from its start"));
+    SearchMenu->addSeparator();
+    CountTours = Add(SearchMenu, tr("C&ount tours..."), {QKeySequence(Qt::Key_F7)});
+
+    TryMenu = FBar->addMenu(tr("&Try"));
+    TryYourself = AddCheckable(TryMenu, tr("Try it &yourself"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    UndoMove = Add(TryMenu, tr("&Undo move"), {QKeySequence::Undo, QKeySequence(Qt::Key_Backspace)});
+    RedoMove = Add(TryMenu, tr("&Redo move"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Hint = Add(TryMenu, tr("&Hint"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    FinishFromHere = Add(TryMenu, tr("&Finish from here"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
 
     ViewMenu = FBar->addMenu(tr("&View"));
     ShowPath = AddCheckable(ViewMenu, tr("Show &path"), QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -27,6 +27,14 @@ public:
     QAction* Play;
     QAction* Pause;
     QAction* Stop;
+    QAction* ClosedTour;
+    QAction* CountTours;
+    // Try
+    QAction* TryYourself;
+    QAction* UndoMove;
+    QAction* RedoMove;
+    QAction* Hint;
+    QAction* FinishFromHere;
     // View
     QAction* ShowPath;
     QAction* ShowCandidates;
@@ -41,6 +49,7 @@ public:
 
     QMenu* BoardMenu;
     QMenu* SearchMenu;
+    QMenu* TryMenu;
     QMenu* ViewMenu;
     QMenu* HelpMenu;
 

@@ -26,7 +26,7 @@ void RunHistory::Empty(Moment& moment) const
     moment.Tried.assign(cells + 2, -1);
 }
 
-void RunHistory::Start(int32_t rows, int32_t columns)
+void RunHistory::Start(int32_t rows, int32_t columns, const std::vector<int32_t>& beginning)
 {
     KNIGHTS_CHECK(rows >= 1 && columns >= 1 && int64_t(rows) * columns <= MaxCells,
                   "a history's board fits its events");
@@ -35,6 +35,15 @@ void RunHistory::Start(int32_t rows, int32_t columns)
     std::deque<std::unique_ptr<Page>>().swap(FPages);
     FFirst = 0;
     Empty(FPresent);
+    for (const int32_t cell : beginning) {
+        const int32_t move = ++FPresent.Depth;
+        FPresent.Grid[size_t(cell)] = move;
+        FPresent.Path[size_t(move)] = cell;
+        FPresent.Tried[size_t(move)] = cell;
+    }
+    FDeepest = FPresent.Depth;
+    FDeadEnds = 0;
+    FLastPlaced = 0;
     FPage = nullptr;
     FFill = PageEvents;
     NewPage();

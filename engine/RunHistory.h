@@ -47,8 +47,10 @@ public:
     RunHistory() = default;
     explicit RunHistory(int64_t maximumEvents) : FMaximum(maximumEvents) {}
 
-    // A new search on a board of this size (rows x columns <= MaxCells).
-    void Start(int32_t rows, int32_t columns);
+    // A new search on a board of this size (rows x columns <= MaxCells), that
+    // goes on from these squares, set down before its first event (none:
+    // from an empty board).
+    void Start(int32_t rows, int32_t columns, const std::vector<int32_t>& beginning = {});
     // At every step of a search: a few stores, a new page every 4,096 events.
     void Record(Kind kind, int32_t move, int32_t cell)
     {
@@ -56,7 +58,11 @@ public:
             NewPage();
         const uint32_t event = uint32_t(kind) << 24 | uint32_t(move) << 12 | uint32_t(cell);
         FPage->Events[FFill] = event;
+        // A square taken back right after it was set down had nowhere to go.
+        FDeadEnds += kind == Kind::Removed && FLastPlaced == move;
+        FLastPlaced = kind == Kind::Removed ? 0 : move;
         Apply(event, FPresent);
+        FDeepest = std::max(FDeepest, FPresent.Depth);
         const int16_t depth = int16_t(FPresent.Depth);
         Block& block = FPage->Blocks[FFill / BlockEvents];
         if (FFill % BlockEvents == 0)
@@ -87,6 +93,12 @@ public:
     void DepthEnvelope(int64_t from, int64_t to, int32_t& low, int32_t& high) const;
     // Bytes of memory the kept events, checkpoints and blocks use.
     size_t MemoryBytes() const;
+
+    // The whole search's figures, the dropped events' too.
+    int64_t Placements() const { return FPresent.Placements; }
+    int64_t TakeBacks() const { return EventCount() - FPresent.Placements; }
+    int32_t Deepest() const { return FDeepest; }
+    int64_t DeadEnds() const { return FDeadEnds; }
 
 private:
     static constexpr int64_t PageEvents = CheckpointEvents;
@@ -134,4 +146,7 @@ private:
     int64_t FFill = 0;                         // its events so far
     int64_t FFirst = 0;                        // the first kept event: the first page's first
     Moment FPresent;
+    int32_t FDeepest = 0;
+    int64_t FDeadEnds = 0;
+    int32_t FLastPlaced = 0;  // the move number of the last event when it placed, else 0
 };

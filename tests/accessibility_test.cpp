@@ -256,7 +256,7 @@ private slots:
                     faults << entry->text(QAccessible::Name) + QStringLiteral(" has no shortcut");
             }
         }
-        QCOMPARE(menus, QStringList({"Board", "Search", "View", "Help"}));
+        QCOMPARE(menus, QStringList({"Board", "Search", "Try", "View", "Help"}));
         QVERIFY(commands >= 15);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // What a few of them are called and bound to.

@@ -16,6 +16,7 @@ const QColor StartColour(0x2e, 0x8b, 0x3a);
 const QColor CandidateRing(0x1f, 0x5f, 0xa8);
 const QColor NextFill(0xff, 0xaa, 0x28);
 const QColor NextRing(0x96, 0x3c, 0x00);
+const QColor MoveRing(0x2e, 0x8b, 0x3a);
 
 // A knight's move as one of eight directions: down or up, right or left, two rows or one.
 int DirectionOf(int32_t dr, int32_t dc) { return (dr > 0) * 4 + (dc > 0) * 2 + (std::abs(dr) == 2); }
@@ -189,6 +190,21 @@ void TVisualBoard::PaintCandidates(QPainter& painter, const QRect& area) const
                            FSquareSize);
         if (!square.intersects(area))
             continue;
+        if (mark.Order == 0) {
+            // A move the user may make: a ring, its count of onward moves inside.
+            const qreal radius = FSquareSize * (mark.Onward >= 0 || mark.Next ? 0.22 : 0.12);
+            const QPointF centre(square.center().x() + 0.5, square.center().y() + 0.5);
+            painter.setPen(QPen(mark.Next ? NextRing : MoveRing, 2.0));
+            painter.setBrush(mark.Next ? NextFill : QColor(255, 255, 255, 200));
+            painter.drawEllipse(centre, radius, radius);
+            if (mark.Onward >= 0) {
+                painter.setFont(orderFont);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+                                 Qt::AlignCenter, QString::number(mark.Onward));
+            }
+            continue;
+        }
         // The order in a disc, the count of onward moves under it; the next
         // square to be tried filled in.
         const qreal radius = FSquareSize * 0.24;

@@ -216,6 +216,19 @@ void TVisualBoard::ShowMoment(const int32_t* grid, const int32_t* values, int32_
         FPresent->PathClosed = FPathClosed;
         FPresent->Candidates = FCandidates;
     }
+    DrawGrid(grid, values, knightMove);
+}
+
+void TVisualBoard::ShowTour(const int32_t* grid, int32_t knightMove)
+{
+    if (!FImages)
+        return;
+    FPresent.reset();  // this is the present now
+    DrawGrid(grid, nullptr, knightMove);
+}
+
+void TVisualBoard::DrawGrid(const int32_t* grid, const int32_t* values, int32_t knightMove)
+{
     FCandidates.clear();
     std::fill(FNextPath.begin(), FNextPath.end(), -1);
     int32_t pathLength = 0;

@@ -23,8 +23,9 @@
 class QScrollBar;
 
 // A square the knight can go to next: the order in which the search tries
-// it (1 first), its count of onward moves (-1 where the policy has none),
-// and whether it is the one taken next.
+// it (1 first; 0 for a move the user may make, in no order), its count of
+// onward moves (-1 where none is shown), and whether it is the one taken next
+// (or hinted).
 struct TCandidateMark {
     int32_t Cell = 0;
     int32_t Order = 0;
@@ -100,6 +101,9 @@ public:
     // ShowPresent or with the next step. Draws at once, without pumping.
     void ShowMoment(const int32_t* grid, const int32_t* values, int32_t knightMove);
     void ShowPresent();
+    // A whole tour made without a search, as the present: every square's
+    // number, the knight on `knightMove`. Draws at once, without pumping.
+    void ShowTour(const int32_t* grid, int32_t knightMove);
     bool ShowsMoment() const { return FPresent != nullptr; }
 
     void SetZoom(TZoom zoom);
@@ -187,6 +191,7 @@ private:
     QRect ToView(const QRect& board) const;
     void Relayout();
     void RestorePresent();
+    void DrawGrid(const int32_t* grid, const int32_t* values, int32_t knightMove);
     void AnnounceFocus();
 
     std::unique_ptr<TSquareImage[]> FImages;

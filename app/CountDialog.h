@@ -1,0 +1,90 @@
+// TCountDialog: "Count tours...": counts the tours of the window's board, from
+// its start square, over every start, or closed ones, with the counting
+// door's own method and on a thread of its own (its helpers too), so that
+// the window goes on answering. It shows the count's progress (the square or
+// walk it is on, the states of its layer, the time), can be cancelled, and
+// gives the answer with the counting method's own figure, to copy. A count
+// that would pass its memory bound stops and says so. Closing the window
+// cancels a count and waits for it.
+#pragma once
+
+#include "CountTypes.h"
+
+#include <QDialog>
+
+#include <atomic>
+#include <csignal>
+#include <cstdint>
+
+class QButtonGroup;
+class QElapsedTimer;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QThread;
+class QTimer;
+
+class TCountDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class TWhat { FromStart, AllStarts, Closed };
+
+    explicit TCountDialog(QWidget* parent);
+    ~TCountDialog() override;
+
+    // The board to count: rows, columns and the one-based start square.
+    void SetBoard(int32_t rows, int32_t columns, int32_t startRow, int32_t startColumn);
+    void SetWhat(TWhat what);
+    void SetMemoryBound(int64_t megabytes);
+
+    void StartCount();
+    void CancelCount();  // and waits for the count to stop
+    bool IsCounting() const { return FWorker != nullptr; }
+    // The answer's text, as shown and as "Copy result" copies it.
+    QString ResultText() const;
+
+    QPushButton* CountButton() const { return FCount; }
+    QPushButton* CancelButton() const { return FCancel; }
+    QPushButton* CopyButton() const { return FCopy; }
+    QProgressBar* ProgressBar() const { return FProgress; }
+    QLabel* ProgressLabel() const { return FProgressText; }
+
+signals:
+    void Finished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowProgress();
+    void CountDone();
+    TourCounter::Question Question() const;
+
+    int32_t FRows = 8, FColumns = 8, FStartRow = 1, FStartColumn = 1;
+    QLabel* FBoardText;
+    QRadioButton* FFromStart;
+    QRadioButton* FAllStarts;
+    QRadioButton* FClosed;
+    QSpinBox* FMemory;
+    QProgressBar* FProgress;
+    QLabel* FProgressText;
+    QLabel* FResult;
+    QPushButton* FCount;
+    QPushButton* FCancel;
+    QPushButton* FCopy;
+    QTimer* FPoll;
+    QElapsedTimer* FClock;
+
+    // What the count's threads tell, read on the window's thread.
+    QThread* FWorker = nullptr;
+    volatile std::sig_atomic_t FInterrupt = 0;
+    std::atomic<int32_t> FSquare = 0, FSquares = 0, FWalk = 0, FWalks = 0;
+    std::atomic<uint64_t> FStates = 0, FPositions = 0;
+    std::atomic<int64_t> FPlacements = 0;
+    TourCounter::Answer FAnswer;
+    TourCounter::Question FAsked;
+    bool FAnswered = false;
+    double FSeconds = 0;
+};

@@ -1,0 +1,316 @@
+// The window's additions beside the form: the menu bar's commands, the run
+// strip (the run's figures, the caption and the timeline), trying a tour by
+// hand, closed tours (searched, or built where a search would not finish),
+// and counting tours. KnightsMain.cpp keeps the form and its run control.
+#include "KnightsMain.h"
+
+#include "BoardMenu.h"
+#include "BoardRules.h"
+#include "ClosedTourBuilder.h"
+#include "CountDialog.h"
+#include "InfoMemo.h"
+#include "RunReplay.h"
+#include "RunStatistics.h"
+#include "SolveReport.h"
+#include "Timeline.h"
+#include "TryTour.h"
+#include "VisualBoard.h"
+#include "WindowMenu.h"
+#include "WindowShortcuts.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int RunStripHeight = 72;  // the run's figures, and the timeline with its caption
+constexpr int32_t ClosedSearchSquares = 100;  // larger boards have their closed tour built
+
+}  // namespace
+
+void TfrmKnightsMain::MakeRunStrip()
+{
+    pnlRun = new QWidget(this);
+    pnlRun->setObjectName(QStringLiteral("pnlRun"));
+    pnlRun->resize(width(), RunStripHeight);
+    FStatistics = new TRunStatistics(pnlRun);
+    FShortcuts->WatchMenuKey(FStatistics);
+    auto* right = new QWidget(pnlRun);
+    lblMoment = new QLabel(right);
+    lblMoment->setObjectName(QStringLiteral("lblMoment"));
+    lblMoment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMoment->setWordWrap(true);
+    lblMoment->setContentsMargins(2, 2, 2, 0);
+    FTimeline = new TTimeline(right);
+    FTimeline->setObjectName(QStringLiteral("FTimeline"));
+    FTimeline->setAccessibleName(tr("Timeline"));
+    FTimeline->setToolTip(
+        tr("The depth of the search at every event: paused or after the end, drag to see any moment"));
+    auto* column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(lblMoment);
+    column->addWidget(FTimeline, 1);
+    auto* strip = new QHBoxLayout(pnlRun);
+    strip->setContentsMargins(0, 0, 2, 2);
+    strip->setSpacing(0);
+    strip->addWidget(FStatistics);
+    strip->addWidget(right, 1);
+    connect(splitMain, &QSplitter::splitterMoved, this, [this] { LayOutRunStrip(); });
+
+    FReplay = new TRunReplay(FTimeline, this);
+    FReplay->SetMayBrowse([this] { return MayBrowse(); });
+    FReplay->SetValuesShown([this] { return rbHeuristics2->isChecked() && chkShowHeuristics->isChecked(); });
+    connect(FReplay, &TRunReplay::CaptionChanged, this, [this](const QString& caption) {
+        FTimeline->setAccessibleDescription(caption);
+        if (!FTry->IsActive())  // a tour by hand has the caption's place
+            lblMoment->setText(caption);
+        ShowStatistics();
+    });
+
+    FTry = new TTryTour(this);
+    connect(FTry, &TTryTour::Said, this, [this](const QString& message) {
+        lblMoment->setText(message);
+        Announce(message);
+    });
+    connect(FTry, &TTryTour::Changed, this, &TfrmKnightsMain::UpdateCommands);
+}
+
+void TfrmKnightsMain::LayOutRunStrip()
+{
+    // The timeline starts where the board panel does.
+    FStatistics->setFixedWidth(pnlMain->frameWidth() + pnlLeft->width() + splitMain->handleWidth());
+}
+
+QSize TfrmKnightsMain::FormSize() const { return size() - QSize(0, FMenu->Bar()->height() + pnlRun->height()); }
+
+void TfrmKnightsMain::ConnectMenu()
+{
+    const TWindowMenu& m = *FMenu;
+    connect(m.BoardMenu, &QMenu::aboutToShow, this, [this] {
+        SolveReport report;
+        FMenu->CopyBoard->setEnabled(LastReport(report));
+    });
+    connect(m.CopyBoard, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(FBoardMenu->BoardText()); });
+    connect(m.SavePicture, &QAction::triggered, FBoardMenu, &TBoardMenu::SavePictureWithDialog);
+    connect(m.SaveLog, &QAction::triggered, mmoInfo, &TInfoMemo::SaveWithDialog);
+    connect(m.Quit, &QAction::triggered, this, &QWidget::close);
+    // The buttons' own click: exactly what the mouse does, nested in a running search or not.
+    connect(m.Play, &QAction::triggered, btnPlay, &QAbstractButton::click);
+    connect(m.Pause, &QAction::triggered, btnPause, &QAbstractButton::click);
+    connect(m.Stop, &QAction::triggered, btnStop, &QAbstractButton::click);
+    connect(m.CountTours, &QAction::triggered, this, [this] {
+        TCountDialog* dialog = CountDialog();
+        if (!dialog->IsCounting())
+            dialog->SetBoard(spnRows->value(), spnColumns->value(), spnStartRow->value(), spnStartColumn->value());
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
+    connect(m.TryYourself, &QAction::toggled, this, &TfrmKnightsMain::ToggleTryYourself);
+    connect(m.UndoMove, &QAction::triggered, FTry, &TTryTour::Undo);
+    connect(m.RedoMove, &QAction::triggered, FTry, &TTryTour::Redo);
+    connect(m.Hint, &QAction::triggered, FTry, &TTryTour::Hint);
+    connect(m.FinishFromHere, &QAction::triggered, this, &TfrmKnightsMain::FinishFromHere);
+    connect(m.ShowPath, &QAction::toggled, this, [this](bool shown) {
+        FShowPath = shown;
+        FVisualBoard->SetShowPath(shown);
+        FVisualBoard->FlushRepaint();
+    });
+    connect(m.ShowCandidates, &QAction::toggled, this, [this](bool shown) {
+        if (!FTry->IsActive())
+            FReplay->SetCandidatesShown(shown);
+        FVisualBoard->FlushRepaint();
+    });
+    connect(m.ZoomIn, &QAction::triggered, this, [this] { FVisualBoard->ZoomBy(1.25); });
+    connect(m.ZoomOut, &QAction::triggered, this, [this] { FVisualBoard->ZoomBy(0.8); });
+    connect(m.ZoomToFit, &QAction::triggered, this, [this] { FVisualBoard->SetZoom(TVisualBoard::TZoom::Fit); });
+    connect(m.ActualSize, &QAction::triggered, this, [this] { FVisualBoard->SetZoom(TVisualBoard::TZoom::Actual); });
+    connect(m.GoToTimeline, &QAction::triggered, this, [this] { FTimeline->setFocus(Qt::ShortcutFocusReason); });
+    connect(m.BackToPresent, &QAction::triggered, FReplay, &TRunReplay::ReturnToPresent);
+    connect(m.About, &QAction::triggered, this, [this] { TWindowShortcuts::ShowAbout(this); });
+    // The board's counts follow the heuristic values' box in a tour by hand.
+    connect(chkShowHeuristics, &QCheckBox::toggled, this, [this](bool shown) {
+        if (FTry->IsActive())
+            FTry->SetShowCounts(shown);
+    });
+    UpdateCommands();
+}
+
+void TfrmKnightsMain::UpdateCommands()
+{
+    const bool trying = FTry->IsActive();
+    const TourAttempt* attempt = FTry->Attempt();
+    FMenu->TryYourself->setEnabled(!FSearchRunning);
+    FMenu->UndoMove->setEnabled(trying && attempt->CanUndo());
+    FMenu->RedoMove->setEnabled(trying && attempt->CanRedo());
+    FMenu->Hint->setEnabled(trying && !attempt->Path().empty());
+    FMenu->FinishFromHere->setEnabled(trying && !attempt->Path().empty() && !FSearchRunning);
+}
+
+bool TfrmKnightsMain::MayBrowse() const { return !FTry->IsActive() && (!FSearchRunning || FRunState == rsPaused); }
+
+void TfrmKnightsMain::Announce(const QString& what)
+{
+    // A screen reader hears of the board's new description (the setter
+    // itself tells no one).
+    FVisualBoard->setAccessibleDescription(
+        tr("%1 by %2 board").arg(FVisualBoard->GetRows()).arg(FVisualBoard->GetColumns()) + QStringLiteral(". ")
+        + what);
+    QAccessibleEvent changed(FVisualBoard, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TfrmKnightsMain::ShowStatistics()
+{
+    const RunHistory& history = FReplay->History();
+    if (history.EventCount() == 0 && history.Present().Depth == 0) {
+        FStatistics->Clear();
+        return;
+    }
+    TRunFigures figures;
+    figures.Placements = history.Placements();
+    figures.TakeBacks = history.TakeBacks();
+    figures.Deepest = history.Deepest();
+    figures.DeadEnds = history.DeadEnds();
+    figures.Seconds = FSearchRunning ? double(FRunClock.nsecsElapsed()) / 1e9 : FRunSeconds;
+    FStatistics->Show(figures);
+}
+
+TCountDialog* TfrmKnightsMain::CountDialog()
+{
+    if (!FCountDialog)
+        FCountDialog = new TCountDialog(this);
+    return FCountDialog;
+}
+
+bool TfrmKnightsMain::LastReport(SolveReport& report) const
+{
+    report = SolveReport();
+    report.Options.Heuristics = rbHeuristics2->isChecked();
+    report.Options.Closed = FClosedSearch;
+    if (!FConstructed.empty()) {
+        report.Options.Rows = FVisualBoard->GetRows();
+        report.Options.Columns = FVisualBoard->GetColumns();
+        report.Found = report.Constructed = true;
+        report.Grid = FConstructed;
+        return true;
+    }
+    if (!FBoard)
+        return false;
+    // A tour, or a search that ended (or stands, while running) without one.
+    report.Options.Rows = FBoard->GetRows();
+    report.Options.Columns = FBoard->GetColumns();
+    report.Found = FTourFound;
+    report.Partial = !report.Found;
+    report.Placements = FBoard->GetPlacementCount();
+    report.Grid.assign(FBoard->GetGrid(), FBoard->GetGrid() + size_t(FBoard->GetRows()) * size_t(FBoard->GetColumns()));
+    return true;
+}
+
+// ---- A tour by hand ----
+
+void TfrmKnightsMain::ToggleTryYourself(bool on)
+{
+    if (on == FTry->IsActive())
+        return;
+    if (on) {
+        FReplay->ReturnToPresent();
+        FReplay->SetCandidatesShown(false);
+        FTry->Begin(FVisualBoard, chkShowHeuristics->isChecked());
+    } else {
+        FTry->End();
+        FReplay->SetCandidatesShown(FMenu->ShowCandidates->isChecked());
+        FReplay->UpdateCaption();
+        lblMoment->setText(FReplay->Caption());
+    }
+    FReplay->UpdateBrowsable();
+    UpdateCommands();
+}
+
+void TfrmKnightsMain::FinishFromHere()
+{
+    if (!FTry->IsActive() || FTry->Attempt()->Path().empty() || FSearchRunning)
+        return;
+    // The engine takes the user's tour on from its last square: a search as
+    // Play starts one, from this beginning.
+    FFinishBeginning.clear();
+    const int32_t columns = FTry->Attempt()->Columns();
+    for (const int32_t cell : FTry->Attempt()->Path())
+        FFinishBeginning.emplace_back(cell / columns, cell % columns);
+    spnStartRow->setValue(FFinishBeginning.front().Row + 1);
+    spnStartColumn->setValue(FFinishBeginning.front().Column + 1);
+    FMenu->TryYourself->setChecked(false);
+    btnPlay->click();
+}
+
+void TfrmKnightsMain::ShowBeginning(const std::vector<GameBoard::Position>& beginning)
+{
+    // The squares before the search's first: drawn as they stand, the
+    // knight on the last of them.
+    std::vector<int32_t> grid(size_t(FVisualBoard->GetRows()) * size_t(FVisualBoard->GetColumns()), -1);
+    for (size_t move = 0; move + 1 < beginning.size(); ++move)
+        grid[size_t(beginning[move].Row) * FVisualBoard->GetColumns() + beginning[move].Column] = int32_t(move) + 1;
+    FVisualBoard->ShowTour(grid.data(), int32_t(beginning.size()) - 1);
+}
+
+// ---- Closed tours ----
+
+bool TfrmKnightsMain::AnswerWithoutSearch(bool closed, bool finishing)
+{
+    if (!closed)
+        return false;
+    const int32_t rows = spnRows->value(), columns = spnColumns->value();
+    const BoardRules::NoClosedTour why = BoardRules::WhyNoClosedTour(rows, columns);
+    if (why != BoardRules::NoClosedTour::None) {
+        const QString reason = why == BoardRules::NoClosedTour::BothSidesOdd ? tr("both sides are odd")
+            : why == BoardRules::NoClosedTour::SideOf1Or2Or4                 ? tr("a side of 1, 2 or 4 squares")
+                                                                             : tr("a board of 3 by 4, 6 or 8");
+        AddInfoLine(tr("No closed tour on a %1 by %2 board: %3.").arg(rows).arg(columns).arg(reason), true);
+    } else if (int64_t(rows) * columns > ClosedSearchSquares && !finishing) {
+        BuildClosedTour();
+    } else {
+        return false;
+    }
+    FinishRun();
+    FReplay->UpdateBrowsable();
+    Announce(mmoInfo->LineText(mmoInfo->blockCount() - 1));
+    return true;
+}
+
+void TfrmKnightsMain::BuildClosedTour()
+{
+    const int32_t rows = spnRows->value(), columns = spnColumns->value();
+    FConstructed = ClosedTourBuilder::Build(rows, columns, spnStartRow->value() - 1, spnStartColumn->value() - 1);
+    if (FConstructed.empty())
+        return;
+    FTourFound = true;
+    // The whole tour at once: the history holds it as where the run stands.
+    std::vector<int32_t> path(FConstructed.size());
+    for (size_t cell = 0; cell < FConstructed.size(); ++cell)
+        path[size_t(FConstructed[cell]) - 1] = int32_t(cell);
+    FReplay->Start(rows, columns, rbHeuristics2->isChecked(), path);
+    FVisualBoard->ShowTour(FConstructed.data(), rows * columns);
+    AddInfoLine(QStringLiteral("Closed tour constructed (no search)."), true);
+}
+
+bool OnClosedSearchEvent(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows,
+                         int32_t columns, int32_t row, int32_t column)
+{
+    // A closed search that runs long gives way to building the tour, as knights-solve's does.
+    if (event == GameBoard::QueryAbort && StopRequested == 0
+        && board->GetPlacementCount() >= TfrmKnightsMain::ClosedSearchBudget) {
+        frmKnightsMain->FClosedBudgetHit = true;
+        StopRequested = 1;
+    }
+    return OnEngineEvent(board, grid, event, number, rows, columns, row, column);
+}

@@ -1,0 +1,153 @@
+// A tour made by hand on the board (see TryTour.h).
+#include "TryTour.h"
+
+#include "VisualBoard.h"
+
+#include <QLocale>
+
+void TTryTour::Begin(TVisualBoard* view, bool showCounts)
+{
+    FView = view;
+    FShowCounts = showCounts;
+    FAttempt = std::make_unique<TourAttempt>(view->GetRows(), view->GetColumns());
+    FHinted = -1;
+    Show();
+    Say(tr("Try it yourself: click the square to start from."));
+    emit Changed();
+}
+
+void TTryTour::End()
+{
+    if (FView) {
+        FView->SetCandidates({});
+        FView->ShowPresent();
+    }
+    FAttempt.reset();
+    FView = nullptr;
+    emit Changed();
+}
+
+QString TTryTour::SquareName(int32_t cell) const
+{
+    return tr("row %1, column %2").arg(cell / FAttempt->Columns() + 1).arg(cell % FAttempt->Columns() + 1);
+}
+
+void TTryTour::Show()
+{
+    if (!FView || !FAttempt)
+        return;
+    const std::vector<int32_t>& grid = FAttempt->Grid();
+    std::vector<int32_t> counts;
+    if (FShowCounts) {  // every square's onward moves, as the heuristic values show them
+        counts.resize(grid.size());
+        for (size_t cell = 0; cell < grid.size(); ++cell)
+            counts[cell] = FAttempt->OnwardMoves(int32_t(cell));
+    }
+    FView->ShowMoment(grid.data(), FShowCounts ? counts.data() : nullptr, int32_t(FAttempt->Path().size()));
+    std::vector<TCandidateMark> marks;
+    if (!FAttempt->Path().empty())
+        for (const int32_t cell : FAttempt->LegalMoves())
+            marks.push_back({cell, 0, FShowCounts ? FAttempt->OnwardMoves(cell) : -1, cell == FHinted});
+    FView->SetCandidates(std::move(marks));
+    FView->FlushRepaint();
+}
+
+void TTryTour::Say(const QString& message)
+{
+    FMessage = message;
+    emit Said(message);
+}
+
+void TTryTour::SayWhereItStands()
+{
+    const TourAttempt& a = *FAttempt;
+    switch (a.GetState()) {
+    case TourAttempt::State::NotStarted:
+        Say(tr("Click the square to start from."));
+        return;
+    case TourAttempt::State::DeadEnd:
+        Say(tr("No moves left: %1 squares unvisited.").arg(a.Unvisited()));
+        return;
+    case TourAttempt::State::Complete:
+        Say(a.IsClosed() ? tr("Tour complete. It is closed: the last square is a knight's move from the first.")
+                         : tr("Tour complete. It is open: the last square is not a knight's move from the first."));
+        return;
+    case TourAttempt::State::Going:
+        break;
+    }
+    const int32_t moves = int32_t(a.LegalMoves().size());
+    Say(tr("Move %1 on %2; %3 squares to go, %4 move(s) from here.")
+            .arg(a.Path().size())
+            .arg(SquareName(a.KnightCell()))
+            .arg(a.Unvisited())
+            .arg(moves));
+}
+
+void TTryTour::Choose(int32_t row, int32_t column)
+{
+    if (!FAttempt)
+        return;
+    const int32_t cell = row * FAttempt->Columns() + column;
+    if (!FAttempt->Move(cell)) {
+        Say(FAttempt->Grid()[size_t(cell)] != -1 ? tr("%1 is already on the tour: choose a marked square.").arg(SquareName(cell))
+                                                  : tr("%1 is not a knight's move from the knight: choose a marked square.")
+                                                        .arg(SquareName(cell)));
+        return;
+    }
+    FHinted = -1;
+    Show();
+    SayWhereItStands();
+    emit Changed();
+}
+
+void TTryTour::Undo()
+{
+    if (!FAttempt || !FAttempt->Undo())
+        return;
+    FHinted = -1;
+    Show();
+    SayWhereItStands();
+    emit Changed();
+}
+
+void TTryTour::Redo()
+{
+    if (!FAttempt || !FAttempt->Redo())
+        return;
+    FHinted = -1;
+    Show();
+    SayWhereItStands();
+    emit Changed();
+}
+
+void TTryTour::Hint()
+{
+    if (!FAttempt)
+        return;
+    const GameBoard::CandidateList candidates = FAttempt->Candidates();
+    if (candidates.size() == 0) {
+        SayWhereItStands();
+        return;
+    }
+    const int32_t best = candidates[0].Row * FAttempt->Columns() + candidates[0].Column;
+    if (FHinted != best) {
+        FHinted = best;
+        Show();
+        Say(tr("Hint: %1, the square with the fewest onward moves.").arg(SquareName(best)));
+        return;
+    }
+    // Asked again: the counts it was chosen by.
+    QStringList counts;
+    for (const GameBoard::Position& candidate : candidates)
+        counts << tr("%1 has %2").arg(SquareName(candidate.Row * FAttempt->Columns() + candidate.Column))
+                      .arg(candidate.Accessibility);
+    Say(tr("Why: Warnsdorff's rule takes the square with the fewest onward moves (%1); a tie goes to the square "
+           "farther from the centre, then to the first in the move order.")
+            .arg(counts.join(QStringLiteral("; "))));
+}
+
+void TTryTour::SetShowCounts(bool showCounts)
+{
+    FShowCounts = showCounts;
+    Show();
+}
