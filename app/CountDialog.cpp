@@ -68,11 +68,10 @@ TCountDialog::TCountDialog(QWidget* parent) : QDialog(parent), FClock(new QElaps
     FProgress->setValue(0);
     layout->addWidget(FProgress);
     FProgressText = new QLabel(this);
-    FProgressText->setAccessibleName(tr("Progress"));
+    // No fixed accessible name on the texts: a screen reader reads what they say.
     layout->addWidget(FProgressText);
     FResult = new QLabel(this);
     FResult->setObjectName(QStringLiteral("lblResult"));
-    FResult->setAccessibleName(tr("Result"));
     FResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FResult->setWordWrap(true);
     FResult->setMinimumWidth(360);
