@@ -33,6 +33,22 @@ constexpr int CountNiceness = 10;
 
 QString Number(uint64_t value) { return QLocale().toString(qulonglong(value)); }
 
+// A count may pass 64 bits: its digits grouped as the locale groups them.
+QString Number(const TourCount& value)
+{
+    const QString digits = QString::fromStdString(TourCounter::ToString(value));
+    const QLocale locale;
+    if (locale.numberOptions() & QLocale::OmitGroupSeparator)
+        return digits;
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += locale.groupSeparator();
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 }  // namespace
 
 TCountDialog::TCountDialog(QWidget* parent) : QDialog(parent), FClock(new QElapsedTimer)
@@ -265,7 +281,7 @@ QString TCountDialog::ResultText() const
         method = tr("the walk through every tour");
         break;
     }
-    return what + QLatin1Char('\n') + tr("Tours: %1").arg(QString::fromStdString(TourCounter::ToString(a.Tours)))
+    return what + QLatin1Char('\n') + tr("Tours: %1").arg(Number(a.Tours))
         + QLatin1Char('\n') + figure + QLatin1Char('\n')
         + tr("Counted by %1 in %2 s.").arg(method, QLocale().toString(FSeconds, 'f', 3));
 }

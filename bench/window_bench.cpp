@@ -2,19 +2,25 @@
 // 1,2, every path (1,829,421 placements), under four settings, against the
 // floor of the same search with one empty message pump per event, measured in
 // the same run; what keeping the search's history costs; how long a moment of
-// a ten-million-event history takes to show; and how soon the window answers
-// during the slowest speed's delays. Prints figures; passes or fails nothing.
+// a ten-million-event history takes to show; how soon the window answers
+// during the slowest speed's delays and while a count keeps every core busy;
+// and how soon a 40x40 closed tour appears. Prints figures; passes or fails
+// nothing.
+#include "CountDialog.h"
 #include "GameBoard.h"
 #include "InfoMemo.h"
 #include "KnightsMain.h"
 #include "RunReplay.h"
 #include "Timeline.h"
 #include "VisualBoard.h"
+#include "WindowMenu.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -196,5 +202,65 @@ int main(int argc, char** argv)
     std::printf("during 300 ms delays: a 2 ms timer at most %lld ms late between ticks, a whole read of the board's "
                 "64 cells answered within %lld ms (goal <= 20 ms)\n",
                 static_cast<long long>(worstTick), static_cast<long long>(worstAnswer));
+
+    // Count tours... on 7x7 over all starts (most of a minute on every core):
+    // how soon a click posted to the window is answered while it counts.
+    window.btnStop->click();
+    window.Menu()->CountTours->trigger();
+    TCountDialog* dialog = window.CountDialog();
+    dialog->SetBoard(7, 7, 1, 1);
+    dialog->SetWhat(TCountDialog::TWhat::AllStarts);
+    dialog->StartCount();
+    std::vector<qint64> clickMs;
+    QCheckBox* target = window.chkShowProgress;
+    QObject::connect(target, &QCheckBox::toggled, &window, [&] { clickMs.back() = clock.elapsed() - clickMs.back(); });
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, &window, [&] {
+        // A click as the window system delivers it: posted, answered when the loop reaches it.
+        clickMs.push_back(clock.elapsed());
+        const QPointF centre = QRectF(target->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(target, new QMouseEvent(type, centre, target->mapToGlobal(centre), Qt::LeftButton,
+                                                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                Qt::NoModifier));
+    });
+    QEventLoop counting;
+    QTimer::singleShot(4000, &counting, &QEventLoop::quit);
+    clock.restart();
+    clicker.start(97);
+    counting.exec();
+    clicker.stop();
+    const bool stillCounting = dialog->IsCounting();
+    QElapsedTimer cancelClock;
+    cancelClock.start();
+    dialog->CancelCount();
+    const double cancelMs = double(cancelClock.nsecsElapsed()) / 1e6;
+    if (!clickMs.empty() && clickMs.back() > 1'000'000)
+        clickMs.pop_back();  // posted, not yet answered when the count was cancelled
+    std::sort(clickMs.begin(), clickMs.end());
+    std::printf("during a count on %d cores (%s): %zu clicks answered in %lld ms median, %lld ms at most (goal <= 50 ms); "
+                "cancelled in %.1f ms\n",
+                QThread::idealThreadCount(), stillCounting ? "still counting" : "the count ended first", clickMs.size(),
+                static_cast<long long>(clickMs.empty() ? -1 : clickMs[clickMs.size() / 2]),
+                static_cast<long long>(clickMs.empty() ? -1 : clickMs.back()), cancelMs);
+    dialog->close();
+
+    // A 40x40 closed tour: from Play to the whole path on the screen.
+    window.chkSizeWindowToBoard->setChecked(false);
+    window.spnRows->setValue(40);
+    window.Menu()->ClosedTour->setChecked(true);
+    window.Menu()->ShowPath->setChecked(true);
+    std::vector<double> closedMs;
+    for (int i = 0; i < 5; ++i) {
+        window.spnStartRow->setValue(1 + i);
+        QElapsedTimer closedClock;
+        closedClock.start();
+        window.btnPlay->click();
+        window.FlushDisplay();
+        closedMs.push_back(double(closedClock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(closedMs.begin(), closedMs.end());
+    std::printf("40x40 closed tour, from Play to the path painted: %.1f ms median, %.1f ms at most (%d moves shown)\n",
+                closedMs[closedMs.size() / 2], closedMs.back(), window.GetVisualBoard()->PathLength());
     return 0;
 }

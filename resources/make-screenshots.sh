@@ -2,7 +2,8 @@
 # Makes the pictures in docs/ from the real window under a virtual X server:
 # the window in the middle of a search (docs/screenshot.png, and @2x at a
 # device pixel ratio of 2), paused with the path and candidate moves, and a
-# finished search shown at a moment chosen on its timeline.
+# finished search shown at a moment chosen on its timeline, a tour by hand
+# with its hint, a closed tour and the Count tours dialog.
 # Run from anywhere: resources/make-screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,4 +15,8 @@ shot search docs/screenshot.png
 QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2560x2048x24" build/bin/take-screenshot search docs/screenshot@2x.png
 shot explain docs/path-and-candidates.png
 shot timeline docs/timeline.png
-echo "wrote docs/screenshot.png, docs/screenshot@2x.png, docs/path-and-candidates.png and docs/timeline.png"
+shot try docs/try-it-yourself.png
+shot closed docs/closed-tour.png
+shot count docs/count-tours.png
+echo "wrote docs/screenshot.png, docs/screenshot@2x.png, docs/path-and-candidates.png, docs/timeline.png," \
+    "docs/try-it-yourself.png, docs/closed-tour.png and docs/count-tours.png"

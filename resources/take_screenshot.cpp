@@ -4,9 +4,14 @@
 //   explain    the same paused, with the path and the candidate moves
 //   timeline   a static search of 6x6 after its end, the board fitted to the
 //              window, a moment shortly after a placement chosen on the timeline
+//   try        a tour by hand on 6x6, a few moves in, with the hint shown
+//   closed     a closed tour of 8x8 searched, its path drawn back to the start
+//   count      the Count tours dialog with the answer for 6x6 from 1,1
+#include "CountDialog.h"
 #include "KnightsMain.h"
 #include "RunReplay.h"
 #include "Timeline.h"
+#include "TryTour.h"
 #include "VisualBoard.h"
 #include "WindowMenu.h"
 
@@ -15,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <cstring>
 
@@ -22,7 +28,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: take-screenshot search|explain|timeline OUTPUT.png\n");
+        std::fprintf(stderr, "usage: take-screenshot search|explain|timeline|try|closed|count OUTPUT.png\n");
         return 2;
     }
     const char* scene = argv[1];
@@ -70,6 +76,42 @@ int main(int argc, char** argv)
             }
             window.Timeline()->setFocus();
             QTimer::singleShot(200, &window, save);
+        });
+    } else if (std::strcmp(scene, "try") == 0) {
+        window.chkLockRC->setChecked(true);
+        window.spnRows->setValue(6);
+        window.chkShowHeuristics->setChecked(true);
+        window.Menu()->TryYourself->trigger();
+        for (const auto& [row, column] : {std::pair{0, 0}, {1, 2}, {0, 4}, {2, 5}, {4, 4}})
+            window.TryTour()->Choose(row, column);
+        window.Menu()->Hint->trigger();
+        QTimer::singleShot(200, &window, save);
+    } else if (std::strcmp(scene, "closed") == 0) {
+        window.chkLockRC->setChecked(true);
+        window.spnRows->setValue(8);
+        window.chkAnimatePlacements->setChecked(false);
+        window.chkShowTextMessages->setChecked(false);
+        window.Menu()->ClosedTour->setChecked(true);
+        window.Menu()->ShowPath->setChecked(true);
+        QTimer::singleShot(0, &window, [&] {
+            window.btnPlay->click();
+            QTimer::singleShot(200, &window, save);
+        });
+    } else if (std::strcmp(scene, "count") == 0) {
+        // The dialog alone, as it stands beside the window.
+        window.chkLockRC->setChecked(true);
+        window.spnRows->setValue(6);
+        window.Menu()->CountTours->trigger();
+        TCountDialog* dialog = window.CountDialog();
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            dialog->StartCount();
+            while (dialog->IsCounting())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QTimer::singleShot(200, dialog, [&, dialog] {
+                saved = dialog->grab().save(output);
+                window.close();
+                dialog->close();
+            });
         });
     } else {
         std::fprintf(stderr, "take-screenshot: no scene '%s'\n", scene);

@@ -1,8 +1,10 @@
 """What a screen reader gets from the running program over the desktop's
 accessibility bus (AT-SPI): the board as a table of named squares, the
 buttons it can press, the timeline as a slider, the menu bar's commands,
-and answers to a whole read of the board during the slowest speed's delays.
-Run by screen_reader_test.sh, which starts the bus and the program."""
+answers to a whole read of the board during the slowest speed's delays, and
+to a click while a count keeps both cores busy; Quit during a count ends the
+program at once (screen_reader_test.sh checks it exits 0). Run by
+screen_reader_test.sh, which starts the bus and the program."""
 import sys
 import time
 
@@ -84,6 +86,36 @@ def first_event_shown():
 
 
 expect(wait_for(first_event_shown), "after the first event the knight is not on 1,1: " + table.getAccessibleAt(0, 0).name)
+
+
+# Count tours... on 7x7 over all starts: most of a minute on both cores.
+rows = find(app, "spin button", "Rows")
+rows.queryValue().currentValue = 7
+count_tours = find(app, "menu item", "Count tours...")
+count_tours.queryAction().doAction(0)
+dialog = None
+wait_for(lambda: find_app("knights-tour") and find(app, "dialog", "Count tours") is not None)
+dialog = find(app, "dialog", "Count tours")
+expect(dialog is not None, "Count tours... opened no dialog")
+if dialog is not None:
+    find(dialog, "radio button", "Open tours over all starts").queryAction().doAction(0)
+    find(dialog, "push button", "Count").queryAction().doAction(0)
+    cancel = find(dialog, "push button", "Cancel count")
+    expect(wait_for(lambda: cancel.getState().contains(pyatspi.STATE_ENABLED)), "the count never started")
+    # A click on the window during the count: Ctrl+P's Show path, toggled by
+    # its menu entry, answered when the entry says it is checked.
+    show_path = find(app, "menu item", "Show path")
+    slowest = 0.0
+    for _ in range(5):
+        was = show_path.getState().contains(pyatspi.STATE_CHECKED)
+        start = time.time()
+        show_path.queryAction().doAction(0)
+        wait_for(lambda: show_path.getState().contains(pyatspi.STATE_CHECKED) != was, timeout=5)
+        slowest = max(slowest, time.time() - start)
+    print("screen reader: during a count on both cores a command was answered in at most %.0f ms" % (slowest * 1000))
+    expect(slowest < 2.0, "a command took %.1f s during a count" % slowest)
+    expect(cancel.getState().contains(pyatspi.STATE_ENABLED), "the count ended before Quit")
+    find(app, "menu item", "Quit").queryAction().doAction(0)
 
 for failure in failures:
     print("screen reader: " + failure)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the program under a virtual X server with a session bus and the
 # accessibility bus of its own, and checks it as a screen reader would
-# (screen_reader_check.py). Usage: screen_reader_test.sh KNIGHTS_TOUR
+# (screen_reader_check.py), then that it ends with 0 on Quit. Usage: screen_reader_test.sh KNIGHTS_TOUR
 set -euo pipefail
 export KNIGHTS_PROGRAM=$1 KNIGHTS_CHECK=$(dirname "$0")/screen_reader_check.py
 # The buses' own chatter on stderr (no permission to raise the file limit,
@@ -17,8 +17,18 @@ dbus-run-session -- bash -c '
         app=\$!
         code=0
         /usr/bin/python3 \"\$KNIGHTS_CHECK\" || code=\$?
-        kill \$app
-        wait \$app 2>/dev/null || true
+        # The check ends with Quit during a count: the program ends at once, and well.
+        for i in \$(seq 50); do kill -0 \$app 2>/dev/null || break; sleep 0.1; done
+        if kill -0 \$app 2>/dev/null; then
+            echo \"screen reader: the program still runs 5 s after Quit\"
+            kill \$app; code=1
+        fi
+        status=0
+        wait \$app || status=\$?
+        if [ \$status -ne 0 ] && [ \$code -eq 0 ]; then
+            echo \"screen reader: the program exited with \$status after Quit during a count\"
+            code=1
+        fi
         exit \$code" || code=$?
     kill $bus 2>/dev/null || true
     exit $code'

@@ -257,16 +257,17 @@ private slots:
         QVERIFY(dialog->isVisible());
         const struct {
             TCountDialog::TWhat What;
-            const char* Tours;
+            int Tours;
             const char* Figure;
-        } counts[] = {{TCountDialog::TWhat::FromStart, "Tours: 304", "Positions searched: "},
-                      {TCountDialog::TWhat::AllStarts, "Tours: 1728", "Positions searched: "},
-                      {TCountDialog::TWhat::Closed, "Tours: 0", "Positions searched: "}};
+        } counts[] = {{TCountDialog::TWhat::FromStart, 304, "Positions searched: "},
+                      {TCountDialog::TWhat::AllStarts, 1728, "Positions searched: "},
+                      {TCountDialog::TWhat::Closed, 0, "Positions searched: "}};
         for (const auto& c : counts) {
             dialog->SetWhat(c.What);
             QTest::mouseClick(dialog->CountButton(), Qt::LeftButton);
             QTRY_VERIFY(!dialog->IsCounting());
-            QVERIFY2(dialog->ResultText().contains(QLatin1String(c.Tours)), qPrintable(dialog->ResultText()));
+            const QString tours = QStringLiteral("Tours: %1\n").arg(QLocale().toString(c.Tours));  // 1,728 in English
+            QVERIFY2(dialog->ResultText().contains(tours), qPrintable(dialog->ResultText()));
             QVERIFY(dialog->ResultText().contains(QLatin1String(c.Figure)));
         }
         QTest::mouseClick(dialog->CopyButton(), Qt::LeftButton);

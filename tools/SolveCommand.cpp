@@ -133,7 +133,7 @@ bool OnSolveEvent(GameBoard*, int32_t*, int32_t event, int32_t number, int32_t, 
 const char* SolveUsage()
 {
     return "Usage: knights-solve [--rows N] [--columns N] [--start ROW,COLUMN]\n"
-           "                     [--policy heuristics|static] [--closed]\n"
+           "                     [--beginning ROW,COLUMN ...] [--policy heuristics|static] [--closed]\n"
            "                     [--count [--all-starts] [--method fastest|frontier|pruned|walk]\n"
            "                     [--max-memory MB] [--threads N]]\n"
            "                     [--stop-after N] [--max-placements N] [--events] [--quiet]\n"
