@@ -2,7 +2,10 @@
 // the small boards: every board from 3x3 to 12x12 with at most 40 squares
 // (undirected open paths and closed tours, each count checked against its
 // published value), the counts knights-solve is compared on, one thread and
-// two, and with --long the big ones: 7x7 open over all starts and 8x8 closed.
+// two, and with --long the big ones: 7x7 open over all starts, 8x8 closed
+// and 8x8 open over all starts (as far as its memory bound lets it go).
+// --layers ROWS COLUMNS open|closed prints the states of every layer of one
+// count, for the plan of counts past this machine.
 // With --solver PATH it also times knights-solve as whole processes, as the
 // public counters' figures were measured.
 #include "TourCounter.h"
@@ -224,6 +227,7 @@ void Long(uint64_t maxBytes)
     const Job jobs[] = {
         {"7x7 open, all starts (undirected)", 7, TourCounter::Kind::OpenUndirected, "82787609160"},
         {"8x8 closed (undirected)", 8, TourCounter::Kind::ClosedUndirected, "13267364410532"},
+        {"8x8 open, all starts (undirected)", 8, TourCounter::Kind::OpenUndirected, "9795914085489952"},
     };
     for (const Job& job : jobs) {
         std::printf("== %s, all threads, tables bounded to %llu MB\n", job.Name,
@@ -249,6 +253,21 @@ int main(int argc, char** argv)
     bool longCounts = false;
     uint64_t maxMegabytes = 20000;
     std::string solver;
+    if (argc >= 5 && std::strcmp(argv[1], "--layers") == 0) {
+        const bool closed = std::strcmp(argv[4], "closed") == 0;
+        const int rows = std::atoi(argv[2]), columns = std::atoi(argv[3]);
+        for (int i = 5; i + 1 < argc; i += 2)
+            if (std::strcmp(argv[i], "--max-memory") == 0)
+                maxMegabytes = std::strtoull(argv[i + 1], nullptr, 10);
+        TourCounter::KeepFreedMemory();
+        const Timed t = Count(rows, columns, closed ? TourCounter::Kind::ClosedUndirected : TourCounter::Kind::OpenUndirected,
+                              0, 0, 0, maxMegabytes << 20, true);
+        std::printf("%dx%d %s: %s, %s, %.1f s, largest layer %llu states, peak %.0f MB\n", rows, columns,
+                    closed ? "closed" : "open", t.Result.Complete ? "complete" : "stopped",
+                    TourCounter::ToString(t.Result.Tours).c_str(), t.Seconds,
+                    static_cast<unsigned long long>(t.Result.LargestLayer), PeakMegabytes());
+        return t.Result.Complete ? 0 : 1;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--long") == 0) {
             longCounts = true;
@@ -257,7 +276,8 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--solver") == 0 && i + 1 < argc) {
             solver = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: count_bench [--solver PATH] [--long [--max-memory MB]]\n");
+            std::fprintf(stderr, "usage: count_bench [--solver PATH] [--long [--max-memory MB]]\n"
+                                 "       count_bench --layers ROWS COLUMNS open|closed [--max-memory MB]\n");
             return 2;
         }
     }

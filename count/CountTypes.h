@@ -5,9 +5,14 @@
 #include <csignal>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // GCC's and Clang's 128-bit integer: a count of tours needs more than 64 bits.
 __extension__ typedef unsigned __int128 TourCount;
+
+namespace Counting {
+class Exchange;
+}
 
 namespace TourCounter {
 
@@ -20,6 +25,18 @@ enum class Kind { OpenFromSquare, OpenUndirected, ClosedUndirected };
 // (Fastest), the frontier of merged partial tours, the pruned walk, or the
 // walk through every tour, whose placements mean something.
 enum class Method { Fastest, Frontier, Pruned, Walk };
+
+// The frontier's checkpoints: where, how often, and whether to go on from the
+// last one rather than start.
+struct Checkpoints {
+    std::string Directory;  // empty: none
+    double EverySeconds = 300;
+    bool Resume = false;
+    // A checkpoint that could not be written: the count goes on without it.
+    std::function<void(const std::string& warning)> Warn;
+    // Where a resumed count went on from.
+    std::function<void(int32_t square, int32_t squares)> Resumed;
+};
 
 struct Settings {
     int32_t Rows = 5;
@@ -35,6 +52,8 @@ struct Settings {
     // The pruned walk's: the walk it is on (one for each kind of start and
     // first move), of how many, and the positions searched so far.
     std::function<void(int32_t walk, int32_t walks, uint64_t positions)> WalkProgress;
+    Checkpoints Saving;                   // the frontier's
+    Counting::Exchange* Shared = nullptr;  // the frontier's processes; null: this one alone
 };
 
 struct Result {
@@ -46,6 +65,7 @@ struct Result {
     int32_t SquaresDone = 0;    // the frontier's: squares decided when it stopped
     uint64_t Positions = 0;     // the pruned walk's: positions searched
     int64_t Placements = 0;     // the walk's: every placement it made
+    std::string Error;          // a checkpoint that could not be read or was not this count's
 };
 
 // What knights-solve and the window ask: tours from a square or over every
@@ -66,6 +86,8 @@ struct Question {
     std::function<void(int32_t square, int32_t squares, uint64_t states)> Progress;
     std::function<void(int32_t walk, int32_t walks, uint64_t positions)> WalkProgress;
     std::function<void(int64_t placements)> PlacementProgress;
+    Checkpoints Saving;                   // the frontier's
+    Counting::Exchange* Shared = nullptr;  // the frontier's processes; null: this one alone
 };
 
 struct Answer : Result {

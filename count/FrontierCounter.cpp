@@ -18,6 +18,7 @@
 #include "FrontierCounter.h"
 
 #include "BoardRules.h"
+#include "FrontierRun.h"
 #include "FrontierState.h"
 #include "ShapeMemo.h"
 #include "StateTable.h"
@@ -39,8 +40,7 @@ class Counter {
     using Stored = typename Codec::Stored;
 
 public:
-    Counter(const TourCounter::Settings& s, Budget& budget)
-        : FSettings(s), FBudget(budget), FCodec(2 * std::min(s.Rows, s.Columns) + 2)
+    explicit Counter(const TourCounter::Settings& s) : FCodec(2 * std::min(s.Rows, s.Columns) + 2)
     {
         // Along the shorter side: the window is 2 x width + 2 squares.
         const bool turned = s.Columns > s.Rows;
@@ -69,89 +69,27 @@ public:
             // it: count those that leave below it, twice.
             FHalved = FRows == FColumns && row == column;
         }
-        FThreads = s.Threads > 0 ? size_t(s.Threads) : std::max<size_t>(1, std::thread::hardware_concurrency());
         Plan();
     }
 
-    TourCounter::Result Run()
+    // What the layers' run asks of the steps (see FrontierRun.h).
+    using StoredKey = Stored;
+    using CountType = Tally;
+    int Squares() const { return FSquares; }
+    int Columns() const { return FColumns; }
+    void At(int square) { FSquare = square; }
+    bool Halved() const { return FHalved; }
+    int CodecId() const { return std::is_same_v<Codec, AsIs<Key>> ? 0 : 1; }
+    // Every square free, those past the board full.
+    Stored FirstState() const
     {
-        TourCounter::Result result;
-        auto current = std::make_unique<Layer<Stored, Tally>>(FBudget, 0);
-        Key first = 0;  // every square free, those past the board full
+        Key first = 0;
         for (int i = FSquares; i < FWindow - 1; ++i)
             first |= Key(Full) << (4 * i);
-        typename Table<Stored, Tally>::Slot start{FCodec.Pack(first), 1};
-        const uint64_t startHash = Hash(start.Stored);
-        if (!current->Shards[0]->Entries.AddAll(&start, &startHash, 1))
-            return result;
-        std::vector<ShapeMemo> memos(FThreads);
-        for (FSquare = 0; FSquare < FSquares; ++FSquare) {
-            if (Interrupted())
-                return Stopped(result, current->Count());
-            const size_t states = current->Count();
-            const size_t threads = states < ParallelLayer ? 1 : FThreads;
-            const int shardBits = states < ShardedLayer ? 0 : 6;
-            auto next = std::make_unique<Layer<Stored, Tally>>(FBudget, shardBits);
-            for (auto& shard : next->Shards)
-                if (!shard->Entries.Reserve(Expected(states) >> shardBits))
-                    return Stopped(result, states);
-            std::atomic<size_t> nextShard = 0;
-            std::atomic<size_t> nextMemo = 0;
-            auto work = [&] {
-                Outbox<Stored, Tally> out(*next);
-                ShapeMemo& memo = memos[nextMemo.fetch_add(1)];
-                memo.Start(states >> shardBits, FSquare);
-                for (size_t i; (i = nextShard.fetch_add(1)) < current->Shards.size();) {
-                    Table<Stored, Tally>& input = current->Shards[i]->Entries;
-                    if (!FBudget.Stopped() && !Interrupted())
-                        Expand(input, out, memo);
-                    input.Clear();
-                }
-                if (!FBudget.Stopped())
-                    out.SendAll();
-            };
-            std::vector<std::thread> helpers;
-            for (size_t t = 1; t < threads; ++t)
-                helpers.emplace_back(work);
-            work();
-            for (std::thread& helper : helpers)
-                helper.join();
-            const size_t built = next->Count();
-            FGrowth[size_t(FSquare)] = states ? double(built) / double(states) : 0;
-            current = std::move(next);
-            result.LargestLayer = std::max<uint64_t>(result.LargestLayer, built);
-            if (FBudget.Stopped() || Interrupted()) {
-                result.Overflow = FBudget.Overflow;
-                return Stopped(result, built);
-            }
-            if (FSettings.Progress)
-                FSettings.Progress(FSquare + 1, FSquares, built);
-        }
-        for (const auto& shard : current->Shards) {
-            const auto& table = shard->Entries;
-            for (size_t i = 0; i < table.Size(); ++i) {
-                const auto& slot = table.Slots()[i];
-                if (slot.Stored != 0 && ((FCodec.Unpack(slot.Stored - 1) >> (FEndsShift + 2)) & 1) != 0) {
-                    const TourCount sum = result.Tours + TourCount(slot.Count);
-                    if (sum < result.Tours) {
-                        result.Overflow = true;
-                        return Stopped(result, 0);
-                    }
-                    result.Tours = sum;
-                }
-            }
-        }
-        if (FHalved) {
-            if (result.Tours > ~TourCount(0) / 2) {
-                result.Overflow = true;
-                return Stopped(result, 0);
-            }
-            result.Tours *= 2;
-        }
-        result.Complete = true;
-        result.SquaresDone = FSquares;
-        return result;
+        return FCodec.Pack(first);
     }
+    uint64_t ShapeOf(Stored stored) const { return ShapeHash(FCodec.Unpack(stored)); }
+    bool IsDone(Stored stored) const { return ((FCodec.Unpack(stored) >> (FEndsShift + 2)) & 1) != 0; }
 
 private:
     // The squares whose neighbour a fixed distance along the window is a
@@ -213,7 +151,6 @@ private:
     void Plan()
     {
         FSteps.resize(size_t(FSquares));
-        FGrowth.resize(size_t(FSquares));
         const int n = FColumns;
         FColour.resize(size_t(FSquares));
         for (int square = 0; square < FSquares; ++square)
@@ -276,30 +213,8 @@ private:
         }
     }
 
-    bool Interrupted() const { return FSettings.Interrupt && *FSettings.Interrupt; }
-
-    // How many states the next layer is sized for. Layers grow and shrink in
-    // the same way along each row, so a small layer is sized as the same
-    // square of the row before grew, and a table seldom grows while it
-    // fills. A large one is sized for half the states it comes from and
-    // grows as it fills: the current layer shrinks meanwhile, and memory is
-    // what bounds a large count.
-    size_t Expected(size_t states) const
-    {
-        const int like = FSquare >= FColumns ? FSquare - FColumns : FSquare - 1;
-        if (like < 0 || states * sizeof(typename Table<Stored, Tally>::Slot) > (size_t(16) << 20))
-            return states / 2;
-        return size_t(double(states) * FGrowth[size_t(like)] * 1.1);
-    }
-
-    TourCounter::Result Stopped(TourCounter::Result result, size_t states) const
-    {
-        result.Complete = false;
-        result.SquaresDone = FSquare;
-        result.LargestLayer = std::max<uint64_t>(result.LargestLayer, states);
-        return result;
-    }
-
+public:
+    // The successors of the input's slots [begin, end), put in the outbox.
     // States are unpacked a few ahead of their turn, so that the memo entry
     // each one needs is on its way from memory by the time it is worked on.
     // Where the build asks for it, this loop and all it calls are built twice,
@@ -309,7 +224,8 @@ private:
     [[gnu::flatten, gnu::target_clones("arch=x86-64-v3", "default")]]
 #endif
     void
-    Expand(const Table<Stored, Tally>& input, Outbox<Stored, Tally>& out, ShapeMemo& memo) const
+    Expand(const Table<Stored, Tally>& input, size_t begin, size_t end, Outbox<Stored, Tally>& out,
+           ShapeMemo& memo) const
     {
         constexpr size_t Ahead = 8;
         struct Read {
@@ -324,7 +240,7 @@ private:
             return Successors(next.State, next.Count, out, memo.For(next.Shape));
         };
         const auto* slots = input.Slots();
-        for (size_t i = 0; i < input.Size(); ++i) {
+        for (size_t i = begin; i < end; ++i) {
             if (slots[i].Stored == 0)
                 continue;
             if (read - worked == Ahead && !work())
@@ -339,6 +255,8 @@ private:
             if (!work())
                 return;
     }
+
+private:
 
     // A hash of what a state's shape is made of: the window with every
     // square that has one move (a label or loose) written alike, and the
@@ -714,8 +632,6 @@ private:
         return renamed;
     }
 
-    const TourCounter::Settings& FSettings;
-    Budget& FBudget;
     const Codec FCodec;
     int FRows = 0, FColumns = 0, FSquares = 0, FWindow = 0, FEndsShift = 0, FStart = -1, FSquare = 0;
     Key FStoredMask = 0, FLowThree = 0, FHighBits = 0, FOnes = 0;  // nibble masks over the window
@@ -723,10 +639,6 @@ private:
     bool FHalved = false;  // a tour from the start and its mirror image in the diagonal: one counted
     std::vector<Step> FSteps;
     std::vector<uint8_t> FColour;  // 0 for the corners' colour
-    std::vector<double> FGrowth;   // each square's layer over the one before
-    size_t FThreads = 1;
-    static constexpr size_t ParallelLayer = 20000;  // smaller layers are not worth a thread
-    static constexpr size_t ShardedLayer = 4096;
 };
 
 template <class Key, class Tally, class Codec = AsIs<Key>>
@@ -734,7 +646,8 @@ TourCounter::Result CountWith(const TourCounter::Settings& settings)
 {
     Budget budget;
     budget.Limit = settings.MaxBytes;
-    return Counter<Key, Tally, Codec>(settings, budget).Run();
+    Counter<Key, Tally, Codec> steps(settings);
+    return LayerRun<Counter<Key, Tally, Codec>>(settings, budget, steps).Run();
 }
 
 TourCounter::Result CountByFrontier(const TourCounter::Settings& settings)

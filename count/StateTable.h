@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -193,21 +194,37 @@ struct Layer {
 };
 
 // The squares a thread has worked out, waiting to be added a batch at a time.
+// Where the layer is shared among processes, a state whose shard is another
+// process's is written down for it instead (see FrontierRun.h).
 template <class Key, class Tally>
 class Outbox {
 public:
     using Slot = typename Table<Key, Tally>::Slot;
-    explicit Outbox(Layer<Key, Tally>& layer)
-        : FLayer(layer), FBatches(layer.Shards.size()), FHashes(layer.Shards.size()), FFill(layer.Shards.size())
+    // What a state sent to another process takes: its key, count and shard.
+    static constexpr size_t SentBytes = sizeof(Key) + sizeof(Tally) + 1;
+
+    explicit Outbox(Layer<Key, Tally>& layer, std::vector<std::vector<unsigned char>>* others = nullptr,
+                    int rank = 0, int ranks = 1)
+        : FLayer(layer), FBatches(layer.Shards.size()), FHashes(layer.Shards.size()), FFill(layer.Shards.size()),
+          FOthers(others), FRank(size_t(rank)), FRanks(size_t(ranks))
     {
     }
     // `shape` names the shard: equal keys have equal shapes.
-    bool Put(Key key, uint64_t shape, Tally tally)
+    bool Put(Key key, uint64_t shape, Tally tally) { return PutInShard(key, FLayer.ShardOf(shape), tally); }
+    bool PutInShard(Key key, size_t shard, Tally tally)
     {
-        const uint64_t hash = Hash(key);
-        const size_t shard = FLayer.ShardOf(shape), at = FFill[shard]++;
+        if (FOthers && shard % FRanks != FRank) {
+            std::vector<unsigned char>& to = (*FOthers)[shard % FRanks];
+            const size_t at = to.size();
+            to.resize(at + SentBytes);
+            std::memcpy(&to[at], &key, sizeof key);
+            std::memcpy(&to[at + sizeof key], &tally, sizeof tally);
+            to[at + sizeof key + sizeof tally] = static_cast<unsigned char>(shard);
+            return true;
+        }
+        const size_t at = FFill[shard]++;
         FBatches[shard][at] = {key, tally};
-        FHashes[shard][at] = hash;
+        FHashes[shard][at] = Hash(key);
         return FFill[shard] < Batch || Send(shard);
     }
     bool SendAll()
@@ -234,6 +251,8 @@ private:
     std::vector<std::array<Slot, Batch>> FBatches;
     std::vector<std::array<uint64_t, Batch>> FHashes;
     std::vector<size_t> FFill;
+    std::vector<std::vector<unsigned char>>* FOthers;
+    size_t FRank, FRanks;
 };
 
 }  // namespace Counting

@@ -84,10 +84,13 @@ TourCounter::Answer TourCounter::CountTours(const Question& q)
     s.Interrupt = q.Interrupt;
     s.Progress = q.Progress;
     s.WalkProgress = q.WalkProgress;
+    s.Saving = q.Saving;
+    s.Shared = q.Shared;
     Answer answer;
     static_cast<Result&>(answer) = Count(s);
     answer.Interrupted = !answer.Complete && q.Interrupt && *q.Interrupt;
-    answer.MemoryBound = !answer.Complete && !answer.Interrupted && !answer.Overflow && method == Method::Frontier;
+    answer.MemoryBound = !answer.Complete && !answer.Interrupted && !answer.Overflow && answer.Error.empty()
+        && method == Method::Frontier;
     // Either way round, and for closed tours from every square: a product
     // past 2^128 - 1 is refused like a count that passes it.
     const int64_t squares = int64_t(q.Rows) * q.Columns;

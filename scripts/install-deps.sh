@@ -11,6 +11,7 @@ packages=(
     xvfb xauth bc time
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file libxml2-utils lintian groff-base
+    libopenmpi-dev openmpi-bin qt6-l10n-tools
 )
 packages+=("$@")
 
