@@ -260,8 +260,9 @@ int main(int argc, char** argv)
             if (std::strcmp(argv[i], "--max-memory") == 0)
                 maxMegabytes = std::strtoull(argv[i + 1], nullptr, 10);
         TourCounter::KeepFreedMemory();
-        const Timed t = Count(rows, columns, closed ? TourCounter::Kind::ClosedUndirected : TourCounter::Kind::OpenUndirected,
-                              0, 0, 0, maxMegabytes << 20, true);
+        const Timed t =
+            Count(rows, columns, closed ? TourCounter::Kind::ClosedUndirected : TourCounter::Kind::OpenUndirected, 0, 0,
+                  0, maxMegabytes << 20, true);
         std::printf("%dx%d %s: %s, %s, %.1f s, largest layer %llu states, peak %.0f MB\n", rows, columns,
                     closed ? "closed" : "open", t.Result.Complete ? "complete" : "stopped",
                     TourCounter::ToString(t.Result.Tours).c_str(), t.Seconds,
@@ -276,8 +277,9 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--solver") == 0 && i + 1 < argc) {
             solver = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: count_bench [--solver PATH] [--long [--max-memory MB]]\n"
-                                 "       count_bench --layers ROWS COLUMNS open|closed [--max-memory MB]\n");
+            std::fprintf(stderr,
+                         "usage: count_bench [--solver PATH] [--long [--max-memory MB]]\n"
+                         "       count_bench --layers ROWS COLUMNS open|closed [--max-memory MB]\n");
             return 2;
         }
     }

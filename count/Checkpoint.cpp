@@ -57,8 +57,8 @@ std::vector<unsigned char> HeaderBytesOf(const CheckpointHeader& h)
     std::memcpy(at, Magic, sizeof Magic);
     at += sizeof Magic;
     Put32(at, Version);
-    for (const int32_t field : {h.Rows, h.Columns, h.Kind, h.StartRow, h.StartColumn, h.KeyBytes, h.TallyBytes,
-                                h.Codec, h.Rank, h.Ranks, h.Square})
+    for (const int32_t field : {h.Rows, h.Columns, h.Kind, h.StartRow, h.StartColumn, h.KeyBytes, h.TallyBytes, h.Codec,
+                                h.Rank, h.Ranks, h.Square})
         Put32(at, uint32_t(field));
     Put64(at, h.States);
     Put64(at, h.LargestLayer);
@@ -285,8 +285,7 @@ bool PrepareCheckpointDirectory(const std::string& directory, std::string& error
         return false;
     }
     std::string why;
-    if (SafeFile::Check(CheckpointPath(directory, 0, 1, 0), SafeFile::Replace::Allowed, why)
-        != SafeFile::Status::Ok) {
+    if (SafeFile::Check(CheckpointPath(directory, 0, 1, 0), SafeFile::Replace::Allowed, why) != SafeFile::Status::Ok) {
         error = why;
         return false;
     }

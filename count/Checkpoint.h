@@ -103,7 +103,8 @@ private:
 std::string CheckpointPath(const std::string& directory, int rank, int ranks, int square);
 // The squares this process has a checkpoint at, newest first; `others` gets
 // the process counts of checkpoints written by another number of processes.
-std::vector<int> CheckpointSquares(const std::string& directory, int rank, int ranks, std::vector<int>* others = nullptr);
+std::vector<int> CheckpointSquares(const std::string& directory, int rank, int ranks,
+                                   std::vector<int>* others = nullptr);
 // Deletes this process's checkpoints older than `square`.
 void DropOlderCheckpoints(const std::string& directory, int rank, int ranks, int square);
 // Makes the directory if it is not there and checks that a checkpoint can be

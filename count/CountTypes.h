@@ -52,7 +52,7 @@ struct Settings {
     // The pruned walk's: the walk it is on (one for each kind of start and
     // first move), of how many, and the positions searched so far.
     std::function<void(int32_t walk, int32_t walks, uint64_t positions)> WalkProgress;
-    Checkpoints Saving;                   // the frontier's
+    Checkpoints Saving;                    // the frontier's
     Counting::Exchange* Shared = nullptr;  // the frontier's processes; null: this one alone
 };
 
@@ -86,7 +86,7 @@ struct Question {
     std::function<void(int32_t square, int32_t squares, uint64_t states)> Progress;
     std::function<void(int32_t walk, int32_t walks, uint64_t positions)> WalkProgress;
     std::function<void(int64_t placements)> PlacementProgress;
-    Checkpoints Saving;                   // the frontier's
+    Checkpoints Saving;                    // the frontier's
     Counting::Exchange* Shared = nullptr;  // the frontier's processes; null: this one alone
 };
 

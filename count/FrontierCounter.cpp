@@ -257,7 +257,6 @@ public:
     }
 
 private:
-
     // A hash of what a state's shape is made of: the window with every
     // square that has one move (a label or loose) written alike, and the
     // flags. A layer's states are split among its shards by it, so that the

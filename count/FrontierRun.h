@@ -53,7 +53,8 @@ public:
             current = std::make_unique<Layers>(FBudget, ShardBits(1));
             const Stored first = FSteps.FirstState();
             Outbox<Stored, Tally> out(*current);
-            if (Owns(current->ShardOf(FSteps.ShapeOf(first))) && !(out.Put(first, FSteps.ShapeOf(first), 1) && out.SendAll()))
+            if (Owns(current->ShardOf(FSteps.ShapeOf(first)))
+                && !(out.Put(first, FSteps.ShapeOf(first), 1) && out.SendAll()))
                 return result;
         }
         if (!FSettings.Saving.Directory.empty() && FRank == 0)
@@ -124,8 +125,8 @@ private:
                       uint64_t states)
     {
         const size_t shards = current.Shards.size(), rounds = (shards + size_t(FRanks) - 1) / size_t(FRanks);
-        std::vector<std::vector<std::vector<unsigned char>>> outgoing(threads,
-                                                                      std::vector<std::vector<unsigned char>>(size_t(FRanks)));
+        std::vector<std::vector<std::vector<unsigned char>>> outgoing(
+            threads, std::vector<std::vector<unsigned char>>(size_t(FRanks)));
         for (size_t round = 0; round < rounds; ++round) {
             const size_t shard = round * size_t(FRanks) + size_t(FRank);
             if (shard < shards && !FBudget.Stopped() && !Interrupted()) {
@@ -245,7 +246,8 @@ private:
         if (square < 0) {
             error = "no checkpoint to resume from in " + directory;
             if (!others.empty())
-                error += " (it holds one of a count on " + std::to_string(others.front()) + " processes: resume it on as many)";
+                error += " (it holds one of a count on " + std::to_string(others.front())
+                    + " processes: resume it on as many)";
             else if (FRanks > 1)
                 error += " for process " + std::to_string(FRank) + " of " + std::to_string(FRanks);
         } else {
@@ -266,9 +268,9 @@ private:
                 FSettings.Saving.Resumed(square, FSquares);
             return layer;
         }
-        result.Error = failedHere ? error
-                                  : "process " + std::to_string(firstFailed) + " could not resume from its checkpoint in "
-                + directory;
+        result.Error = failedHere
+            ? error
+            : "process " + std::to_string(firstFailed) + " could not resume from its checkpoint in " + directory;
         return nullptr;
     }
 

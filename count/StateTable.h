@@ -203,8 +203,8 @@ public:
     // What a state sent to another process takes: its key, count and shard.
     static constexpr size_t SentBytes = sizeof(Key) + sizeof(Tally) + 1;
 
-    explicit Outbox(Layer<Key, Tally>& layer, std::vector<std::vector<unsigned char>>* others = nullptr,
-                    int rank = 0, int ranks = 1)
+    explicit Outbox(Layer<Key, Tally>& layer, std::vector<std::vector<unsigned char>>* others = nullptr, int rank = 0,
+                    int ranks = 1)
         : FLayer(layer), FBatches(layer.Shards.size()), FHashes(layer.Shards.size()), FFill(layer.Shards.size()),
           FOthers(others), FRank(size_t(rank)), FRanks(size_t(ranks))
     {
