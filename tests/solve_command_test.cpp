@@ -162,6 +162,42 @@ TEST(SolveCommand, ABeginningIsSearchedOnFrom)
     }
 }
 
+TEST(SolveCommand, CheckpointArgumentsAreCheckedBeforeTheCount)
+{
+    // Checkpoints are the frontier's: any other use is refused before a count starts.
+    const struct {
+        std::vector<std::string_view> Arguments;
+        std::string Error;
+    } refused[] = {
+        {{"--checkpoint", "dir"}, "--checkpoint goes with --count"},
+        {{"--resume", "dir", "--rows", "5"}, "--resume goes with --count"},
+        {{"--count", "--checkpoint-every", "5"}, "--checkpoint-every goes with --checkpoint DIR"},
+        {{"--count", "--checkpoint", "a", "--resume", "b"},
+         "--checkpoint and --resume name one directory, the count's own"},
+        {{"--count", "--checkpoint", "dir", "--method", "pruned"},
+         "checkpoints save the frontier's layers: leave out --method or give --method frontier"},
+        {{"--count", "--checkpoint", "dir", "--checkpoint-every", "-1"},
+         "--checkpoint-every must be from 0 to 31622400, not -1"},
+        {{"--count", "--checkpoint="}, "--checkpoint needs a directory"},
+        {{"--count", "--resume", "/no/such/folder"}, "no checkpoint to resume from: /no/such/folder does not exist"},
+        {{"--count", "--checkpoint", "/proc/knights"},
+         "cannot make the checkpoint directory /proc/knights: No such file or directory"},
+    };
+    for (const auto& r : refused) {
+        const Outcome o = RunSolver(r.Arguments);
+        EXPECT_EQ(o.Code, 2);
+        EXPECT_TRUE(o.Out.empty()) << o.Out;
+        EXPECT_EQ(o.Err, "knights-solve: " + r.Error + "\n");
+    }
+    // With a checkpoint the fastest method is the frontier, whatever the board.
+    const std::string directory = testing::TempDir() + "knights-checkpoint-test";
+    const Outcome o =
+        RunSolver({"--rows", "4", "--columns", "5", "--count", "--checkpoint", directory, "--checkpoint-every", "0"});
+    EXPECT_EQ(o.Code, 0);
+    EXPECT_EQ(o.Out, RunSolver({"--rows", "4", "--columns", "5", "--count", "--method", "frontier"}).Out);
+    std::filesystem::remove_all(directory);
+}
+
 TEST(SolveCommand, StartIsCheckedAgainstTheFinalSizeAndHelpExitsZero)
 {
     EXPECT_EQ(RunSolver({"--start", "5,5", "--rows", "5", "--columns", "5", "--quiet"}).Out,

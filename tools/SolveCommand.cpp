@@ -1,7 +1,9 @@
 // Argument parsing, event printing and the report of knights-solve.
 #include "SolveCommand.h"
 
+#include "Checkpoint.h"
 #include "ClosedTourBuilder.h"
+#include "Exchange.h"
 #include "GameBoard.h"
 #include "SafeFile.h"
 #include "SolveReport.h"
@@ -18,6 +20,7 @@
 #include <limits>
 #include <type_traits>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -135,7 +138,8 @@ const char* SolveUsage()
     return "Usage: knights-solve [--rows N] [--columns N] [--start ROW,COLUMN]\n"
            "                     [--beginning ROW,COLUMN ...] [--policy heuristics|static] [--closed]\n"
            "                     [--count [--all-starts] [--method fastest|frontier|pruned|walk]\n"
-           "                     [--max-memory MB] [--threads N]]\n"
+           "                     [--max-memory MB] [--threads N]\n"
+           "                     [--checkpoint DIR [--checkpoint-every SECONDS]] [--resume DIR]]\n"
            "                     [--stop-after N] [--max-placements N] [--events] [--quiet]\n"
            "                     [--format text|json|svg] [--output FILE [--force]] [--help] [--version]\n"
            "\n"
@@ -161,6 +165,12 @@ const char* SolveUsage()
            "                       and counts its placements)\n"
            "  --max-memory MB      the frontier's memory bound (default 8192)\n"
            "  --threads N          the frontier's threads (default: one a core)\n"
+           "  --checkpoint DIR     save the frontier's count in DIR between squares, so that\n"
+           "                       a crash loses only the time since the last save\n"
+           "  --checkpoint-every SECONDS\n"
+           "                       the time between saves (default 300; 0: every square)\n"
+           "  --resume DIR         go on from the newest checkpoint in DIR, and keep\n"
+           "                       saving there\n"
            "  --stop-after N       stop the search at its Nth placement\n"
            "  --max-placements N   the same bound, for cutting hopeless searches\n"
            "  --events             print every engine event: KIND NUMBER ROW COLUMN\n"
@@ -187,6 +197,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
     std::string_view startText;
     bool hasStart = false;
     std::vector<std::string_view> beginningTexts;
+    bool everyGiven = false;
 
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string_view flag = arguments[i];
@@ -198,9 +209,9 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             hasInlineValue = true;
         }
         const bool takesValue = flag == "--rows" || flag == "--columns" || flag == "--start" || flag == "--policy"
-            || flag == "--beginning"
-            || flag == "--stop-after" || flag == "--max-placements" || flag == "--format" || flag == "--output"
-            || flag == "--method" || flag == "--max-memory" || flag == "--threads";
+            || flag == "--beginning" || flag == "--stop-after" || flag == "--max-placements" || flag == "--format"
+            || flag == "--output" || flag == "--method" || flag == "--max-memory" || flag == "--threads"
+            || flag == "--checkpoint" || flag == "--checkpoint-every" || flag == "--resume";
         const bool isSwitch = flag == "--events" || flag == "--quiet" || flag == "--help" || flag == "-h"
             || flag == "--closed" || flag == "--count" || flag == "--all-starts" || flag == "--force" || flag == "--version";
         if (!takesValue && !isSwitch) {
@@ -250,7 +261,20 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             ok = ParseBounded(flag, value, 1, 256, o.Threads, error);
         else if (flag == "--max-memory")
             ok = ParseBounded(flag, value, 1, int64_t(1) << 40, o.MaxMemoryMegabytes, error);
-        else if (flag == "--method") {
+        else if (flag == "--checkpoint-every") {
+            ok = ParseBounded(flag, value, 0, int64_t(366) * 24 * 3600, o.CheckpointEverySeconds, error);
+            everyGiven = true;
+        } else if (flag == "--checkpoint" || flag == "--resume") {
+            if (value.empty()) {
+                error = std::string(flag) + " needs a directory";
+                ok = false;
+            } else if (!o.CheckpointDirectory.empty() && o.CheckpointDirectory != value) {
+                error = "--checkpoint and --resume name one directory, the count's own";
+                ok = false;
+            }
+            o.CheckpointDirectory = std::string(value);
+            o.Resume = o.Resume || flag == "--resume";
+        } else if (flag == "--method") {
             o.MethodGiven = true;
             ok = ParseChoice(flag, value,
                              {{"fastest", TourCounter::Method::Fastest},
@@ -267,8 +291,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
                 ok = false;
             }
             o.Output = std::string(value);
-        }
-        else if (flag == "--start") {
+        } else if (flag == "--start") {
             startText = value;
             hasStart = true;
         } else if (flag == "--beginning") {
@@ -276,8 +299,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             beginningTexts.push_back(value);
             while (i + 1 < arguments.size() && !arguments[i + 1].starts_with("-"))
                 beginningTexts.push_back(arguments[++i]);
-        }
-        else
+        } else
             ok = ParseChoice(flag, value, {{"heuristics", true}, {"static", false}}, o.Heuristics, error);
         if (!ok)
             return parsed;
@@ -338,12 +360,21 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
     const bool bounded = o.StopAfter > 0 || o.MaxPlacements > 0;
     if (o.Count && !o.MethodGiven && bounded)
         o.Method = TourCounter::Method::Walk;  // a placement bound is the walk's
+    else if (o.Count && !o.CheckpointDirectory.empty() && o.Method == TourCounter::Method::Fastest)
+        o.Method = TourCounter::Method::Frontier;  // only the frontier has layers to save
     if (o.AllStarts && !o.Count)
         error = "--all-starts goes with --count";
     else if (o.MethodGiven && !o.Count)
         error = "--method goes with --count";
     else if (o.Count && o.Method != TourCounter::Method::Walk && bounded)
         error = "--max-placements and --stop-after bound the walk: add --method walk";
+    else if (!o.CheckpointDirectory.empty() && !o.Count)
+        error = std::string(o.Resume ? "--resume" : "--checkpoint") + " goes with --count";
+    else if (everyGiven && o.CheckpointDirectory.empty())
+        error = "--checkpoint-every goes with --checkpoint DIR";
+    else if (!o.CheckpointDirectory.empty() && o.MethodGiven && o.Method != TourCounter::Method::Frontier
+             && o.Method != TourCounter::Method::Fastest)
+        error = "checkpoints save the frontier's layers: leave out --method or give --method frontier";
     else if (o.Count && o.Method == TourCounter::Method::Pruned && !TourCounter::Takes(o.Method, o.Rows, o.Columns))
         error = "--method pruned takes boards up to " + std::to_string(TourCounter::PrunedMaxSide) + " by "
             + std::to_string(TourCounter::PrunedMaxSide) + " (--method walk walks any board)";
@@ -391,10 +422,13 @@ struct InterruptScope {
 // A progress line on a terminal, a few times a second at most.
 struct ProgressLine {
     explicit ProgressLine(std::FILE* err) : Err(err), Shown(isatty(fileno(err)) != 0) {}
-    ~ProgressLine()
+    ~ProgressLine() { Clear(); }
+    // Makes room for a message of its own line.
+    void Clear()
     {
         if (Printed)
             std::fputs("\r\033[K", Err);
+        Printed = false;
     }
     void Update(int64_t placements)
     {
@@ -522,7 +556,7 @@ SolveReport RunExplorer(const SolveOptions& o, std::FILE* err, bool& interrupted
 }
 
 // A count, by whichever method was asked for: the counting's own door.
-SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted)
+SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted, Counting::Exchange* shared)
 {
     const InterruptScope catchCtrlC;
     ProgressLine progress(err);
@@ -547,6 +581,18 @@ SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted)
         progress.Walked(walk, walks, positions);
     };
     q.PlacementProgress = [&progress](int64_t placements) { progress.Update(placements); };
+    q.Saving.Directory = o.CheckpointDirectory;
+    q.Saving.EverySeconds = double(o.CheckpointEverySeconds);
+    q.Saving.Resume = o.Resume;
+    q.Saving.Warn = [err, &progress](const std::string& warning) {
+        progress.Clear();
+        std::fprintf(err, "knights-solve: warning: %s\n", warning.c_str());
+    };
+    q.Saving.Resumed = [err, &progress](int32_t square, int32_t squares) {
+        progress.Clear();
+        std::fprintf(err, "knights-solve: resumed from the checkpoint at square %d of %d\n", square, squares);
+    };
+    q.Shared = shared;
     SolveReport report;
     report.Options = ReportOf(o);
     report.Counted = TourCounter::CountTours(q);
@@ -604,33 +650,49 @@ std::string OutputError(const SolveOptions& o, SafeFile::Status status, const st
 
 }  // namespace
 
-int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
+int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counting::Exchange* shared)
 {
+    // Of several processes counting together, the first reports.
+    const bool reports = !shared || shared->Rank() == 0;
     const SafeFile::Replace replace = options.Force ? SafeFile::Replace::Allowed : SafeFile::Replace::Never;
-    if (std::string error; !options.Output.empty()) {
-        // Fail before a long search, not after it.
-        if (const SafeFile::Status status = SafeFile::Check(options.Output, replace, error); status != SafeFile::Status::Ok) {
-            std::fprintf(err, "knights-solve: %s\n", OutputError(options, status, error).c_str());
-            return ExitUsage;
-        }
-    }
+    // Fail before a long count, not after it; processes counting together
+    // fail together, or the others would wait for this one.
+    std::string early;
+    struct stat folder {};
+    if (options.Resume && stat(options.CheckpointDirectory.c_str(), &folder) != 0)
+        early = "no checkpoint to resume from: " + options.CheckpointDirectory + " does not exist";
+    else if (!options.CheckpointDirectory.empty())
+        Counting::PrepareCheckpointDirectory(options.CheckpointDirectory, early);
+    if (const SafeFile::Status status = early.empty() && reports && !options.Output.empty()
+            ? SafeFile::Check(options.Output, replace, early)
+            : SafeFile::Status::Ok;
+        status != SafeFile::Status::Ok)
+        early = OutputError(options, status, early);
+    if (!early.empty())
+        std::fprintf(err, "knights-solve: %s\n", early.c_str());
+    if (shared ? shared->Any(!early.empty()) : !early.empty())
+        return ExitUsage;
     const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
         || options.Columns > WindowBoardSide;
     bool interrupted = false;
-    const SolveReport report = options.Count ? RunCounter(options, err, interrupted)
+    const SolveReport report = options.Count ? RunCounter(options, err, interrupted, shared)
         : !options.Beginning.empty()         ? RunGameBoard(options, out)
         : options.Closed                     ? RunClosed(options, err, interrupted)
         : explore                            ? RunExplorer(options, err, interrupted)
                                              : RunGameBoard(options, out);
-    const std::string text = Render(report, options.Format);
+    if (!report.Counted.Error.empty()) {
+        std::fprintf(err, "knights-solve: %s\n", report.Counted.Error.c_str());
+        return ExitUsage;
+    }
+    const std::string text = reports ? Render(report, options.Format) : std::string();
 
-    if (options.Output.empty()) {
+    if (reports && options.Output.empty()) {
         std::fwrite(text.data(), 1, text.size(), out);
         if (std::fflush(out) != 0 || std::ferror(out)) {
             std::fputs("knights-solve: could not write the output\n", err);
             return ExitUsage;
         }
-    } else {
+    } else if (reports) {
         std::string error;
         if (const SafeFile::Status status = SafeFile::WriteAll(options.Output, text, replace, error);
             status != SafeFile::Status::Ok) {
@@ -653,7 +715,8 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err)
     return report.Found ? ExitTourFound : ExitNoTour;
 }
 
-int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err)
+int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err,
+              Counting::Exchange* shared)
 {
     const ParsedArguments parsed = ParseSolveArguments(arguments);
     if (!parsed.Error.empty()) {
@@ -668,5 +731,5 @@ int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, st
         std::fputs(SolveUsage(), out);
         return std::fflush(out) == 0 ? ExitTourFound : ExitUsage;
     }
-    return RunSolve(parsed.Options, out, err);
+    return RunSolve(parsed.Options, out, err, shared);
 }

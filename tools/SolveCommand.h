@@ -33,6 +33,9 @@ struct SolveOptions {
     bool MethodGiven = false;
     int64_t MaxMemoryMegabytes = 8192;  // the frontier's layers; well below the machine's memory
     int32_t Threads = 0;  // the frontier's threads; 0: one a core
+    std::string CheckpointDirectory;       // --checkpoint or --resume; empty: none
+    int64_t CheckpointEverySeconds = 300;  // between the frontier's checkpoints
+    bool Resume = false;                   // go on from the newest checkpoint there
     SolveFormat Format = SolveFormat::Text;
     std::string Output;       // empty: stdout
     bool Force = false;
@@ -51,8 +54,11 @@ enum SolveExitCode { ExitTourFound = 0, ExitNoTour = 1, ExitUsage = 2, ExitInter
 ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& arguments);
 const char* SolveUsage();
 
-// Runs the search or count and writes its report; gives the exit code.
-int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err);
+// Runs the search or count and writes its report; gives the exit code. With
+// `shared`, a count is one of several processes' (the MPI program): each
+// process counts its share, and only the first writes the report.
+int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counting::Exchange* shared = nullptr);
 
 // The whole program: arguments after the program name, stdout, stderr.
-int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err);
+int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err,
+              Counting::Exchange* shared = nullptr);
