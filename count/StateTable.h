@@ -90,7 +90,10 @@ public:
     // the table may not grow or a count would pass its type's largest value.
     bool AddAll(const Slot* batch, const uint64_t* hashes, size_t n)
     {
-        if ((FCount + n) * LoadScale > FSize * MaxLoad && !Resize(std::max<size_t>(FSize + FSize / 2, 64)))
+        // Grown by half, or more where a batch would fill a small table:
+        // a full table would leave a key no free slot to end its probe at.
+        if ((FCount + n) * LoadScale > FSize * MaxLoad
+            && !Resize(std::max({FSize + FSize / 2, size_t(64), (FCount + n) * LoadScale / MaxLoad + 1})))
             return false;
         for (size_t i = 0; i < n; ++i)
             __builtin_prefetch(&FSlots[Home(hashes[i], FSize)], 1);

@@ -1,6 +1,7 @@
 // The frontier counter and the pruned walk against the walk that visits
 // every tour, and against the published counts.
 #include "FrontierCodes.h"
+#include "StateTable.h"
 #include "TourCounter.h"
 #include "TourExplorer.h"
 
@@ -244,6 +245,27 @@ TEST(TourCounter, TablesKeptForTheNextCountGiveTheSameCounts)
     bounded.MaxBytes = 1 << 20;
     EXPECT_FALSE(TourCounter::Count(bounded).Complete);
     EXPECT_EQ(Counted(6, 6, TourCounter::Kind::ClosedUndirected), fresh[0]);
+}
+
+// A small table that a whole batch would fill grows enough for it: grown by
+// half only, a table of 64 given a second batch of 64 was left full, and the
+// next key probed for a free slot for ever.
+TEST(StateTable, BatchesLargerThanTheGrowthFitInSmallTables)
+{
+    Counting::Budget budget;
+    Counting::Table<uint64_t, uint64_t> table(budget);
+    using Slot = Counting::Table<uint64_t, uint64_t>::Slot;
+    for (uint64_t batch = 0; batch < 8; ++batch) {
+        std::array<Slot, 64> slots;
+        std::array<uint64_t, 64> hashes;
+        for (uint64_t i = 0; i < 64; ++i) {
+            slots[i] = {batch * 64 + i, 1};
+            hashes[i] = Counting::Hash(slots[i].Stored);
+        }
+        ASSERT_TRUE(table.AddAll(slots.data(), hashes.data(), 64));
+        ASSERT_LE(table.Count() * 10, table.Size() * 8) << "after batch " << batch;
+    }
+    EXPECT_EQ(table.Count(), 512u);
 }
 
 TEST(FrontierCodes, ClosedPackingKeepsEveryWindowOfABoardEightWide)
