@@ -6,9 +6,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 
 #include <cstdio>
 #include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,17 +37,28 @@ bool DisplayReachable(int argc, char** argv)
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-bool AsksForHelpOrVersion(int argc, char** argv)
+// Qt's own options, which QApplication takes out of the arguments: accepted
+// (and, but for two, left out of --help) when the command line is read first.
+void AddQtOptions(QCommandLineParser& parser)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char* word : {"--help", "-h", "-?", "--version", "-v", "--help-all"})
-            if (std::strcmp(argv[i], word) == 0)
-                return true;
-    return false;
+    parser.addOption({QStringLiteral("platform"), QStringLiteral("Qt's platform plugin."), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("style"), QStringLiteral("Qt's widget style."), QStringLiteral("name")});
+    for (const char* name : {"platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "display", "geometry", "stylesheet"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
-// --help and --version, and Qt's own options, which the application has
-// taken out of the arguments before the parser sees them.
+// Read before the window's application exists, which would first complain
+// of the session (a missing XDG_RUNTIME_DIR, the platform): --help,
+// --version and a mistake print only their own text. Exits on those.
 void ParseCommandLine(const QCoreApplication& app)
 {
     QCommandLineParser parser;
@@ -53,9 +68,7 @@ void ParseCommandLine(const QCoreApplication& app)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    // Known to the parser only where no QApplication took them out first (--help without a display).
-    parser.addOption({QStringLiteral("platform"), QStringLiteral("Qt's platform plugin."), QStringLiteral("name")});
-    parser.addOption({QStringLiteral("style"), QStringLiteral("Qt's widget style."), QStringLiteral("name")});
+    AddQtOptions(parser);
     parser.process(app);
 }
 
@@ -65,25 +78,40 @@ void Describe()
     QCoreApplication::setApplicationVersion(QLatin1String(KnightsVersion));
 }
 
+// Where the session gives no XDG_RUNTIME_DIR, the private directory Qt would
+// fall back on, made here quietly; Qt still speaks up when it is not ours.
+void QuietRuntimeDirectory()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const passwd* user = getpwuid(getuid());
+    if (!user)
+        return;
+    const QByteArray path = QDir::tempPath().toLocal8Bit() + "/runtime-" + user->pw_name;
+    mkdir(path.constData(), 0700);
+    struct stat folder {};
+    if (stat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode) && folder.st_uid == getuid()
+        && (folder.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (AsksForHelpOrVersion(argc, argv)) {
-        // No window, so no display needed.
-        QCoreApplication app(argc, argv);
+    {
+        QCoreApplication commandLine(argc, argv);
         Describe();
-        ParseCommandLine(app);
-        return 0;
+        ParseCommandLine(commandLine);
     }
     if (!DisplayReachable(argc, argv)) {
         std::fprintf(stderr, "knights-tour: no display to open the window on (neither DISPLAY nor "
                              "WAYLAND_DISPLAY is set); try: xvfb-run make run\n");
         return 1;
     }
+    QuietRuntimeDirectory();
     TKnightsApplication app(argc, argv);
     Describe();
-    ParseCommandLine(app);  // refuses what it does not know, with a message, exit code 1
     // The desktop entry, the icon and the AppStream data share this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KNIGHTS_APP_ID));
     Guarded([] {

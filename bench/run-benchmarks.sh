@@ -45,6 +45,11 @@ else
 fi
 
 echo
+if [ -x "$bin/knights-solve-mpi" ]; then
+    "$(dirname "$0")/spread-benchmarks.sh" "$build"
+fi
+
+echo
 echo "== Large boards: wall seconds and peak memory of the whole process"
 for job in "--rows 1000 --columns 1000 --closed" "--rows 4000 --columns 4000 --closed" \
            "--rows 1000 --columns 1000" "--rows 4000 --columns 4000"; do

@@ -1,6 +1,7 @@
 // The three report formats of a search or a count.
 #include "SolveReport.h"
 
+#include "BoardRules.h"
 #include "TourCounter.h"
 
 #include <algorithm>
@@ -62,12 +63,31 @@ std::string OutcomeLine(const SolveReport& r)
     return Format(r.Found ? "Tour found in %lld moves." : "No tour found after %lld moves.", r.Placements);
 }
 
+namespace {
+
+// Why a closed tour was not found, where the board's shape says so, as the
+// report's last line: scripts that read the first line and the board keep
+// reading what they read.
+std::string NoClosedTourLine(const ReportOptions& o)
+{
+    const BoardRules::NoClosedTour why = BoardRules::WhyNoClosedTour(o.Rows, o.Columns);
+    if (!o.Closed || why == BoardRules::NoClosedTour::None)
+        return {};
+    const char* reason = why == BoardRules::NoClosedTour::BothSidesOdd ? "both sides are odd"
+        : why == BoardRules::NoClosedTour::SideOf1Or2Or4               ? "a side of 1, 2 or 4 squares"
+                                                                       : "a board of 3 by 4, 6 or 8";
+    return "No closed tour on a " + std::to_string(o.Rows) + " by " + std::to_string(o.Columns) + " board: " + reason
+        + ".\n";
+}
+
+}  // namespace
+
 std::string TextReport(const SolveReport& r)
 {
     std::string text = OutcomeLine(r) + "\n";
-    if (r.Options.Quiet || r.Options.Count)
+    if (r.Options.Quiet)
         return text;
-    for (int32_t row = 0; row < r.Options.Rows; ++row) {
+    for (int32_t row = 0; row < r.Options.Rows && !r.Options.Count; ++row) {
         for (int32_t column = 0; column < r.Options.Columns; ++column) {
             if (column > 0)
                 text += ' ';
@@ -75,7 +95,7 @@ std::string TextReport(const SolveReport& r)
         }
         text += '\n';
     }
-    return text;
+    return text + NoClosedTourLine(r.Options);
 }
 
 std::string JsonReport(const SolveReport& r)

@@ -121,6 +121,16 @@ TEST(SolveCommand, RefusesBadArgumentsWithOneLineAndExitTwo)
         EXPECT_TRUE(o.Err.starts_with("knights-solve: ")) << joined << o.Err;
         EXPECT_EQ(std::count(o.Err.begin(), o.Err.end(), '\n'), 1) << joined << o.Err;
     }
+    // The message names the argument and what is allowed; a number past 64
+    // bits is out of range like any other, and a value given twice is named.
+    EXPECT_EQ(RunSolver({"--rows", "99999999999999999999"}).Err,
+              "knights-solve: --rows must be from 1 to 10000, not 99999999999999999999\n");
+    EXPECT_EQ(RunSolver({"--start", "1,99999999999999999999"}).Err,
+              "knights-solve: --start 1,99999999999999999999 is off the board: rows 1 to 8, columns 1 to 8\n");
+    EXPECT_EQ(RunSolver({"--rows", "5", "--columns", "6", "--rows=7"}).Err, "knights-solve: --rows is given twice\n");
+    EXPECT_EQ(RunSolver({"--count", "--method", "walk", "--method", "walk"}).Err,
+              "knights-solve: --method is given twice\n");
+    EXPECT_EQ(RunSolver({"--quiet", "--quiet", "--rows", "5", "--columns", "5"}).Out, "Tour found in 25 moves.\n");
     // The message names the argument and what is allowed.
     EXPECT_EQ(RunSolver({"--rows", "10001"}).Err, "knights-solve: --rows must be from 1 to 10000, not 10001\n");
     EXPECT_EQ(RunSolver({"--rows", "8x"}).Err, "knights-solve: --rows needs a whole number from 1 to 10000, not '8x'\n");
@@ -285,11 +295,37 @@ TEST(SolveCommand, ClosedToursAndTheBoardsThatCannotHaveThem)
     Outcome o = RunSolver({"--rows", "6", "--columns", "6", "--closed", "--quiet"});
     EXPECT_EQ(o.Code, 0);
     EXPECT_EQ(o.Out, "Closed tour found in 38 moves.\n");
-    for (const auto& size : std::vector<std::pair<std::string_view, std::string_view>>{
-             {"5", "5"}, {"1", "1"}, {"2", "6"}, {"4", "4"}, {"3", "4"}, {"6", "3"}, {"3", "8"}}) {
-        o = RunSolver({"--rows", size.first, "--columns", size.second, "--closed", "--quiet"});
+    // The reason is a line of its own after the board, so that the outcome
+    // line and the board read as before; --quiet keeps to the outcome.
+    const struct {
+        std::string_view Rows, Columns;
+        std::string Reason;
+    } impossible[] = {
+        {"5", "5", "both sides are odd"},          {"1", "1", "both sides are odd"},
+        {"2", "6", "a side of 1, 2 or 4 squares"}, {"4", "4", "a side of 1, 2 or 4 squares"},
+        {"3", "4", "a board of 3 by 4, 6 or 8"},   {"6", "3", "a board of 3 by 4, 6 or 8"},
+        {"3", "8", "a board of 3 by 4, 6 or 8"},
+    };
+    for (const auto& board : impossible) {
+        o = RunSolver({"--rows", board.Rows, "--columns", board.Columns, "--closed", "--quiet"});
         EXPECT_EQ(o.Code, 1);
         EXPECT_EQ(o.Out, "No closed tour found after 0 moves.\n");
+        const std::string why = "No closed tour on a " + std::string(board.Rows) + " by " + std::string(board.Columns)
+            + " board: " + board.Reason + ".\n";
+        o = RunSolver({"--rows", board.Rows, "--columns", board.Columns, "--closed"});
+        std::string expected = "No closed tour found after 0 moves.\n";
+        const std::string freeRow = [&] {
+            std::string row;
+            for (int c = 0; c < std::stoi(std::string(board.Columns)); ++c)
+                row += c ? " -1" : "-1";
+            return row + "\n";
+        }();
+        for (int r = 0; r < std::stoi(std::string(board.Rows)); ++r)
+            expected += freeRow;
+        EXPECT_EQ(o.Out, expected + why);
+        o = RunSolver({"--rows", board.Rows, "--columns", board.Columns, "--closed", "--count"});
+        EXPECT_TRUE(o.Out.starts_with("Tours: 0\n")) << o.Out;
+        EXPECT_TRUE(o.Out.ends_with(why)) << o.Out;
     }
     // A bound beyond what the search counts to is no bound at all.
     o = RunSolver({"--max-placements", "5000000000", "--quiet"});

@@ -33,14 +33,27 @@ constexpr int32_t MaxSvgSide = 1000;
 constexpr int32_t WindowBoardSide = 40;  // GameBoard's own searches; larger boards use TourExplorer
 
 // Whole decimal numbers only: "8x", "1e3", " 8" and "" are refused.
-bool ParseInteger(std::string_view text, int64_t& value)
+// A whole number; `tooLarge` tells a number past 64 bits from no number.
+bool ParseInteger(std::string_view text, int64_t& value, bool* tooLarge = nullptr)
 {
     if (text.empty())
         return false;
     const char* first = text.data();
     const char* last = first + text.size();
     const auto [end, error] = std::from_chars(first, last, value);
+    if (tooLarge)
+        *tooLarge = error == std::errc::result_out_of_range && end == last;
     return error == std::errc() && end == last;
+}
+
+// A row or column of a square: a number past 64 bits is simply off the board.
+bool ParseSquareNumber(std::string_view text, int64_t& value)
+{
+    bool tooLarge = false;
+    if (ParseInteger(text, value, &tooLarge))
+        return true;
+    value = text.starts_with('-') ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return tooLarge;
 }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
@@ -51,6 +64,12 @@ bool ParseBounded(std::string_view flag, std::string_view text, int64_t low, int
                   Integer& out, std::string& error)
 {
     int64_t value = 0;
+    bool tooLarge = false;
+    if (!ParseInteger(text, value, &tooLarge) && tooLarge) {
+        error = std::string(flag) + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ", not "
+            + std::string(text);
+        return false;
+    }
     if (!ParseInteger(text, value)) {
         error = std::string(flag) + " needs a whole number from " + std::to_string(low) + " to "
             + std::to_string(high) + ", not " + Quoted(text);
@@ -198,6 +217,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
     bool hasStart = false;
     std::vector<std::string_view> beginningTexts;
     bool everyGiven = false;
+    std::vector<std::string_view> valuesGiven;
 
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string_view flag = arguments[i];
@@ -241,6 +261,12 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
                 o.Help = true;
             continue;
         }
+        // A value given twice is a mistake either way round: which one was meant?
+        if (std::find(valuesGiven.begin(), valuesGiven.end(), flag) != valuesGiven.end()) {
+            error = std::string(flag) + " is given twice";
+            return parsed;
+        }
+        valuesGiven.push_back(flag);
         if (!hasInlineValue) {
             if (i + 1 >= arguments.size()) {
                 error = std::string(flag) + " needs a value";
@@ -309,8 +335,8 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
     if (hasStart) {
         const size_t comma = startText.find(',');
         int64_t row = 0, column = 0;
-        if (comma == std::string_view::npos || !ParseInteger(startText.substr(0, comma), row)
-            || !ParseInteger(startText.substr(comma + 1), column)) {
+        if (comma == std::string_view::npos || !ParseSquareNumber(startText.substr(0, comma), row)
+            || !ParseSquareNumber(startText.substr(comma + 1), column)) {
             error = "--start needs ROW,COLUMN as two whole numbers, not " + Quoted(startText);
             return parsed;
         }
@@ -327,8 +353,8 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
     for (const std::string_view text : beginningTexts) {
         const size_t comma = text.find(',');
         int64_t row = 0, column = 0;
-        if (comma == std::string_view::npos || !ParseInteger(text.substr(0, comma), row)
-            || !ParseInteger(text.substr(comma + 1), column)) {
+        if (comma == std::string_view::npos || !ParseSquareNumber(text.substr(0, comma), row)
+            || !ParseSquareNumber(text.substr(comma + 1), column)) {
             error = "--beginning needs squares as ROW,COLUMN, two whole numbers each, not " + Quoted(text);
             return parsed;
         }

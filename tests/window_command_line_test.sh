@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# knights-tour's command line says only its own words: --help, --version and
+# an unknown option print their text and nothing of Qt's (no word of a missing
+# XDG_RUNTIME_DIR or of the platform), with a display and without one.
+set -uo pipefail
+tour=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+while IFS='|' read -r session arguments status out err; do
+    # shellcheck disable=SC2086
+    env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $session "$tour" $arguments \
+        >"$work/out" 2>"$work/err"
+    got=$?
+    [ $got -eq "$status" ] || fail "$session $arguments: exit $got, not $status"
+    if [ -z "$out" ]; then
+        [ -s "$work/out" ] && fail "$session $arguments: stdout '$(cat "$work/out")'"
+    else
+        grep -q -- "$out" "$work/out" || fail "$session $arguments: stdout '$(cat "$work/out")'"
+    fi
+    [ "$(cat "$work/err")" = "$err" ] || fail "$session $arguments: stderr '$(cat "$work/err")', not '$err'"
+done <<TABLE
+QT_QPA_PLATFORM=offscreen|--help|0|^Usage: .*knights-tour \[options\]$|
+QT_QPA_PLATFORM=offscreen|--version|0|^knights-tour $version$|
+QT_QPA_PLATFORM=offscreen|--bogus|1||knights-tour: Unknown option 'bogus'.
+QT_QPA_PLATFORM=offscreen|-style fusion --bogus|1||knights-tour: Unknown option 'bogus'.
+QT_QPA_PLATFORM=offscreen|--platform|1||knights-tour: Missing value after '--platform'.
+LANG=C|--help|0|^Usage: |
+LANG=C|--bogus|1||knights-tour: Unknown option 'bogus'.
+TABLE
+echo "knights-tour's command line ok"
