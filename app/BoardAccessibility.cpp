@@ -17,8 +17,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TAccessibleBoard", text); }
-
 class TAccessibleBoardCell : public QAccessibleInterface,
                              public QAccessibleTableCellInterface,
                              public QAccessibleActionInterface {
@@ -40,7 +38,10 @@ public:
     {
         if (kind != QAccessible::Name || !isValid())
             return {};
-        return Tr("Row %1, column %2: %3").arg(FRow + 1).arg(FColumn + 1).arg(WhatStands());
+        return QCoreApplication::translate("TAccessibleBoard", "Row %1, column %2: %3")
+            .arg(FRow + 1)
+            .arg(FColumn + 1)
+            .arg(WhatStands());
     }
 
     QRect rect() const override
@@ -107,19 +108,21 @@ private:
     QString WhatStands() const
     {
         const int32_t number = FView->ShownNumber(FRow, FColumn);
-        QString what = number >= 0 ? Tr("move %1").arg(number) : Tr("free");
+        QString what = number >= 0 ? QCoreApplication::translate("TAccessibleBoard", "move %1").arg(number)
+                                   : QCoreApplication::translate("TAccessibleBoard", "free");
         if (FView->ShowsKnight(FRow, FColumn))
-            what = Tr("knight, %1").arg(what);
+            what = QCoreApplication::translate("TAccessibleBoard", "knight, %1").arg(what);
         int32_t value = 0;
         if (FView->ShownValue(FRow, FColumn, value))
-            what += Tr(", value %1").arg(value);
+            what += QCoreApplication::translate("TAccessibleBoard", ", value %1").arg(value);
         const int32_t cell = FRow * FView->GetColumns() + FColumn;
         for (const TCandidateMark& mark : FView->Candidates())
             if (mark.Cell == cell) {
-                what +=
-                    mark.Next ? Tr(", candidate %1, tried next").arg(mark.Order) : Tr(", candidate %1").arg(mark.Order);
+                what += mark.Next
+                    ? QCoreApplication::translate("TAccessibleBoard", ", candidate %1, tried next").arg(mark.Order)
+                    : QCoreApplication::translate("TAccessibleBoard", ", candidate %1").arg(mark.Order);
                 if (mark.Onward >= 0)
-                    what += Tr(", %1 onward moves").arg(mark.Onward);
+                    what += QCoreApplication::translate("TAccessibleBoard", ", %1 onward moves").arg(mark.Onward);
             }
         return what;
     }
@@ -186,8 +189,14 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return Tr("Column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return Tr("Row %1").arg(row + 1); }
+    QString columnDescription(int column) const override
+    {
+        return QCoreApplication::translate("TAccessibleBoard", "Column %1").arg(column + 1);
+    }
+    QString rowDescription(int row) const override
+    {
+        return QCoreApplication::translate("TAccessibleBoard", "Row %1").arg(row + 1);
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return View()->GetColumns(); }

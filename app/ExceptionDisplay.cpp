@@ -11,6 +11,7 @@ void ShowException(const char* message)
     const QString text = QString::fromLocal8Bit(message);
     std::fprintf(stderr, "knights-tour: %s\n", message);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                              text.isEmpty() ? QStringLiteral("An unknown error occurred.") : text);
+        QMessageBox::critical(
+            QApplication::activeWindow(), QApplication::applicationDisplayName(),
+            text.isEmpty() ? QCoreApplication::translate("ShowException", "An unknown error occurred.") : text);
 }

@@ -300,7 +300,7 @@ void TfrmKnightsMain::BuildClosedTour()
         path[size_t(FConstructed[cell]) - 1] = int32_t(cell);
     FReplay->Start(rows, columns, rbHeuristics2->isChecked(), path);
     FVisualBoard->ShowTour(FConstructed.data(), rows * columns);
-    AddInfoLine(QStringLiteral("Closed tour constructed (no search)."), true);
+    AddInfoLine(tr("Closed tour constructed (no search)."), true);
 }
 
 bool OnClosedSearchEvent(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows,

@@ -39,7 +39,9 @@
 
 #include <chrono>
 
-const char* const RunStateWords[3] = {"Ready.", "Paused...", "Playing..."};
+const char* const RunStateWords[3] = {QT_TRANSLATE_NOOP("TfrmKnightsMain", "Ready."),
+                                      QT_TRANSLATE_NOOP("TfrmKnightsMain", "Paused..."),
+                                      QT_TRANSLATE_NOOP("TfrmKnightsMain", "Playing...")};
 int32_t StopRequested = 0;
 bool RepaintAllPending = false;
 TfrmKnightsMain* frmKnightsMain = nullptr;
@@ -89,7 +91,7 @@ void SetGlyph(QToolButton* button, const QString& path)
     button->setIconSize(logical);
 }
 
-QString MoveCountText(int32_t count) { return QStringLiteral(" Moves: ") + QString::number(count); }
+QString MoveCountText(int32_t count) { return QLatin1Char(' ') + TfrmKnightsMain::tr("Moves: %1").arg(count); }
 
 // Marks GameBoard::Solve as on the stack for exactly as long as it is.
 struct SearchScope {
@@ -166,7 +168,7 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
 
     barStatus->SetPanels({100, 150, 0}, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight});
     barStatus->setFixedHeight(19);
-    SetStatusText(0, QStringLiteral(" ") + QLatin1String(RunStateWords[rsReady]));
+    SetStatusText(0, QStringLiteral(" ") + tr(RunStateWords[rsReady]));
     SetStatusText(1, MoveCountText(0));
 
     QIcon appIcon;
@@ -255,7 +257,7 @@ void TfrmKnightsMain::FormCreate()
     spnColumns->setValue(8);
     spnStartRow->setValue(1);
     spnStartColumn->setValue(1);
-    SetStatusText(2, QStringLiteral(" Version %1     ").arg(QLatin1String(KnightsVersion)));
+    SetStatusText(2, QLatin1Char(' ') + tr("Version %1").arg(QLatin1String(KnightsVersion)) + QStringLiteral("     "));
     barStatus->FlushRepaint();  // the first picture of the window shows the texts
 }
 
@@ -459,7 +461,7 @@ void TfrmKnightsMain::StartSearch()
     FTourFound = false;
     FRunSeconds = 0;
     if (AnswerWithoutSearch(closed, finishing)) {
-        AddInfoLine(QStringLiteral("End of Play"), false);
+        AddInfoLine(tr("End of Play"), false);
         FlushDisplay();
         return;
     }
@@ -496,7 +498,7 @@ void TfrmKnightsMain::StartSearch()
                     true);
         Announce(mmoInfo->LineText(mmoInfo->blockCount() - 1));
     }
-    AddInfoLine(QStringLiteral("End of Play"), false);
+    AddInfoLine(tr("End of Play"), false);
     FlushDisplay();
 }
 
@@ -625,8 +627,8 @@ void TfrmKnightsMain::SetRunState(TRunState state)
 {
     FRunState = state;
     FReplay->UpdateBrowsable();
-    SetStatusText(0, QStringLiteral(" ") + QLatin1String(RunStateWords[state]));
-    KNIGHTS_CHECK(StatusText(0).mid(1) == QLatin1String(RunStateWords[FRunState]), "panel 0 shows the run state");
+    SetStatusText(0, QStringLiteral(" ") + tr(RunStateWords[state]));
+    KNIGHTS_CHECK(StatusText(0).mid(1) == tr(RunStateWords[FRunState]), "panel 0 shows the run state");
 }
 
 void TfrmKnightsMain::AddInfoLine(const QString& text, bool forced)
@@ -705,13 +707,14 @@ bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int
         KNIGHTS_CHECK(window->FEndEvents == 0, "a search delivers exactly one end event");
         ++window->FEndEvents;
         window->FTourFound = event == GameBoard::TourFound;
-        window->AddInfoLine(QString::asprintf(window->FClosedSearch
-                                                  ? (event == GameBoard::TourFound ? "Closed tour found in %i moves."
-                                                                                   : "No closed tour found after %i moves.")
-                                                  : (event == GameBoard::TourFound ? "Tour found in %i moves."
-                                                                                   : "No tour found after %i moves."),
-                                              number),
-                            true);
+        window->AddInfoLine(
+            (window->FClosedSearch
+                 ? (event == GameBoard::TourFound ? TfrmKnightsMain::tr("Closed tour found in %1 moves.")
+                                                  : TfrmKnightsMain::tr("No closed tour found after %1 moves."))
+                 : (event == GameBoard::TourFound ? TfrmKnightsMain::tr("Tour found in %1 moves.")
+                                                  : TfrmKnightsMain::tr("No tour found after %1 moves.")))
+                .arg(number),
+            true);
         window->FinishRun();
         AnimateStep(grid, number, number - 1, false);
         window->ShowMoveCount(true);
@@ -731,9 +734,7 @@ bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int
         if (window->FAnimatePlacements)
             AnimateStep(grid, number - 1, number, true);
         break;
-    default:
-        window->AddInfoLine(QStringLiteral("Unknown message."), false);
-        break;
+    default: window->AddInfoLine(TfrmKnightsMain::tr("Unknown message."), false); break;
     }
     window->ShowMoveCount(false);
     if (window->FSingleStep && window->FRunState == rsPlaying)

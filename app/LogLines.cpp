@@ -3,10 +3,12 @@
 
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <string_view>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -34,9 +36,27 @@ int Digits(int32_t value)
     return digits;
 }
 
-constexpr std::string_view MoveHead = "Move: ";
-constexpr std::string_view PlacingMiddle = ", Placing at ";
-constexpr std::string_view RemovingMiddle = ", Removing from ";
+// A step line's words, in the window's language, fetched once: the lines
+// are made on the fly, millions of them, from these bytes (the translations
+// keep them to plain ASCII, at most 20 characters each).
+struct StepWords {
+    std::string Head, Placing, Removing;
+};
+const StepWords& Words()
+{
+    static const StepWords words = [] {
+        auto word = [](const char* english) {
+            std::string text = QCoreApplication::translate("TLogLines", english).toStdString();
+            const bool plain =
+                text.size() <= 20 && std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+            return plain ? text : std::string(english);
+        };
+        return StepWords{word(QT_TRANSLATE_NOOP("TLogLines", "Move: ")),
+                         word(QT_TRANSLATE_NOOP("TLogLines", ", Placing at ")),
+                         word(QT_TRANSLATE_NOOP("TLogLines", ", Removing from "))};
+    }();
+    return words;
+}
 
 // The step's text into `out` (room for 64 characters); gives its length.
 int FormatStep(uint64_t line, char* out)
@@ -44,9 +64,10 @@ int FormatStep(uint64_t line, char* out)
     char* at = out;
     auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
     auto number = [&at](int32_t value) { at = std::to_chars(at, at + 12, value).ptr; };
-    put(MoveHead);
+    const StepWords& words = Words();
+    put(words.Head);
     number(NumberOf(line));
-    put(KindOf(line) == PlacingLine ? PlacingMiddle : RemovingMiddle);
+    put(KindOf(line) == PlacingLine ? words.Placing : words.Removing);
     number(RowOf(line));
     *at++ = ',';
     number(ColumnOf(line));
@@ -54,7 +75,10 @@ int FormatStep(uint64_t line, char* out)
     return int(at - out);
 }
 
-QString DroppedNote(qint64 dropped) { return QStringLiteral("%1 earlier lines not kept.").arg(dropped); }
+QString DroppedNote(qint64 dropped)
+{
+    return QCoreApplication::translate("TLogLines", "%1 earlier lines not kept.").arg(dropped);
+}
 
 }  // namespace
 
@@ -69,8 +93,9 @@ qsizetype TLogLines::SetMaximum(qsizetype lines)
 
 int TLogLines::StepLength(uint64_t line)
 {
-    const int middle = int(KindOf(line) == PlacingLine ? PlacingMiddle.size() : RemovingMiddle.size());
-    return int(MoveHead.size()) + Digits(NumberOf(line)) + middle + Digits(RowOf(line)) + 1 + Digits(ColumnOf(line))
+    const StepWords& words = Words();
+    const int middle = int(KindOf(line) == PlacingLine ? words.Placing.size() : words.Removing.size());
+    return int(words.Head.size()) + Digits(NumberOf(line)) + middle + Digits(RowOf(line)) + 1 + Digits(ColumnOf(line))
         + 1;
 }
 

@@ -2,6 +2,7 @@
 // application-wide display of exceptions that reach the event loop.
 #include "ExceptionDisplay.h"
 #include "KnightsMain.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -41,8 +42,10 @@ bool DisplayReachable(int argc, char** argv)
 // (and, but for two, left out of --help) when the command line is read first.
 void AddQtOptions(QCommandLineParser& parser)
 {
-    parser.addOption({QStringLiteral("platform"), QStringLiteral("Qt's platform plugin."), QStringLiteral("name")});
-    parser.addOption({QStringLiteral("style"), QStringLiteral("Qt's widget style."), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("platform"), QCoreApplication::translate("main", "Qt's platform plugin."),
+                      QStringLiteral("name")});
+    parser.addOption(
+        {QStringLiteral("style"), QCoreApplication::translate("main", "Qt's widget style."), QStringLiteral("name")});
     for (const char* name : {"platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
                              "qwindowicon", "qwindowtitle", "session", "display", "geometry", "stylesheet"}) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -62,14 +65,35 @@ void AddQtOptions(QCommandLineParser& parser)
 void ParseCommandLine(const QCoreApplication& app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Searches for a knight's tour by backtracking and shows the search as it happens.\n"
-        "Qt's own options work too, for example -platform NAME and -style NAME."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main",
+                                    "Searches for a knight's tour by backtracking and shows the search as it "
+                                    "happens.\nQt's own options work too, for example -platform NAME and "
+                                    "-style NAME."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("lang"),
+                      QCoreApplication::translate("main",
+                                                  "The window's language: de, en, es or fr (default: the "
+                                                  "system's)."),
+                      QStringLiteral("code")});
     AddQtOptions(parser);
     parser.process(app);
+}
+
+// --lang CODE or --lang=CODE, looked for before the parser, whose own texts
+// are then in that language.
+QString AskedLanguage(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray word(argv[i]);
+        if ((word == "--lang" || word == "-lang") && i + 1 < argc)
+            return QString::fromLocal8Bit(argv[i + 1]);
+        if (word.startsWith("--lang=") || word.startsWith("-lang="))
+            return QString::fromLocal8Bit(word.mid(word.indexOf('=') + 1));
+    }
+    return {};
 }
 
 void Describe()
@@ -99,9 +123,11 @@ void QuietRuntimeDirectory()
 
 int main(int argc, char** argv)
 {
+    const QString language = AskedLanguage(argc, argv);
     {
         QCoreApplication commandLine(argc, argv);
         Describe();
+        InstallTranslations(language);
         ParseCommandLine(commandLine);
     }
     if (!DisplayReachable(argc, argv)) {
@@ -112,6 +138,7 @@ int main(int argc, char** argv)
     QuietRuntimeDirectory();
     TKnightsApplication app(argc, argv);
     Describe();
+    InstallTranslations(language);
     // The desktop entry, the icon and the AppStream data share this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KNIGHTS_APP_ID));
     Guarded([] {

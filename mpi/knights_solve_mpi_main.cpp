@@ -72,9 +72,13 @@ int main(int argc, char** argv)
         size_t keptSize = 0;
         std::FILE* out = world.Rank() == 0 ? stdout : std::fopen("/dev/null", "w");
         std::FILE* err = world.Rank() == 0 ? stderr : open_memstream(&kept, &keptSize);
-        if (!refusal.empty()) {
-            if (world.Rank() == 0)
+        // A mistake in the arguments is every process's: the first says it.
+        const ParsedArguments parsed = ParseSolveArguments(arguments);
+        if (!refusal.empty() || !parsed.Error.empty()) {
+            if (world.Rank() == 0 && !refusal.empty())
                 std::fprintf(stderr, "knights-solve-mpi: %s\n", refusal.c_str());
+            else if (world.Rank() == 0)
+                std::fprintf(stderr, "knights-solve: %s\n", parsed.Error.c_str());
             code = ExitUsage;
         } else {
             code = SolveMain(arguments, out, err, &world);

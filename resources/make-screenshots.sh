@@ -18,5 +18,8 @@ shot timeline docs/timeline.png
 shot try docs/try-it-yourself.png
 shot closed docs/closed-tour.png
 shot count docs/count-tours.png
+for language in de fr es; do
+    LANGUAGE=$language shot search "docs/screenshot-$language.png"
+done
 echo "wrote docs/screenshot.png, docs/screenshot@2x.png, docs/path-and-candidates.png, docs/timeline.png," \
-    "docs/try-it-yourself.png, docs/closed-tour.png and docs/count-tours.png"
+    "docs/try-it-yourself.png, docs/closed-tour.png, docs/count-tours.png and docs/screenshot-{de,fr,es}.png"

@@ -9,6 +9,7 @@
 //   count      the Count tours dialog with the answer for 6x6 from 1,1
 #include "CountDialog.h"
 #include "KnightsMain.h"
+#include "Translations.h"
 #include "RunReplay.h"
 #include "Timeline.h"
 #include "TryTour.h"
@@ -27,6 +28,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    InstallTranslations({});  // LANGUAGE=de and the like: the window in that language
     if (argc != 3) {
         std::fprintf(stderr, "usage: take-screenshot search|explain|timeline|try|closed|count OUTPUT.png\n");
         return 2;

@@ -11,7 +11,7 @@ packages=(
     xvfb xauth bc time
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file libxml2-utils lintian groff-base
-    libopenmpi-dev openmpi-bin qt6-l10n-tools
+    libopenmpi-dev openmpi-bin qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 packages+=("$@")
 

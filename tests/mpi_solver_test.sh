@@ -53,11 +53,12 @@ while IFS='|' read -r arguments reason; do
     status=$?
     [ $status -eq 2 ] || fail "$arguments: exit $status"
     grep -q -- "$reason" "$work/err" || fail "$arguments: $(cat "$work/err")"
+    grep -q "^process " "$work/err" && fail "$arguments: said by more than one process: $(cat "$work/err")"
 done <<'TABLE'
 --rows 5 --columns 5|knights-solve-mpi counts tours: add --count
 --rows 5 --columns 5 --count --method pruned|leave out --method or give --method frontier
 --rows 5 --columns 5 --count --max-placements 100|bound the walk
---rows 5 --columns 5 --count --rows 6 --bogus|unknown argument '--bogus'
+--rows 5 --columns 5 --count --bogus|unknown argument '--bogus'
 TABLE
 
 run 2 --rows 6 --columns 6 --count --process-memory >/dev/null 2>"$work/err" || fail "--process-memory"

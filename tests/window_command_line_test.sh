@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # knights-tour's command line says only its own words: --help, --version and
 # an unknown option print their text and nothing of Qt's (no word of a missing
-# XDG_RUNTIME_DIR or of the platform), with a display and without one.
+# XDG_RUNTIME_DIR or of the platform), with a display and without one, and
+# --help speaks the language of --lang or LANGUAGE.
 set -uo pipefail
 tour=$1
 version=$2
@@ -28,5 +29,8 @@ QT_QPA_PLATFORM=offscreen|-style fusion --bogus|1||knights-tour: Unknown option 
 QT_QPA_PLATFORM=offscreen|--platform|1||knights-tour: Missing value after '--platform'.
 LANG=C|--help|0|^Usage: |
 LANG=C|--bogus|1||knights-tour: Unknown option 'bogus'.
+LANG=C|--lang de --help|0|^Sucht durch Backtracking eine Springertour|
+LANGUAGE=fr|--help|0|^Cherche un tour du cavalier|
+LANGUAGE=es:en|--version|0|^knights-tour $version$|
 TABLE
 echo "knights-tour's command line ok"

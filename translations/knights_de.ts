@@ -1,0 +1,803 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ShowException</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleBoard</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>move %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>knight, %1</source>
+        <translation>Springer, %1</translation>
+    </message>
+    <message>
+        <source>, value %1</source>
+        <translation>, Wert %1</translation>
+    </message>
+    <message>
+        <source>, candidate %1, tried next</source>
+        <translation>, Kandidat %1, wird als Nächstes probiert</translation>
+    </message>
+    <message>
+        <source>, candidate %1</source>
+        <translation>, Kandidat %1</translation>
+    </message>
+    <message>
+        <source>, %1 onward moves</source>
+        <translation>, %1 Folgezüge</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardMenu</name>
+    <message>
+        <source>Copy board as text</source>
+        <translation>Brett als Text kopieren</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Protokoll speichern...</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>das Bild konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing with the path (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung mit dem Weg (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1.</source>
+        <translation>Das Bild wurde nicht gespeichert: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TCountDialog</name>
+    <message>
+        <source>Count tours</source>
+        <translation>Touren zählen</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Zählen</translation>
+    </message>
+    <message>
+        <source>Open tours over all starts</source>
+        <translation>Offene Touren über alle Startfelder</translation>
+    </message>
+    <message>
+        <source>Closed tours</source>
+        <translation>Geschlossene Touren</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Memory limit</source>
+        <translation>Speichergrenze</translation>
+    </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Speichergrenze:</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Count</source>
+        <translation>&amp;Zählen</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel count</source>
+        <translation>Zählen a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>C&amp;opy result</source>
+        <translation>Ergebnis k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>The %1 by %2 board of the window.</source>
+        <translation>Das Brett des Fensters, %1 mal %2.</translation>
+    </message>
+    <message>
+        <source>Open tours from row %1, column %2</source>
+        <translation>Offene Touren ab Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Closed tours from row %1, column %2</source>
+        <translation>Geschlossene Touren ab Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Boards whose shorter side is more than %1 are too large to count here.</source>
+        <translation>Bretter, deren kürzere Seite länger als %1 ist, sind hier zu groß zum Zählen.</translation>
+    </message>
+    <message>
+        <source>Square %1 of %2, %3 states in the layer, %4 s</source>
+        <translation>Feld %1 von %2, %3 Zustände in der Schicht, %4 s</translation>
+    </message>
+    <message>
+        <source>Walk %1 of %2, %3 positions, %4 s</source>
+        <translation>Lauf %1 von %2, %3 Stellungen, %4 s</translation>
+    </message>
+    <message>
+        <source>Counting, %1 s</source>
+        <translation>Zählt, %1 s</translation>
+    </message>
+    <message>
+        <source>Open tours of the %1 by %2 board over all starts</source>
+        <translation>Offene Touren des Bretts %1 mal %2 über alle Startfelder</translation>
+    </message>
+    <message>
+        <source>Closed tours of the %1 by %2 board from row %3, column %4</source>
+        <translation>Geschlossene Touren des Bretts %1 mal %2 ab Zeile %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>Open tours of the %1 by %2 board from row %3, column %4</source>
+        <translation>Offene Touren des Bretts %1 mal %2 ab Zeile %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>Not counted: the count needs more than %1 MB (its layer passed %2 states). Give it more memory, or count a smaller board.</source>
+        <translation>Nicht gezählt: die Zählung braucht mehr als %1 MB (ihre Schicht überschritt %2 Zustände). Geben Sie ihr mehr Speicher oder zählen Sie ein kleineres Brett.</translation>
+    </message>
+    <message>
+        <source>Not counted: the count passes 2^128 - 1.</source>
+        <translation>Nicht gezählt: die Anzahl übersteigt 2^128 - 1.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 s.</source>
+        <translation>Nach %1 s abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Largest layer: %1 states</source>
+        <translation>Größte Schicht: %1 Zustände</translation>
+    </message>
+    <message>
+        <source>the frontier counter</source>
+        <translation>den Frontzähler</translation>
+    </message>
+    <message>
+        <source>Positions searched: %1</source>
+        <translation>Durchsuchte Stellungen: %1</translation>
+    </message>
+    <message>
+        <source>the pruned walk</source>
+        <translation>den beschnittenen Lauf</translation>
+    </message>
+    <message>
+        <source>Placements: %1</source>
+        <translation>Setzungen: %1</translation>
+    </message>
+    <message>
+        <source>the walk through every tour</source>
+        <translation>den Lauf durch jede Tour</translation>
+    </message>
+    <message>
+        <source>Tours: %1</source>
+        <translation>Touren: %1</translation>
+    </message>
+    <message>
+        <source>Counted by %1 in %2 s.</source>
+        <translation>Gezählt durch %1 in %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoMemo</name>
+    <message>
+        <source>Save log</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The log was not saved: %1.</source>
+        <translation>Das Protokoll wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Protokoll speichern...</translation>
+    </message>
+</context>
+<context>
+    <name>TLogLines</name>
+    <message>
+        <source>Move: </source>
+        <translation>Zug: </translation>
+    </message>
+    <message>
+        <source>, Placing at </source>
+        <translation>, setze auf </translation>
+    </message>
+    <message>
+        <source>, Removing from </source>
+        <translation>, nehme von </translation>
+    </message>
+    <message>
+        <source>%1 earlier lines not kept.</source>
+        <translation>%1 frühere Zeilen nicht behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>TRunReplay</name>
+    <message>
+        <source>Timeline: the tour was built without a search.</source>
+        <translation>Zeitleiste: die Tour wurde ohne Suche gebaut.</translation>
+    </message>
+    <message>
+        <source>Timeline: no search yet.</source>
+        <translation>Zeitleiste: noch keine Suche.</translation>
+    </message>
+    <message>
+        <source>Event %1 of %2: move %3, %4 placements</source>
+        <translation>Ereignis %1 von %2: Zug %3, %4 Setzungen</translation>
+    </message>
+    <message>
+        <source>Now: event %1, move %2, %3 placements</source>
+        <translation>Jetzt: Ereignis %1, Zug %2, %3 Setzungen</translation>
+    </message>
+    <message>
+        <source>%1 earlier events not kept</source>
+        <translation>%1 frühere Ereignisse nicht behalten</translation>
+    </message>
+    <message>
+        <source>No knight on the board</source>
+        <translation>Kein Springer auf dem Brett</translation>
+    </message>
+    <message>
+        <source>no knight on the board</source>
+        <translation>kein Springer auf dem Brett</translation>
+    </message>
+    <message>
+        <source>Knight on row %1, column %2, move %3</source>
+        <translation>Springer in Zeile %1, Spalte %2, Zug %3</translation>
+    </message>
+    <message>
+        <source>knight on row %1, column %2, move %3</source>
+        <translation>Springer in Zeile %1, Spalte %2, Zug %3</translation>
+    </message>
+</context>
+<context>
+    <name>TRunStatistics</name>
+    <message>
+        <source>Run statistics</source>
+        <translation>Laufstatistik</translation>
+    </message>
+    <message>
+        <source>Placements:</source>
+        <translation>Setzungen:</translation>
+    </message>
+    <message>
+        <source>Take-backs:</source>
+        <translation>Rücknahmen:</translation>
+    </message>
+    <message>
+        <source>Deepest move:</source>
+        <translation>Tiefster Zug:</translation>
+    </message>
+    <message>
+        <source>Dead ends:</source>
+        <translation>Sackgassen:</translation>
+    </message>
+    <message>
+        <source>A second:</source>
+        <translation>Pro Sekunde:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>Vergangen:</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayMenu</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TTryTour</name>
+    <message>
+        <source>Try it yourself: click the square to start from.</source>
+        <translation>Selbst versuchen: klicken Sie auf das Startfeld.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Click the square to start from.</source>
+        <translation>Klicken Sie auf das Startfeld.</translation>
+    </message>
+    <message>
+        <source>No moves left: %1 squares unvisited.</source>
+        <translation>Keine Züge mehr: %1 Felder nicht besucht.</translation>
+    </message>
+    <message>
+        <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
+        <translation>Tour vollständig. Sie ist geschlossen: das letzte Feld ist einen Springerzug vom ersten entfernt.</translation>
+    </message>
+    <message>
+        <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
+        <translation>Tour vollständig. Sie ist offen: das letzte Feld ist keinen Springerzug vom ersten entfernt.</translation>
+    </message>
+    <message>
+        <source>Move %1 on %2; %3 squares to go, %4 move(s) from here.</source>
+        <translation>Zug %1 auf %2; noch %3 Felder, %4 Zug/Züge von hier.</translation>
+    </message>
+    <message>
+        <source>%1 is already on the tour: choose a marked square.</source>
+        <translation>%1 ist schon auf der Tour: wählen Sie ein markiertes Feld.</translation>
+    </message>
+    <message>
+        <source>%1 is not a knight&apos;s move from the knight: choose a marked square.</source>
+        <translation>%1 ist keinen Springerzug vom Springer entfernt: wählen Sie ein markiertes Feld.</translation>
+    </message>
+    <message>
+        <source>Hint: %1, the square with the fewest onward moves.</source>
+        <translation>Tipp: %1, das Feld mit den wenigsten Folgezügen.</translation>
+    </message>
+    <message>
+        <source>%1 has %2</source>
+        <translation>%1 hat %2</translation>
+    </message>
+    <message>
+        <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
+        <translation>Warum: Warnsdorffs Regel nimmt das Feld mit den wenigsten Folgezügen (%1); bei Gleichstand das Feld weiter von der Mitte, dann das erste in der Zugreihenfolge.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowMenu</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Brett</translation>
+    </message>
+    <message>
+        <source>&amp;Copy board as text</source>
+        <translation>Brett als Text &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save &amp;log...</source>
+        <translation>&amp;Protokoll speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suche</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Closed tour</source>
+        <translation>&amp;Geschlossene Tour</translation>
+    </message>
+    <message>
+        <source>Play looks for a tour that ends a knight&apos;s move from its start</source>
+        <translation>Start sucht eine Tour, die einen Springerzug vom Startfeld endet</translation>
+    </message>
+    <message>
+        <source>C&amp;ount tours...</source>
+        <translation>Touren &amp;zählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <translation>&amp;Probieren</translation>
+    </message>
+    <message>
+        <source>Try it &amp;yourself</source>
+        <translation>&amp;Selbst versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>Zug &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>Zug &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Finish from here</source>
+        <translation>Von hier &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Show &amp;path</source>
+        <translation>&amp;Weg zeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;candidate moves</source>
+        <translation>&amp;Kandidatenzüge zeigen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit board to window</source>
+        <translation>Brett ans &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Go to &amp;timeline</source>
+        <translation>Zur &amp;Zeitleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the present</source>
+        <translation>Zurück zur &amp;Gegenwart</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Knight&apos;s Tour Vantor</source>
+        <translation>Ü&amp;ber Knight’s Tour Vantor</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowShortcuts</name>
+    <message>
+        <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Sucht durch Backtracking einen Weg, auf dem ein Springer jedes Feld des Bretts genau einmal besucht, und zeigt die Suche, während sie läuft.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Start&lt;/b&gt; (F5) beginnt oder setzt fort, &lt;b&gt;Pause&lt;/b&gt; (F6) hält die Suche an, &lt;b&gt;Stopp&lt;/b&gt; (Escape) beendet sie. Zeilen und Spalten legen das Brett fest, Zeile und Spalte das Startfeld; ein Klick auf ein Feld setzt es ebenfalls. &lt;b&gt;Statisch&lt;/b&gt; probiert die acht Züge in fester Reihenfolge, &lt;b&gt;Heuristik&lt;/b&gt; zuerst das Feld mit den wenigsten Folgezügen. Die Geschwindigkeit verlangsamt die Animation; Einzelschritt hält nach jedem Schritt an. Rechtsklick auf Brett oder Protokoll zum Kopieren oder Speichern.&lt;/p&gt;&lt;p&gt;Das Menü Ansicht zeichnet den Weg und markiert die nächsten Züge des Springers in der Reihenfolge, in der die Suche sie probiert. Unter dem Brett zeigt die Zeitleiste die ganze Suche: angehalten oder nach dem Ende darauf ziehen, um jeden Moment wieder zu sehen.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Knight&apos;s Tour Vantor</source>
+        <translation>Über Knight’s Tour Vantor</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKnightsMain</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>This beginning of %1 moves can be completed.</source>
+        <translation>Dieser Anfang aus %1 Zügen lässt sich vollenden.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was known whether this beginning can be completed.</source>
+        <translation>Angehalten, bevor feststand, ob sich dieser Anfang vollenden lässt.</translation>
+    </message>
+    <message>
+        <source>This beginning of %1 moves cannot be completed.</source>
+        <translation>Dieser Anfang aus %1 Zügen lässt sich nicht vollenden.</translation>
+    </message>
+    <message>
+        <source>Paused, %1</source>
+        <translation>Angehalten, %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>Brett %1 mal %2</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>The depth of the search at every event: paused or after the end, drag to see any moment</source>
+        <translation>Die Tiefe der Suche bei jedem Ereignis: angehalten oder nach dem Ende ziehen, um jeden Moment zu sehen</translation>
+    </message>
+    <message>
+        <source>both sides are odd</source>
+        <translation>beide Seiten sind ungerade</translation>
+    </message>
+    <message>
+        <source>a side of 1, 2 or 4 squares</source>
+        <translation>eine Seite hat 1, 2 oder 4 Felder</translation>
+    </message>
+    <message>
+        <source>a board of 3 by 4, 6 or 8</source>
+        <translation>ein Brett von 3 mal 4, 6 oder 8</translation>
+    </message>
+    <message>
+        <source>No closed tour on a %1 by %2 board: %3.</source>
+        <translation>Keine geschlossene Tour auf einem Brett %1 mal %2: %3.</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Bereit.</translation>
+    </message>
+    <message>
+        <source>Paused...</source>
+        <translation>Angehalten...</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>Läuft...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>End of Play</source>
+        <translation>Ende des Laufs</translation>
+    </message>
+    <message>
+        <source>Closed tour found in %1 moves.</source>
+        <translation>Geschlossene Tour in %1 Zügen gefunden.</translation>
+    </message>
+    <message>
+        <source>No closed tour found after %1 moves.</source>
+        <translation>Keine geschlossene Tour nach %1 Zügen gefunden.</translation>
+    </message>
+    <message>
+        <source>Tour found in %1 moves.</source>
+        <translation>Tour in %1 Zügen gefunden.</translation>
+    </message>
+    <message>
+        <source>No tour found after %1 moves.</source>
+        <translation>Keine Tour nach %1 Zügen gefunden.</translation>
+    </message>
+    <message>
+        <source>Unknown message.</source>
+        <translation>Unbekannte Meldung.</translation>
+    </message>
+    <message>
+        <source>Closed tour constructed (no search).</source>
+        <translation>Geschlossene Tour konstruiert (ohne Suche).</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmKnightsMain</name>
+    <message>
+        <source>Knight&apos;s Tour Vantor</source>
+        <translation>Knight&apos;s Tour Vantor</translation>
+    </message>
+    <message>
+        <source>Stop/Pause/Play</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Stop animation</source>
+        <translation>Animation stoppen</translation>
+    </message>
+    <message>
+        <source>Pause animation</source>
+        <translation>Animation anhalten</translation>
+    </message>
+    <message>
+        <source>Start/continue animation</source>
+        <translation>Animation starten/fortsetzen</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Set board size</source>
+        <translation>Brettgröße festlegen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Starting position:</source>
+        <translation>Startfeld:</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Show text messages</source>
+        <translation>Textmeldungen zeigen</translation>
+    </message>
+    <message>
+        <source>Display algorithm progress in window below</source>
+        <translation>Fortschritt des Algorithmus unten im Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Animate placements</source>
+        <translation>Setzungen animieren</translation>
+    </message>
+    <message>
+        <source>Shows the algorithm&apos;s progress visually at each step</source>
+        <translation>Zeigt den Fortschritt des Algorithmus bei jedem Schritt</translation>
+    </message>
+    <message>
+        <source>Size window to board</source>
+        <translation>Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Make the program&apos;s window conform to the size of the board</source>
+        <translation>Das Programmfenster an die Größe des Bretts anpassen</translation>
+    </message>
+    <message>
+        <source>Single step (manual mode)</source>
+        <translation>Einzelschritt (manuell)</translation>
+    </message>
+    <message>
+        <source>Pauses the animation after each step in the algorithm</source>
+        <translation>Hält die Animation nach jedem Schritt des Algorithmus an</translation>
+    </message>
+    <message>
+        <source>Search policy</source>
+        <translation>Suchstrategie</translation>
+    </message>
+    <message>
+        <source>Heuristics</source>
+        <translation>Heuristik</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>Heuristics 1</source>
+        <translation>Heuristik 1</translation>
+    </message>
+    <message>
+        <source>Show progress in status bar</source>
+        <translation>Fortschritt in Statusleiste</translation>
+    </message>
+    <message>
+        <source>Update the number of moves in the status bar</source>
+        <translation>Die Zahl der Züge in der Statusleiste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Show heurisitic values</source>
+        <translation>Heuristische Werte zeigen</translation>
+    </message>
+    <message>
+        <source>Display heuristic values on the board in real time</source>
+        <translation>Heuristische Werte laufend auf dem Brett anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Qt&apos;s platform plugin.</source>
+        <translation>Qts Plattform-Plugin.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s widget style.</source>
+        <translation>Qts Widget-Stil.</translation>
+    </message>
+    <message>
+        <source>Searches for a knight&apos;s tour by backtracking and shows the search as it happens.
+Qt&apos;s own options work too, for example -platform NAME and -style NAME.</source>
+        <translation>Sucht durch Backtracking eine Springertour und zeigt die Suche, während sie läuft.
+Auch Qts eigene Optionen wirken, zum Beispiel -platform NAME und -style NAME.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language: de, en, es or fr (default: the system&apos;s).</source>
+        <translation>Die Sprache des Fensters: de, en, es oder fr (Vorgabe: die des Systems).</translation>
+    </message>
+</context>
+</TS>

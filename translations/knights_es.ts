@@ -1,0 +1,803 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>ShowException</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se produjo un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleBoard</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>move %1</source>
+        <translation>movimiento %1</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>knight, %1</source>
+        <translation>caballo, %1</translation>
+    </message>
+    <message>
+        <source>, value %1</source>
+        <translation>, valor %1</translation>
+    </message>
+    <message>
+        <source>, candidate %1, tried next</source>
+        <translation>, candidato %1, se prueba a continuación</translation>
+    </message>
+    <message>
+        <source>, candidate %1</source>
+        <translation>, candidato %1</translation>
+    </message>
+    <message>
+        <source>, %1 onward moves</source>
+        <translation>, %1 movimientos siguientes</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardMenu</name>
+    <message>
+        <source>Copy board as text</source>
+        <translation>Copiar el tablero como texto</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Guardar registro...</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>no se pudo crear la imagen</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing with the path (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG con el recorrido (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1.</source>
+        <translation>La imagen no se guardó: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TCountDialog</name>
+    <message>
+        <source>Count tours</source>
+        <translation>Contar recorridos</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contar</translation>
+    </message>
+    <message>
+        <source>Open tours over all starts</source>
+        <translation>Recorridos abiertos desde todas las casillas</translation>
+    </message>
+    <message>
+        <source>Closed tours</source>
+        <translation>Recorridos cerrados</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Memory limit</source>
+        <translation>Límite de memoria</translation>
+    </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Límite de memoria:</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>&amp;Count</source>
+        <translation>&amp;Contar</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel count</source>
+        <translation>C&amp;ancelar el recuento</translation>
+    </message>
+    <message>
+        <source>C&amp;opy result</source>
+        <translation>C&amp;opiar el resultado</translation>
+    </message>
+    <message>
+        <source>The %1 by %2 board of the window.</source>
+        <translation>El tablero de la ventana, de %1 por %2.</translation>
+    </message>
+    <message>
+        <source>Open tours from row %1, column %2</source>
+        <translation>Recorridos abiertos desde la fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Closed tours from row %1, column %2</source>
+        <translation>Recorridos cerrados desde la fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Boards whose shorter side is more than %1 are too large to count here.</source>
+        <translation>Los tableros cuyo lado menor pasa de %1 son demasiado grandes para contarlos aquí.</translation>
+    </message>
+    <message>
+        <source>Square %1 of %2, %3 states in the layer, %4 s</source>
+        <translation>Casilla %1 de %2, %3 estados en la capa, %4 s</translation>
+    </message>
+    <message>
+        <source>Walk %1 of %2, %3 positions, %4 s</source>
+        <translation>Recorrido %1 de %2, %3 posiciones, %4 s</translation>
+    </message>
+    <message>
+        <source>Counting, %1 s</source>
+        <translation>Contando, %1 s</translation>
+    </message>
+    <message>
+        <source>Open tours of the %1 by %2 board over all starts</source>
+        <translation>Recorridos abiertos del tablero de %1 por %2 desde todas las casillas</translation>
+    </message>
+    <message>
+        <source>Closed tours of the %1 by %2 board from row %3, column %4</source>
+        <translation>Recorridos cerrados del tablero de %1 por %2 desde la fila %3, columna %4</translation>
+    </message>
+    <message>
+        <source>Open tours of the %1 by %2 board from row %3, column %4</source>
+        <translation>Recorridos abiertos del tablero de %1 por %2 desde la fila %3, columna %4</translation>
+    </message>
+    <message>
+        <source>Not counted: the count needs more than %1 MB (its layer passed %2 states). Give it more memory, or count a smaller board.</source>
+        <translation>No contado: el recuento necesita más de %1 MB (su capa pasó de %2 estados). Dele más memoria o cuente un tablero más pequeño.</translation>
+    </message>
+    <message>
+        <source>Not counted: the count passes 2^128 - 1.</source>
+        <translation>No contado: el número pasa de 2^128 - 1.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 s.</source>
+        <translation>Cancelado tras %1 s.</translation>
+    </message>
+    <message>
+        <source>Largest layer: %1 states</source>
+        <translation>Capa más grande: %1 estados</translation>
+    </message>
+    <message>
+        <source>the frontier counter</source>
+        <translation>el contador de frontera</translation>
+    </message>
+    <message>
+        <source>Positions searched: %1</source>
+        <translation>Posiciones exploradas: %1</translation>
+    </message>
+    <message>
+        <source>the pruned walk</source>
+        <translation>el recorrido podado</translation>
+    </message>
+    <message>
+        <source>Placements: %1</source>
+        <translation>Colocaciones: %1</translation>
+    </message>
+    <message>
+        <source>the walk through every tour</source>
+        <translation>el recorrido por cada recorrido</translation>
+    </message>
+    <message>
+        <source>Tours: %1</source>
+        <translation>Recorridos: %1</translation>
+    </message>
+    <message>
+        <source>Counted by %1 in %2 s.</source>
+        <translation>Contado por %1 en %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoMemo</name>
+    <message>
+        <source>Save log</source>
+        <translation>Guardar registro</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The log was not saved: %1.</source>
+        <translation>El registro no se guardó: %1.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Guardar registro...</translation>
+    </message>
+</context>
+<context>
+    <name>TLogLines</name>
+    <message>
+        <source>Move: </source>
+        <translation>Movimiento: </translation>
+    </message>
+    <message>
+        <source>, Placing at </source>
+        <translation>, coloca en </translation>
+    </message>
+    <message>
+        <source>, Removing from </source>
+        <translation>, retira de </translation>
+    </message>
+    <message>
+        <source>%1 earlier lines not kept.</source>
+        <translation>%1 líneas anteriores no guardadas.</translation>
+    </message>
+</context>
+<context>
+    <name>TRunReplay</name>
+    <message>
+        <source>Timeline: the tour was built without a search.</source>
+        <translation>Línea de tiempo: el recorrido se construyó sin búsqueda.</translation>
+    </message>
+    <message>
+        <source>Timeline: no search yet.</source>
+        <translation>Línea de tiempo: aún no hay búsqueda.</translation>
+    </message>
+    <message>
+        <source>Event %1 of %2: move %3, %4 placements</source>
+        <translation>Evento %1 de %2: movimiento %3, %4 colocaciones</translation>
+    </message>
+    <message>
+        <source>Now: event %1, move %2, %3 placements</source>
+        <translation>Ahora: evento %1, movimiento %2, %3 colocaciones</translation>
+    </message>
+    <message>
+        <source>%1 earlier events not kept</source>
+        <translation>%1 eventos anteriores no guardados</translation>
+    </message>
+    <message>
+        <source>No knight on the board</source>
+        <translation>Ningún caballo en el tablero</translation>
+    </message>
+    <message>
+        <source>no knight on the board</source>
+        <translation>ningún caballo en el tablero</translation>
+    </message>
+    <message>
+        <source>Knight on row %1, column %2, move %3</source>
+        <translation>Caballo en la fila %1, columna %2, movimiento %3</translation>
+    </message>
+    <message>
+        <source>knight on row %1, column %2, move %3</source>
+        <translation>caballo en la fila %1, columna %2, movimiento %3</translation>
+    </message>
+</context>
+<context>
+    <name>TRunStatistics</name>
+    <message>
+        <source>Run statistics</source>
+        <translation>Estadísticas de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Placements:</source>
+        <translation>Colocaciones:</translation>
+    </message>
+    <message>
+        <source>Take-backs:</source>
+        <translation>Retiradas:</translation>
+    </message>
+    <message>
+        <source>Deepest move:</source>
+        <translation>Más profundo:</translation>
+    </message>
+    <message>
+        <source>Dead ends:</source>
+        <translation>Sin salida:</translation>
+    </message>
+    <message>
+        <source>A second:</source>
+        <translation>Por segundo:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>Transcurrido:</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copiar todo</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayMenu</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TTryTour</name>
+    <message>
+        <source>Try it yourself: click the square to start from.</source>
+        <translation>Pruébelo usted: haga clic en la casilla de salida.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Click the square to start from.</source>
+        <translation>Haga clic en la casilla de salida.</translation>
+    </message>
+    <message>
+        <source>No moves left: %1 squares unvisited.</source>
+        <translation>No quedan movimientos: %1 casillas sin visitar.</translation>
+    </message>
+    <message>
+        <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
+        <translation>Recorrido completo. Es cerrado: la última casilla está a un salto de caballo de la primera.</translation>
+    </message>
+    <message>
+        <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
+        <translation>Recorrido completo. Es abierto: la última casilla no está a un salto de caballo de la primera.</translation>
+    </message>
+    <message>
+        <source>Move %1 on %2; %3 squares to go, %4 move(s) from here.</source>
+        <translation>Movimiento %1 en %2; faltan %3 casillas, %4 movimiento(s) desde aquí.</translation>
+    </message>
+    <message>
+        <source>%1 is already on the tour: choose a marked square.</source>
+        <translation>%1 ya está en el recorrido: elija una casilla marcada.</translation>
+    </message>
+    <message>
+        <source>%1 is not a knight&apos;s move from the knight: choose a marked square.</source>
+        <translation>%1 no está a un salto del caballo: elija una casilla marcada.</translation>
+    </message>
+    <message>
+        <source>Hint: %1, the square with the fewest onward moves.</source>
+        <translation>Pista: %1, la casilla con menos movimientos siguientes.</translation>
+    </message>
+    <message>
+        <source>%1 has %2</source>
+        <translation>%1 tiene %2</translation>
+    </message>
+    <message>
+        <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
+        <translation>Por qué: la regla de Warnsdorff toma la casilla con menos movimientos siguientes (%1); en caso de empate, la más alejada del centro y luego la primera en el orden de movimientos.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowMenu</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Copy board as text</source>
+        <translation>&amp;Copiar el tablero como texto</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>Guardar &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Save &amp;log...</source>
+        <translation>Guardar &amp;registro...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Closed tour</source>
+        <translation>Recorrido &amp;cerrado</translation>
+    </message>
+    <message>
+        <source>Play looks for a tour that ends a knight&apos;s move from its start</source>
+        <translation>Jugar busca un recorrido que termine a un salto de caballo de su salida</translation>
+    </message>
+    <message>
+        <source>C&amp;ount tours...</source>
+        <translation>C&amp;ontar recorridos...</translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>Try it &amp;yourself</source>
+        <translation>Probarlo &amp;usted</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Deshacer movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>&amp;Rehacer movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Finish from here</source>
+        <translation>&amp;Terminar desde aquí</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Show &amp;path</source>
+        <translation>Mostrar el &amp;recorrido</translation>
+    </message>
+    <message>
+        <source>Show &amp;candidate moves</source>
+        <translation>Mostrar movimientos &amp;candidatos</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit board to window</source>
+        <translation>A&amp;justar el tablero a la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Tamaño &amp;real</translation>
+    </message>
+    <message>
+        <source>Go to &amp;timeline</source>
+        <translation>Ir a la &amp;línea de tiempo</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the present</source>
+        <translation>&amp;Volver al presente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About Knight&apos;s Tour Vantor</source>
+        <translation>&amp;Acerca de Knight’s Tour Vantor</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowShortcuts</name>
+    <message>
+        <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Busca por vuelta atrás un camino en el que un caballo visita una vez cada casilla del tablero, y muestra la búsqueda mientras ocurre.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jugar&lt;/b&gt; (F5) empieza o continúa, &lt;b&gt;Pausa&lt;/b&gt; (F6) detiene la búsqueda un momento, &lt;b&gt;Detener&lt;/b&gt; (Escape) la termina. Filas y Columnas fijan el tablero, Fila y Columna la casilla de salida; un clic en una casilla también la fija. &lt;b&gt;Estática&lt;/b&gt; prueba los ocho movimientos en un orden fijo, &lt;b&gt;Heurística&lt;/b&gt; primero la casilla con menos movimientos siguientes. La velocidad frena la animación; paso a paso se detiene tras cada paso. Con el botón derecho sobre el tablero o el registro se copian o guardan.&lt;/p&gt;&lt;p&gt;El menú Ver dibuja el recorrido y marca los próximos movimientos del caballo en el orden en que la búsqueda los prueba. Bajo el tablero, la línea de tiempo muestra toda la búsqueda: en pausa o al final, arrástrela para ver cualquier momento.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Knight&apos;s Tour Vantor</source>
+        <translation>Acerca de Knight’s Tour Vantor</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKnightsMain</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>This beginning of %1 moves can be completed.</source>
+        <translation>Este comienzo de %1 movimientos se puede completar.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was known whether this beginning can be completed.</source>
+        <translation>Detenido antes de saber si este comienzo se puede completar.</translation>
+    </message>
+    <message>
+        <source>This beginning of %1 moves cannot be completed.</source>
+        <translation>Este comienzo de %1 movimientos no se puede completar.</translation>
+    </message>
+    <message>
+        <source>Paused, %1</source>
+        <translation>En pausa, %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>Tablero de %1 por %2</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>The depth of the search at every event: paused or after the end, drag to see any moment</source>
+        <translation>La profundidad de la búsqueda en cada evento: en pausa o al final, arrastre para ver cualquier momento</translation>
+    </message>
+    <message>
+        <source>both sides are odd</source>
+        <translation>los dos lados son impares</translation>
+    </message>
+    <message>
+        <source>a side of 1, 2 or 4 squares</source>
+        <translation>un lado de 1, 2 o 4 casillas</translation>
+    </message>
+    <message>
+        <source>a board of 3 by 4, 6 or 8</source>
+        <translation>un tablero de 3 por 4, 6 u 8</translation>
+    </message>
+    <message>
+        <source>No closed tour on a %1 by %2 board: %3.</source>
+        <translation>Ningún recorrido cerrado en un tablero de %1 por %2: %3.</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>Paused...</source>
+        <translation>En pausa...</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>En marcha...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Movimientos: %1</translation>
+    </message>
+    <message>
+        <source>End of Play</source>
+        <translation>Fin de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Closed tour found in %1 moves.</source>
+        <translation>Recorrido cerrado encontrado en %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>No closed tour found after %1 moves.</source>
+        <translation>Ningún recorrido cerrado encontrado tras %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>Tour found in %1 moves.</source>
+        <translation>Recorrido encontrado en %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>No tour found after %1 moves.</source>
+        <translation>Ningún recorrido encontrado tras %1 movimientos.</translation>
+    </message>
+    <message>
+        <source>Unknown message.</source>
+        <translation>Mensaje desconocido.</translation>
+    </message>
+    <message>
+        <source>Closed tour constructed (no search).</source>
+        <translation>Recorrido cerrado construido (sin búsqueda).</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmKnightsMain</name>
+    <message>
+        <source>Knight&apos;s Tour Vantor</source>
+        <translation>Knight&apos;s Tour Vantor</translation>
+    </message>
+    <message>
+        <source>Stop/Pause/Play</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Stop animation</source>
+        <translation>Detener la animación</translation>
+    </message>
+    <message>
+        <source>Pause animation</source>
+        <translation>Pausar la animación</translation>
+    </message>
+    <message>
+        <source>Start/continue animation</source>
+        <translation>Iniciar/continuar la animación</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Set board size</source>
+        <translation>Tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Starting position:</source>
+        <translation>Salida:</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Show text messages</source>
+        <translation>Mostrar mensajes</translation>
+    </message>
+    <message>
+        <source>Display algorithm progress in window below</source>
+        <translation>Mostrar el progreso del algoritmo en la ventana de abajo</translation>
+    </message>
+    <message>
+        <source>Animate placements</source>
+        <translation>Animar colocaciones</translation>
+    </message>
+    <message>
+        <source>Shows the algorithm&apos;s progress visually at each step</source>
+        <translation>Muestra el progreso del algoritmo en cada paso</translation>
+    </message>
+    <message>
+        <source>Size window to board</source>
+        <translation>Ventana al tablero</translation>
+    </message>
+    <message>
+        <source>Make the program&apos;s window conform to the size of the board</source>
+        <translation>Ajustar la ventana del programa al tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>Single step (manual mode)</source>
+        <translation>Paso a paso (manual)</translation>
+    </message>
+    <message>
+        <source>Pauses the animation after each step in the algorithm</source>
+        <translation>Pausa la animación tras cada paso del algoritmo</translation>
+    </message>
+    <message>
+        <source>Search policy</source>
+        <translation>Estrategia</translation>
+    </message>
+    <message>
+        <source>Heuristics</source>
+        <translation>Heurística</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Estática</translation>
+    </message>
+    <message>
+        <source>Heuristics 1</source>
+        <translation>Heurística 1</translation>
+    </message>
+    <message>
+        <source>Show progress in status bar</source>
+        <translation>Progreso en la barra</translation>
+    </message>
+    <message>
+        <source>Update the number of moves in the status bar</source>
+        <translation>Actualizar el número de movimientos en la barra de estado</translation>
+    </message>
+    <message>
+        <source>Show heurisitic values</source>
+        <translation>Valores heurísticos</translation>
+    </message>
+    <message>
+        <source>Display heuristic values on the board in real time</source>
+        <translation>Mostrar los valores heurísticos en el tablero en tiempo real</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Qt&apos;s platform plugin.</source>
+        <translation>El complemento de plataforma de Qt.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s widget style.</source>
+        <translation>El estilo de widgets de Qt.</translation>
+    </message>
+    <message>
+        <source>Searches for a knight&apos;s tour by backtracking and shows the search as it happens.
+Qt&apos;s own options work too, for example -platform NAME and -style NAME.</source>
+        <translation>Busca un recorrido del caballo por vuelta atrás y muestra la búsqueda mientras ocurre.
+También sirven las opciones de Qt, por ejemplo -platform NOMBRE y -style NOMBRE.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language: de, en, es or fr (default: the system&apos;s).</source>
+        <translation>El idioma de la ventana: de, en, es o fr (por omisión: el del sistema).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,803 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>ShowException</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Une erreur inconnue s’est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleBoard</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>move %1</source>
+        <translation>coup %1</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>knight, %1</source>
+        <translation>cavalier, %1</translation>
+    </message>
+    <message>
+        <source>, value %1</source>
+        <translation>, valeur %1</translation>
+    </message>
+    <message>
+        <source>, candidate %1, tried next</source>
+        <translation>, candidat %1, essayé ensuite</translation>
+    </message>
+    <message>
+        <source>, candidate %1</source>
+        <translation>, candidat %1</translation>
+    </message>
+    <message>
+        <source>, %1 onward moves</source>
+        <translation>, %1 coups suivants</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardMenu</name>
+    <message>
+        <source>Copy board as text</source>
+        <translation>Copier l’échiquier en texte</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Enregistrer l’image...</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Enregistrer le journal...</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>l’image n’a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing with the path (*.svg)</source>
+        <translation>Image PNG (*.png);;Dessin SVG avec le parcours (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1.</source>
+        <translation>L’image n’a pas été enregistrée : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TCountDialog</name>
+    <message>
+        <source>Count tours</source>
+        <translation>Compter les tours</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Compter</translation>
+    </message>
+    <message>
+        <source>Open tours over all starts</source>
+        <translation>Tours ouverts depuis toutes les cases</translation>
+    </message>
+    <message>
+        <source>Closed tours</source>
+        <translation>Tours fermés</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source>Memory limit</source>
+        <translation>Limite de mémoire</translation>
+    </message>
+    <message>
+        <source>Memory limit:</source>
+        <translation>Limite de mémoire :</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>&amp;Count</source>
+        <translation>&amp;Compter</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel count</source>
+        <translation>&amp;Annuler le comptage</translation>
+    </message>
+    <message>
+        <source>C&amp;opy result</source>
+        <translation>C&amp;opier le résultat</translation>
+    </message>
+    <message>
+        <source>The %1 by %2 board of the window.</source>
+        <translation>L’échiquier de la fenêtre, %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Open tours from row %1, column %2</source>
+        <translation>Tours ouverts depuis la ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Closed tours from row %1, column %2</source>
+        <translation>Tours fermés depuis la ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Boards whose shorter side is more than %1 are too large to count here.</source>
+        <translation>Les échiquiers dont le petit côté dépasse %1 sont trop grands pour être comptés ici.</translation>
+    </message>
+    <message>
+        <source>Square %1 of %2, %3 states in the layer, %4 s</source>
+        <translation>Case %1 sur %2, %3 états dans la couche, %4 s</translation>
+    </message>
+    <message>
+        <source>Walk %1 of %2, %3 positions, %4 s</source>
+        <translation>Parcours %1 sur %2, %3 positions, %4 s</translation>
+    </message>
+    <message>
+        <source>Counting, %1 s</source>
+        <translation>Comptage, %1 s</translation>
+    </message>
+    <message>
+        <source>Open tours of the %1 by %2 board over all starts</source>
+        <translation>Tours ouverts de l’échiquier %1 sur %2 depuis toutes les cases</translation>
+    </message>
+    <message>
+        <source>Closed tours of the %1 by %2 board from row %3, column %4</source>
+        <translation>Tours fermés de l’échiquier %1 sur %2 depuis la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>Open tours of the %1 by %2 board from row %3, column %4</source>
+        <translation>Tours ouverts de l’échiquier %1 sur %2 depuis la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>Not counted: the count needs more than %1 MB (its layer passed %2 states). Give it more memory, or count a smaller board.</source>
+        <translation>Non compté : le comptage demande plus de %1 Mo (sa couche a dépassé %2 états). Donnez-lui plus de mémoire ou comptez un échiquier plus petit.</translation>
+    </message>
+    <message>
+        <source>Not counted: the count passes 2^128 - 1.</source>
+        <translation>Non compté : le nombre dépasse 2^128 - 1.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 s.</source>
+        <translation>Annulé après %1 s.</translation>
+    </message>
+    <message>
+        <source>Largest layer: %1 states</source>
+        <translation>Plus grande couche : %1 états</translation>
+    </message>
+    <message>
+        <source>the frontier counter</source>
+        <translation>le compteur de frontière</translation>
+    </message>
+    <message>
+        <source>Positions searched: %1</source>
+        <translation>Positions explorées : %1</translation>
+    </message>
+    <message>
+        <source>the pruned walk</source>
+        <translation>le parcours élagué</translation>
+    </message>
+    <message>
+        <source>Placements: %1</source>
+        <translation>Placements : %1</translation>
+    </message>
+    <message>
+        <source>the walk through every tour</source>
+        <translation>le parcours de chaque tour</translation>
+    </message>
+    <message>
+        <source>Tours: %1</source>
+        <translation>Tours : %1</translation>
+    </message>
+    <message>
+        <source>Counted by %1 in %2 s.</source>
+        <translation>Compté par %1 en %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoMemo</name>
+    <message>
+        <source>Save log</source>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The log was not saved: %1.</source>
+        <translation>Le journal n’a pas été enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Enregistrer le journal...</translation>
+    </message>
+</context>
+<context>
+    <name>TLogLines</name>
+    <message>
+        <source>Move: </source>
+        <translation>Coup : </translation>
+    </message>
+    <message>
+        <source>, Placing at </source>
+        <translation>, pose en </translation>
+    </message>
+    <message>
+        <source>, Removing from </source>
+        <translation>, retire de </translation>
+    </message>
+    <message>
+        <source>%1 earlier lines not kept.</source>
+        <translation>%1 lignes antérieures non conservées.</translation>
+    </message>
+</context>
+<context>
+    <name>TRunReplay</name>
+    <message>
+        <source>Timeline: the tour was built without a search.</source>
+        <translation>Frise : le tour a été construit sans recherche.</translation>
+    </message>
+    <message>
+        <source>Timeline: no search yet.</source>
+        <translation>Frise : pas encore de recherche.</translation>
+    </message>
+    <message>
+        <source>Event %1 of %2: move %3, %4 placements</source>
+        <translation>Événement %1 sur %2 : coup %3, %4 placements</translation>
+    </message>
+    <message>
+        <source>Now: event %1, move %2, %3 placements</source>
+        <translation>Maintenant : événement %1, coup %2, %3 placements</translation>
+    </message>
+    <message>
+        <source>%1 earlier events not kept</source>
+        <translation>%1 événements antérieurs non conservés</translation>
+    </message>
+    <message>
+        <source>No knight on the board</source>
+        <translation>Aucun cavalier sur l’échiquier</translation>
+    </message>
+    <message>
+        <source>no knight on the board</source>
+        <translation>aucun cavalier sur l’échiquier</translation>
+    </message>
+    <message>
+        <source>Knight on row %1, column %2, move %3</source>
+        <translation>Cavalier ligne %1, colonne %2, coup %3</translation>
+    </message>
+    <message>
+        <source>knight on row %1, column %2, move %3</source>
+        <translation>cavalier ligne %1, colonne %2, coup %3</translation>
+    </message>
+</context>
+<context>
+    <name>TRunStatistics</name>
+    <message>
+        <source>Run statistics</source>
+        <translation>Statistiques de la recherche</translation>
+    </message>
+    <message>
+        <source>Placements:</source>
+        <translation>Placements :</translation>
+    </message>
+    <message>
+        <source>Take-backs:</source>
+        <translation>Retraits :</translation>
+    </message>
+    <message>
+        <source>Deepest move:</source>
+        <translation>Plus profond :</translation>
+    </message>
+    <message>
+        <source>Dead ends:</source>
+        <translation>Impasses :</translation>
+    </message>
+    <message>
+        <source>A second:</source>
+        <translation>Par seconde :</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>Écoulé :</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayMenu</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>TTryTour</name>
+    <message>
+        <source>Try it yourself: click the square to start from.</source>
+        <translation>Essayez vous-même : cliquez sur la case de départ.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Click the square to start from.</source>
+        <translation>Cliquez sur la case de départ.</translation>
+    </message>
+    <message>
+        <source>No moves left: %1 squares unvisited.</source>
+        <translation>Plus aucun coup : %1 cases non visitées.</translation>
+    </message>
+    <message>
+        <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
+        <translation>Tour complet. Il est fermé : la dernière case est à un saut de cavalier de la première.</translation>
+    </message>
+    <message>
+        <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
+        <translation>Tour complet. Il est ouvert : la dernière case n’est pas à un saut de cavalier de la première.</translation>
+    </message>
+    <message>
+        <source>Move %1 on %2; %3 squares to go, %4 move(s) from here.</source>
+        <translation>Coup %1 en %2 ; %3 cases restantes, %4 coup(s) possible(s) d’ici.</translation>
+    </message>
+    <message>
+        <source>%1 is already on the tour: choose a marked square.</source>
+        <translation>%1 est déjà sur le tour : choisissez une case marquée.</translation>
+    </message>
+    <message>
+        <source>%1 is not a knight&apos;s move from the knight: choose a marked square.</source>
+        <translation>%1 n’est pas à un saut du cavalier : choisissez une case marquée.</translation>
+    </message>
+    <message>
+        <source>Hint: %1, the square with the fewest onward moves.</source>
+        <translation>Indice : %1, la case qui offre le moins de coups suivants.</translation>
+    </message>
+    <message>
+        <source>%1 has %2</source>
+        <translation>%1 en a %2</translation>
+    </message>
+    <message>
+        <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
+        <translation>Pourquoi : la règle de Warnsdorff prend la case qui offre le moins de coups suivants (%1) ; à égalité, la case la plus éloignée du centre, puis la première dans l’ordre des coups.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowMenu</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>É&amp;chiquier</translation>
+    </message>
+    <message>
+        <source>&amp;Copy board as text</source>
+        <translation>&amp;Copier l’échiquier en texte</translation>
+    </message>
+    <message>
+        <source>Save &amp;picture...</source>
+        <translation>Enregistrer l’&amp;image...</translation>
+    </message>
+    <message>
+        <source>Save &amp;log...</source>
+        <translation>Enregistrer le &amp;journal...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Closed tour</source>
+        <translation>Tour &amp;fermé</translation>
+    </message>
+    <message>
+        <source>Play looks for a tour that ends a knight&apos;s move from its start</source>
+        <translation>Lancer cherche un tour qui finit à un saut de cavalier de son départ</translation>
+    </message>
+    <message>
+        <source>C&amp;ount tours...</source>
+        <translation>C&amp;ompter les tours...</translation>
+    </message>
+    <message>
+        <source>&amp;Try</source>
+        <translation>&amp;Essayer</translation>
+    </message>
+    <message>
+        <source>Try it &amp;yourself</source>
+        <translation>Essayer &amp;vous-même</translation>
+    </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Annuler le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>&amp;Rétablir le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Finish from here</source>
+        <translation>&amp;Terminer à partir d’ici</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Show &amp;path</source>
+        <translation>Afficher le &amp;parcours</translation>
+    </message>
+    <message>
+        <source>Show &amp;candidate moves</source>
+        <translation>Afficher les coups &amp;candidats</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit board to window</source>
+        <translation>A&amp;juster l’échiquier à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Taille &amp;réelle</translation>
+    </message>
+    <message>
+        <source>Go to &amp;timeline</source>
+        <translation>Aller à la &amp;frise</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the present</source>
+        <translation>&amp;Retour au présent</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Knight&apos;s Tour Vantor</source>
+        <translation>À &amp;propos de Knight’s Tour Vantor</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowShortcuts</name>
+    <message>
+        <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Cherche par retour arrière un parcours sur lequel un cavalier visite une fois chaque case de l’échiquier, et montre la recherche pendant qu’elle se fait.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Lancer&lt;/b&gt; (F5) démarre ou reprend, &lt;b&gt;Pause&lt;/b&gt; (F6) suspend la recherche, &lt;b&gt;Arrêter&lt;/b&gt; (Échap) la termine. Lignes et Colonnes fixent l’échiquier, Ligne et Colonne la case de départ ; un clic sur une case la choisit aussi. &lt;b&gt;Statique&lt;/b&gt; essaie les huit coups dans un ordre fixe, &lt;b&gt;Heuristique&lt;/b&gt; d’abord la case qui offre le moins de coups suivants. La vitesse ralentit l’animation ; le pas à pas s’arrête après chaque pas. Clic droit sur l’échiquier ou le journal pour les copier ou les enregistrer.&lt;/p&gt;&lt;p&gt;Le menu Affichage trace le parcours et marque les prochains coups du cavalier dans l’ordre où la recherche les essaie. Sous l’échiquier, la frise montre toute la recherche : en pause ou après la fin, faites-la glisser pour revoir chaque instant.&lt;/p&gt;&lt;p&gt;Publié sous licence MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Knight&apos;s Tour Vantor</source>
+        <translation>À propos de Knight’s Tour Vantor</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKnightsMain</name>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>This beginning of %1 moves can be completed.</source>
+        <translation>Ce début de %1 coups peut être complété.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was known whether this beginning can be completed.</source>
+        <translation>Arrêté avant de savoir si ce début peut être complété.</translation>
+    </message>
+    <message>
+        <source>This beginning of %1 moves cannot be completed.</source>
+        <translation>Ce début de %1 coups ne peut pas être complété.</translation>
+    </message>
+    <message>
+        <source>Paused, %1</source>
+        <translation>En pause, %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Échiquier</translation>
+    </message>
+    <message>
+        <source>%1 by %2 board</source>
+        <translation>Échiquier %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Frise</translation>
+    </message>
+    <message>
+        <source>The depth of the search at every event: paused or after the end, drag to see any moment</source>
+        <translation>La profondeur de la recherche à chaque événement : en pause ou après la fin, faites glisser pour voir chaque instant</translation>
+    </message>
+    <message>
+        <source>both sides are odd</source>
+        <translation>les deux côtés sont impairs</translation>
+    </message>
+    <message>
+        <source>a side of 1, 2 or 4 squares</source>
+        <translation>un côté de 1, 2 ou 4 cases</translation>
+    </message>
+    <message>
+        <source>a board of 3 by 4, 6 or 8</source>
+        <translation>un échiquier de 3 sur 4, 6 ou 8</translation>
+    </message>
+    <message>
+        <source>No closed tour on a %1 by %2 board: %3.</source>
+        <translation>Aucun tour fermé sur un échiquier %1 sur %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <source>Paused...</source>
+        <translation>En pause...</translation>
+    </message>
+    <message>
+        <source>Playing...</source>
+        <translation>En cours...</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Coups : %1</translation>
+    </message>
+    <message>
+        <source>End of Play</source>
+        <translation>Fin de la recherche</translation>
+    </message>
+    <message>
+        <source>Closed tour found in %1 moves.</source>
+        <translation>Tour fermé trouvé en %1 coups.</translation>
+    </message>
+    <message>
+        <source>No closed tour found after %1 moves.</source>
+        <translation>Aucun tour fermé trouvé après %1 coups.</translation>
+    </message>
+    <message>
+        <source>Tour found in %1 moves.</source>
+        <translation>Tour trouvé en %1 coups.</translation>
+    </message>
+    <message>
+        <source>No tour found after %1 moves.</source>
+        <translation>Aucun tour trouvé après %1 coups.</translation>
+    </message>
+    <message>
+        <source>Unknown message.</source>
+        <translation>Message inconnu.</translation>
+    </message>
+    <message>
+        <source>Closed tour constructed (no search).</source>
+        <translation>Tour fermé construit (sans recherche).</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmKnightsMain</name>
+    <message>
+        <source>Knight&apos;s Tour Vantor</source>
+        <translation>Knight&apos;s Tour Vantor</translation>
+    </message>
+    <message>
+        <source>Stop/Pause/Play</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Stop animation</source>
+        <translation>Arrêter l’animation</translation>
+    </message>
+    <message>
+        <source>Pause animation</source>
+        <translation>Suspendre l’animation</translation>
+    </message>
+    <message>
+        <source>Start/continue animation</source>
+        <translation>Lancer/reprendre l’animation</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Set board size</source>
+        <translation>Taille de l’échiquier</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lier</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Starting position:</source>
+        <translation>Départ :</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Show text messages</source>
+        <translation>Messages texte</translation>
+    </message>
+    <message>
+        <source>Display algorithm progress in window below</source>
+        <translation>Afficher la progression de l’algorithme dans la fenêtre ci-dessous</translation>
+    </message>
+    <message>
+        <source>Animate placements</source>
+        <translation>Animer les placements</translation>
+    </message>
+    <message>
+        <source>Shows the algorithm&apos;s progress visually at each step</source>
+        <translation>Montre visuellement la progression de l’algorithme à chaque pas</translation>
+    </message>
+    <message>
+        <source>Size window to board</source>
+        <translation>Fenêtre à la taille</translation>
+    </message>
+    <message>
+        <source>Make the program&apos;s window conform to the size of the board</source>
+        <translation>Adapter la fenêtre du programme à la taille de l’échiquier</translation>
+    </message>
+    <message>
+        <source>Single step (manual mode)</source>
+        <translation>Pas à pas (manuel)</translation>
+    </message>
+    <message>
+        <source>Pauses the animation after each step in the algorithm</source>
+        <translation>Suspend l’animation après chaque pas de l’algorithme</translation>
+    </message>
+    <message>
+        <source>Search policy</source>
+        <translation>Stratégie</translation>
+    </message>
+    <message>
+        <source>Heuristics</source>
+        <translation>Warnsdorf</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>Heuristics 1</source>
+        <translation>Heuristique 1</translation>
+    </message>
+    <message>
+        <source>Show progress in status bar</source>
+        <translation>Progrès dans la barre</translation>
+    </message>
+    <message>
+        <source>Update the number of moves in the status bar</source>
+        <translation>Mettre à jour le nombre de coups dans la barre d’état</translation>
+    </message>
+    <message>
+        <source>Show heurisitic values</source>
+        <translation>Valeurs heuristiques</translation>
+    </message>
+    <message>
+        <source>Display heuristic values on the board in real time</source>
+        <translation>Afficher les valeurs heuristiques sur l’échiquier en temps réel</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Qt&apos;s platform plugin.</source>
+        <translation>Le greffon de plateforme de Qt.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s widget style.</source>
+        <translation>Le style de widgets de Qt.</translation>
+    </message>
+    <message>
+        <source>Searches for a knight&apos;s tour by backtracking and shows the search as it happens.
+Qt&apos;s own options work too, for example -platform NAME and -style NAME.</source>
+        <translation>Cherche un tour du cavalier par retour arrière et montre la recherche pendant qu’elle se fait.
+Les options de Qt fonctionnent aussi, par exemple -platform NOM et -style NOM.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language: de, en, es or fr (default: the system&apos;s).</source>
+        <translation>La langue de la fenêtre : de, en, es ou fr (par défaut : celle du système).</translation>
+    </message>
+</context>
+</TS>
