@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include "FitCheck.h"
+
 #include <QtTest>
 
 #include <QPointer>
@@ -604,28 +606,7 @@ private slots:
 
     void everyTextFitsAndNoControlsOverlap()
     {
-        QStringList faults;
-        for (QWidget* panel : {static_cast<QWidget*>(w->pnlBoardControls), static_cast<QWidget*>(w->pnlInfo),
-                               static_cast<QWidget*>(w->grpSearchPolicy)}) {
-            const QList<QWidget*> controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-            for (QWidget* control : controls) {
-                if (!control->isVisible())
-                    continue;
-                const bool hasText = qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control);
-                if (hasText && !qobject_cast<QToolButton*>(control)) {
-                    const QSize wanted = control->sizeHint();
-                    if (wanted.width() > control->width() || wanted.height() > control->height())
-                        faults << QStringLiteral("%1 needs %2x%3, has %4x%5").arg(control->objectName())
-                                      .arg(wanted.width()).arg(wanted.height()).arg(control->width()).arg(control->height());
-                    if (!panel->contentsRect().contains(control->geometry()))
-                        faults << control->objectName() + QStringLiteral(" runs out of its panel");
-                }
-                for (QWidget* other : controls)
-                    if (other != control && other->isVisible() && control < other
-                        && control->geometry().intersects(other->geometry()))
-                        faults << control->objectName() + QStringLiteral(" overlaps ") + other->objectName();
-            }
-        }
+        const QStringList faults = TextFitFaults({w->pnlBoardControls, w->pnlInfo, w->grpSearchPolicy});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // The places stay where the text fits.
         QCOMPARE(w->lblRows->pos(), QPoint(101, 8));

@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QXmlStreamReader>
+#include "FitCheck.h"
+
 #include <QtTest>
 
 #include <map>
@@ -142,32 +144,7 @@ private slots:
 
     void everyTextFitsAndNoControlsOverlap()
     {
-        QStringList faults;
-        for (QWidget* panel : {static_cast<QWidget*>(w->pnlBoardControls), static_cast<QWidget*>(w->pnlInfo),
-                               static_cast<QWidget*>(w->grpSearchPolicy), static_cast<QWidget*>(w->Statistics())}) {
-            const QList<QWidget*> controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-            for (QWidget* control : controls) {
-                if (!control->isVisible())
-                    continue;
-                const bool hasText = qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control);
-                if (hasText && !qobject_cast<QToolButton*>(control)) {
-                    const QSize wanted = control->sizeHint();
-                    if (wanted.width() > control->width() || wanted.height() > control->height())
-                        faults << QStringLiteral("%1 needs %2x%3, has %4x%5")
-                                      .arg(control->objectName())
-                                      .arg(wanted.width())
-                                      .arg(wanted.height())
-                                      .arg(control->width())
-                                      .arg(control->height());
-                    if (!panel->contentsRect().contains(control->geometry()))
-                        faults << control->objectName() + QStringLiteral(" runs out of its panel");
-                }
-                for (QWidget* other : controls)
-                    if (other != control && other->isVisible() && control < other
-                        && control->geometry().intersects(other->geometry()))
-                        faults << control->objectName() + QStringLiteral(" overlaps ") + other->objectName();
-            }
-        }
+        QStringList faults = TextFitFaults({w->pnlBoardControls, w->pnlInfo, w->grpSearchPolicy, w->Statistics()});
         // The policy box's title within its frame.
         QGroupBox* policy = w->grpSearchPolicy;
         if (policy->fontMetrics().horizontalAdvance(policy->title()) + 16 > policy->width())
