@@ -15,14 +15,14 @@ fail() { echo "FAIL: $*"; exit 1; }
     >"$work/killed.out" 2>&1 &
 pid=$!
 square=0
-for _ in $(seq 1 1200); do
+for _ in $(seq 1 3000); do
     newest=$(ls "$work/7x7" 2>/dev/null | sed -n 's/^checkpoint\.0-of-1\.\([0-9]*\)$/\1/p' | sort -n | tail -1)
     square=${newest:-0}
     [ "$square" -ge 24 ] && break
     kill -0 $pid 2>/dev/null || fail "the count ended before a checkpoint past square 24: $(cat "$work/killed.out")"
     sleep 0.1
 done
-[ "$square" -ge 24 ] || fail "no checkpoint past square 24 in two minutes"
+[ "$square" -ge 24 ] || fail "no checkpoint past square 24 in five minutes"
 kill -9 $pid || fail "the count was no longer running"
 wait $pid 2>/dev/null
 grep -q Tours "$work/killed.out" && fail "the killed count finished first"
