@@ -9,7 +9,6 @@
 
 #include <mpi.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <sys/resource.h>
@@ -17,28 +16,15 @@
 
 namespace {
 
-bool Given(const std::vector<std::string_view>& arguments, std::string_view option)
-{
-    return std::any_of(arguments.begin(), arguments.end(), [option](std::string_view a) {
-        return a == option || (a.starts_with(option) && a.size() > option.size() && a[option.size()] == '=');
-    });
-}
-
 // Only the frontier's states can be shared out: the other methods are refused.
-std::string Refusal(const std::vector<std::string_view>& arguments)
+std::string Refusal(const SolveOptions& o)
 {
-    if (Given(arguments, "--help") || Given(arguments, "-h") || Given(arguments, "--version"))
-        return {};
-    if (!Given(arguments, "--count"))
+    if (!o.Count)
         return "knights-solve-mpi counts tours: add --count (knights-solve searches for one)";
-    for (size_t i = 0; i + 1 < arguments.size(); ++i)
-        if (arguments[i] == "--method" && arguments[i + 1] != "frontier")
-            return "knights-solve-mpi shares the frontier's count: leave out --method or give --method frontier";
-    for (const std::string_view a : arguments)
-        if (a.starts_with("--method=") && a != "--method=frontier")
-            return "knights-solve-mpi shares the frontier's count: leave out --method or give --method frontier";
-    if (Given(arguments, "--max-placements") || Given(arguments, "--stop-after"))
+    if (o.StopAfter > 0 || o.MaxPlacements > 0)
         return "knights-solve-mpi shares the frontier's count: --max-placements and --stop-after bound the walk";
+    if (o.MethodGiven && o.Method != TourCounter::Method::Frontier)
+        return "knights-solve-mpi shares the frontier's count: leave out --method or give --method frontier";
     return {};
 }
 
@@ -60,11 +46,11 @@ int main(int argc, char** argv)
     {
         MpiExchange world(MPI_COMM_WORLD);
         std::vector<std::string_view> arguments(argv + 1, argv + argc);
-        const bool memoryFigures = Given(arguments, "--process-memory");
-        std::erase(arguments, std::string_view("--process-memory"));
-        const std::string refusal = Refusal(arguments);
-        if (!Given(arguments, "--method") && refusal.empty())
-            arguments.insert(arguments.end(), {"--method", "frontier"});
+        const bool memoryFigures = std::erase(arguments, std::string_view("--process-memory")) > 0;
+        ParsedArguments parsed = ParseSolveArguments(arguments);
+        const bool asks = parsed.Options.Help || parsed.Options.Version;
+        const std::string refusal = parsed.Error.empty() && !asks ? Refusal(parsed.Options) : std::string();
+        parsed.Options.Method = TourCounter::Method::Frontier;
 
         // The first process writes as knights-solve does; the others keep
         // what they would say, and show it only when they fail.
@@ -72,16 +58,17 @@ int main(int argc, char** argv)
         size_t keptSize = 0;
         std::FILE* out = world.Rank() == 0 ? stdout : std::fopen("/dev/null", "w");
         std::FILE* err = world.Rank() == 0 ? stderr : open_memstream(&kept, &keptSize);
-        // A mistake in the arguments is every process's: the first says it.
-        const ParsedArguments parsed = ParseSolveArguments(arguments);
-        if (!refusal.empty() || !parsed.Error.empty()) {
-            if (world.Rank() == 0 && !refusal.empty())
+        const bool counts = parsed.Error.empty() && !asks && refusal.empty();
+        // A mistake in the arguments, the help and the version are every
+        // process's alike: the first says them.
+        if (!refusal.empty()) {
+            if (world.Rank() == 0)
                 std::fprintf(stderr, "knights-solve-mpi: %s\n", refusal.c_str());
-            else if (world.Rank() == 0)
-                std::fprintf(stderr, "knights-solve: %s\n", parsed.Error.c_str());
             code = ExitUsage;
+        } else if (!counts) {
+            code = SolveMain(arguments, out, world.Rank() == 0 ? stderr : out);
         } else {
-            code = SolveMain(arguments, out, err, &world);
+            code = RunSolve(parsed.Options, out, err, &world);
         }
         if (world.Rank() != 0) {
             std::fclose(out);
@@ -90,7 +77,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "process %d of %d: %s", world.Rank(), world.Ranks(), kept);
             std::free(kept);
         }
-        if (memoryFigures && refusal.empty()) {
+        if (memoryFigures && counts) {
             const std::vector<TourCount> peaks = world.Gather(TourCount(PeakMegabytes()));
             if (world.Rank() == 0) {
                 std::fputs("Peak memory by process (MB):", stderr);
