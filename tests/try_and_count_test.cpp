@@ -9,7 +9,7 @@
 #include "KnightsMain.h"
 #include "RunReplay.h"
 #include "RunStatistics.h"
-#include "SolveCommand.h"
+#include "SolverOutput.h"
 #include "Timeline.h"
 #include "TryTour.h"
 #include "VisualBoard.h"
@@ -24,24 +24,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <cstdio>
-
 namespace {
-
-// knights-solve's own output for the same arguments.
-QString SolverOutput(std::vector<std::string_view> arguments)
-{
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    std::FILE* err = std::fopen("/dev/null", "w");
-    SolveMain(arguments, out, err);
-    std::fclose(out);
-    std::fclose(err);
-    const QString text = QString::fromUtf8(buffer, qsizetype(size));
-    std::free(buffer);
-    return text;
-}
 
 // The engine's own count of dead ends: a square taken back right after it was set down.
 int64_t DeadEnds = 0;

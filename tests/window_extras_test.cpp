@@ -3,7 +3,7 @@
 // the program's command line.
 #include "BoardMenu.h"
 #include "KnightsMain.h"
-#include "SolveCommand.h"
+#include "SolverOutput.h"
 #include "TrayMenu.h"
 #include "VisualBoard.h"
 
@@ -17,21 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-// knights-solve's own output for the same arguments.
-QString SolverOutput(std::vector<std::string_view> arguments)
-{
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    std::FILE* err = std::fopen("/dev/null", "w");
-    SolveMain(arguments, out, err);
-    std::fclose(out);
-    std::fclose(err);
-    const QString text = QString::fromUtf8(buffer, qsizetype(size));
-    std::free(buffer);
-    return text;
-}
 
 QPoint CentreOf(int row, int column) { return QPoint(column * 40 + 20, row * 40 + 20); }
 
