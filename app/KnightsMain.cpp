@@ -91,7 +91,12 @@ void SetGlyph(QToolButton* button, const QString& path)
     button->setIconSize(logical);
 }
 
-QString MoveCountText(int32_t count) { return QLatin1Char(' ') + TfrmKnightsMain::tr("Moves: %1").arg(count); }
+// Made at every step: the window's words for it are looked up once.
+QString MoveCountText(int32_t count)
+{
+    static const QStringList words = (QLatin1Char(' ') + TfrmKnightsMain::tr("Moves: %1")).split(QLatin1String("%1"));
+    return words.front() + QString::number(count) + words.value(1);
+}
 
 // Marks GameBoard::Solve as on the stack for exactly as long as it is.
 struct SearchScope {
@@ -661,7 +666,8 @@ void TfrmKnightsMain::ShowMoveCount(bool forced)
     ++FMoves;
     const int32_t n = FBoard->GetPlacementCount();
     SetStatusText(1, MoveCountText(n));
-    SetTrayTip(QStringLiteral("(Working) ") + MoveCountText(n), forced);
+    static const QString working = tr("(Working)") + QLatin1Char(' ');
+    SetTrayTip(working + MoveCountText(n), forced);
 }
 
 void TfrmKnightsMain::SetTrayTip(const QString& tip, bool now)

@@ -659,6 +659,10 @@
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
+    <message>
+        <source>(Working)</source>
+        <translation>(En marcha)</translation>
+    </message>
 </context>
 <context>
     <name>frmKnightsMain</name>

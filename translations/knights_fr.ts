@@ -659,6 +659,10 @@
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>(Working)</source>
+        <translation>(En cours)</translation>
+    </message>
 </context>
 <context>
     <name>frmKnightsMain</name>
