@@ -79,6 +79,24 @@ class KnightsMainTest : public QObject {
         });
     }
 
+    // As Script, for a single-stepped run: each step waits for the run to be
+    // paused. A slow build can pass the interval while the first step is drawn,
+    // and the board's pump would run the step before the run has paused.
+    void ScriptAtPauses(QList<std::function<void()>> steps, int intervalMs = 30)
+    {
+        if (steps.isEmpty())
+            return;
+        QTimer::singleShot(intervalMs, w.get(), [this, steps, intervalMs]() mutable {
+            if (w->RunState() != rsPaused) {
+                ScriptAtPauses(steps, intervalMs);
+                return;
+            }
+            const std::function<void()> step = steps.takeFirst();
+            ScriptAtPauses(steps, intervalMs);
+            step();
+        });
+    }
+
     bool AllSquaresEmpty() const
     {
         const TVisualBoard* view = w->GetVisualBoard();
@@ -300,7 +318,7 @@ private slots:
             linesSeen << int(MemoLines().size());
         };
         auto play = [&] { w->btnPlay->click(); };
-        Script({look, play, look, play, look, [&] { w->btnStop->click(); }});
+        ScriptAtPauses({look, play, look, play, look, [&] { w->btnStop->click(); }});
         w->btnPlay->click();
         // Static 5x5 from 1,1: Placed 1, Placed 2, Placed 3, one event a Play.
         QCOMPARE(placementsSeen, (QList<int>{1, 2, 3}));
@@ -315,13 +333,13 @@ private slots:
         w->rbStatic->setChecked(true);
         w->chkSingleStep->setChecked(true);
         QString panelOn, tipOn, panelOff;
-        Script({[&] {
-                    panelOn = w->StatusText(1);
-                    tipOn = w->TrayIcon()->toolTip();
-                    w->chkShowProgress->setChecked(false);
-                    w->btnPlay->click();
-                },
-                [&] { panelOff = w->StatusText(1); }, [&] { w->btnStop->click(); }});
+        ScriptAtPauses({[&] {
+                            panelOn = w->StatusText(1);
+                            tipOn = w->TrayIcon()->toolTip();
+                            w->chkShowProgress->setChecked(false);
+                            w->btnPlay->click();
+                        },
+                        [&] { panelOff = w->StatusText(1); }, [&] { w->btnStop->click(); }});
         w->btnPlay->click();
         QCOMPARE(panelOn, QStringLiteral(" Moves: 1"));
         QCOMPARE(tipOn, QStringLiteral("(Working)  Moves: 1"));  // the tray hears of it at a pause
@@ -330,7 +348,7 @@ private slots:
 
         // With progress off from the start, panel 1 keeps " Moves: 0" until the end.
         QString during;
-        Script({[&] { during = w->StatusText(1); }, [&] { w->btnStop->click(); }});
+        ScriptAtPauses({[&] { during = w->StatusText(1); }, [&] { w->btnStop->click(); }});
         w->btnPlay->click();
         QCOMPARE(during, QStringLiteral(" Moves: 0"));
     }
@@ -378,7 +396,7 @@ private slots:
         w->rbStatic->setChecked(true);  // static 8x8 would run for ages: only Stop ends it
         w->chkSingleStep->setChecked(true);
         QElapsedTimer sinceStop;
-        Script({[&] {
+        ScriptAtPauses({[&] {
             QCOMPARE(w->RunState(), rsPaused);
             sinceStop.start();
             w->btnStop->click();
