@@ -67,35 +67,26 @@ class KnightsMainTest : public QObject {
 
     // Runs the steps one by one from timers, each inside the running search's
     // message pump. The next step is armed before a step runs, so it still
-    // fires when the step itself blocks in a pause loop.
-    void Script(QList<std::function<void()>> steps, int intervalMs = 30)
+    // fires when the step itself blocks in a pause loop. With `atPauses` a step
+    // waits for the run to be paused: a slow build can pass the interval while
+    // a single-stepped run draws its step, and the board's pump would run the
+    // step before the run has paused.
+    void Script(QList<std::function<void()>> steps, int intervalMs = 30, bool atPauses = false)
     {
         if (steps.isEmpty())
             return;
-        QTimer::singleShot(intervalMs, w.get(), [this, steps, intervalMs]() mutable {
+        QTimer::singleShot(intervalMs, w.get(), [this, steps, intervalMs, atPauses]() mutable {
+            if (atPauses && w->RunState() != rsPaused) {
+                Script(steps, intervalMs, atPauses);
+                return;
+            }
             const std::function<void()> step = steps.takeFirst();
-            Script(steps, intervalMs);
+            Script(steps, intervalMs, atPauses);
             step();
         });
     }
 
-    // As Script, for a single-stepped run: each step waits for the run to be
-    // paused. A slow build can pass the interval while the first step is drawn,
-    // and the board's pump would run the step before the run has paused.
-    void ScriptAtPauses(QList<std::function<void()>> steps, int intervalMs = 30)
-    {
-        if (steps.isEmpty())
-            return;
-        QTimer::singleShot(intervalMs, w.get(), [this, steps, intervalMs]() mutable {
-            if (w->RunState() != rsPaused) {
-                ScriptAtPauses(steps, intervalMs);
-                return;
-            }
-            const std::function<void()> step = steps.takeFirst();
-            ScriptAtPauses(steps, intervalMs);
-            step();
-        });
-    }
+    void ScriptAtPauses(QList<std::function<void()>> steps) { Script(std::move(steps), 30, true); }
 
     bool AllSquaresEmpty() const
     {
