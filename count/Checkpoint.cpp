@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,12 +67,28 @@ std::vector<unsigned char> HeaderBytesOf(const CheckpointHeader& h)
     return bytes;
 }
 
-bool ParseName(const char* name, int& rank, int& ranks, int& square)
+// "checkpoint.TAG.R-of-N.S", or the earlier "checkpoint.R-of-N.S" (no tag).
+bool ParseName(std::string_view name, std::string& tag, int& rank, int& ranks, int& square)
 {
+    constexpr std::string_view Prefix = "checkpoint.";
+    if (!name.starts_with(Prefix))
+        return false;
+    name.remove_prefix(Prefix.size());
+    const size_t lastDot = name.rfind('.');
+    if (lastDot == std::string_view::npos)
+        return false;
+    const size_t tagDot = name.rfind('.', lastDot - 1);
+    const std::string_view process = name.substr(tagDot == std::string_view::npos ? 0 : tagDot + 1,
+                                                 lastDot - (tagDot == std::string_view::npos ? 0 : tagDot + 1));
+    tag = tagDot == std::string_view::npos ? std::string() : std::string(name.substr(0, tagDot));
+    const std::string numbers = std::string(process) + "." + std::string(name.substr(lastDot + 1));
     int used = 0;
-    return std::sscanf(name, "checkpoint.%d-of-%d.%d%n", &rank, &ranks, &square, &used) == 3 && name[used] == '\0'
-        && rank >= 0 && ranks > 0 && rank < ranks && square >= 0;
+    return !name.empty() && std::sscanf(numbers.c_str(), "%d-of-%d.%d%n", &rank, &ranks, &square, &used) == 3
+        && numbers[size_t(used)] == '\0' && rank >= 0 && ranks > 0 && rank < ranks && square >= 0
+        && (tagDot == std::string_view::npos || tagDot > 0);
 }
+
+std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 }  // namespace
 
@@ -105,6 +123,24 @@ bool SameCount(const CheckpointHeader& a, const CheckpointHeader& b)
         && a.Ranks == b.Ranks;
 }
 
+std::string Difference(const CheckpointHeader& found, const CheckpointHeader& wanted)
+{
+    if (Describe(found) != Describe(wanted))
+        return "it is a checkpoint of " + Describe(found) + ", not of " + Describe(wanted);
+    if (found.Ranks != wanted.Ranks)
+        return "it was written by a count on " + Plural(found.Ranks, "process", "processes") + ", not on "
+            + std::to_string(wanted.Ranks);
+    if (found.Rank != wanted.Rank)
+        return "it is process " + std::to_string(found.Rank) + "'s, not process " + std::to_string(wanted.Rank) + "'s";
+    if (found.Square != wanted.Square)
+        return "it holds the count at square " + std::to_string(found.Square) + ", not at square "
+            + std::to_string(wanted.Square) + " as its name says";
+    if (!SameCount(found, wanted))
+        return "it keeps its states in another form (" + std::to_string(found.KeyBytes) + "-byte states, codec "
+            + std::to_string(found.Codec) + ")";
+    return {};
+}
+
 std::string Describe(const CheckpointHeader& h)
 {
     const std::string board = std::to_string(h.Rows) + " by " + std::to_string(h.Columns);
@@ -123,8 +159,10 @@ CheckpointWriter::~CheckpointWriter() = default;
 
 bool CheckpointWriter::Open(const std::string& directory, const CheckpointHeader& header, size_t recordBytes)
 {
-    const std::string path = CheckpointPath(directory, header.Rank, header.Ranks, header.Square);
-    if (FFile->Open(path, SafeFile::Replace::Allowed) != SafeFile::Status::Ok) {
+    // The name is this count's own: a link or a FIFO someone left there is
+    // not written through, and a file of this count at that square is replaced.
+    const std::string path = CheckpointPath(directory, header, header.Square);
+    if (FFile->Open(path, SafeFile::Replace::Allowed, SafeFile::Links::OwnName) != SafeFile::Status::Ok) {
         FError = FFile->Error();
         return false;
     }
@@ -194,11 +232,59 @@ bool CheckpointReader::Fail(const std::string& path, const std::string& why)
     return false;
 }
 
+// Opens a checkpoint for reading without following a link and without
+// waiting on a FIFO: anything but a regular file is refused.
+std::FILE* CheckpointReader::OpenRegular(const std::string& path, std::string& why)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        why = errno == ELOOP ? "it is a symbolic link, not a checkpoint" : std::strerror(errno);
+        return nullptr;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = "it is not a regular file, not a checkpoint";
+        close(descriptor);
+        return nullptr;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(descriptor, "rb");
+    if (!file) {
+        why = std::strerror(errno);
+        close(descriptor);
+    }
+    return file;
+}
+
+bool CheckpointReader::PeekHeader(const std::string& path, CheckpointHeader& header)
+{
+    std::string why;
+    std::FILE* file = OpenRegular(path, why);
+    if (!file)
+        return false;
+    unsigned char head[HeaderBytes];
+    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    if (!read || std::memcmp(head, Magic, sizeof Magic) != 0)
+        return false;
+    const unsigned char* at = head + sizeof Magic;
+    if (Get32(at) != Version)
+        return false;
+    for (int32_t* field :
+         {&header.Rows, &header.Columns, &header.Kind, &header.StartRow, &header.StartColumn, &header.KeyBytes,
+          &header.TallyBytes, &header.Codec, &header.Rank, &header.Ranks, &header.Square})
+        *field = int32_t(Get32(at));
+    header.States = Get64(at);
+    header.LargestLayer = Get64(at);
+    return true;
+}
+
 bool CheckpointReader::Open(const std::string& path)
 {
-    FFile = std::fopen(path.c_str(), "rb");
+    std::string why;
+    FFile = OpenRegular(path, why);
     if (!FFile)
-        return Fail(path, std::strerror(errno));
+        return Fail(path, why);
     unsigned char head[HeaderBytes];
     if (std::fread(head, 1, sizeof head, FFile) != sizeof head || std::memcmp(head, Magic, sizeof Magic) != 0)
         return Fail(path, "not a checkpoint of this program's counts");
@@ -245,37 +331,76 @@ bool CheckpointReader::Next(void* record, size_t recordBytes)
     return FFile && recordBytes == FRecordBytes && std::fread(record, 1, recordBytes, FFile) == recordBytes;
 }
 
-std::string CheckpointPath(const std::string& directory, int rank, int ranks, int square)
+std::string CountTag(const CheckpointHeader& count)
 {
-    return directory + "/checkpoint." + std::to_string(rank) + "-of-" + std::to_string(ranks) + "."
-        + std::to_string(square);
+    const std::string board = std::to_string(count.Rows) + "x" + std::to_string(count.Columns);
+    switch (TourCounter::Kind(count.Kind)) {
+    case TourCounter::Kind::OpenFromSquare:
+        return board + "-open-from-" + std::to_string(count.StartRow + 1) + "-" + std::to_string(count.StartColumn + 1);
+    case TourCounter::Kind::OpenUndirected: return board + "-open-all";
+    case TourCounter::Kind::ClosedUndirected: return board + "-closed";
+    }
+    return board + "-kind-" + std::to_string(count.Kind);
 }
 
-std::vector<int> CheckpointSquares(const std::string& directory, int rank, int ranks, std::vector<int>* others)
+std::string CheckpointPath(const std::string& directory, const CheckpointHeader& count, int square)
 {
-    std::vector<int> squares;
+    return directory + "/checkpoint." + CountTag(count) + "." + std::to_string(count.Rank) + "-of-"
+        + std::to_string(count.Ranks) + "." + std::to_string(square);
+}
+
+CheckpointListing ListCheckpoints(const std::string& directory, const CheckpointHeader& count)
+{
+    CheckpointListing listing;
     DIR* folder = opendir(directory.c_str());
     if (!folder)
-        return squares;
+        return listing;
+    const std::string ownTag = CountTag(count);
+    std::vector<std::string> legacy;
     while (const dirent* entry = readdir(folder)) {
-        int r = 0, n = 0, square = 0;
-        if (!ParseName(entry->d_name, r, n, square))
+        std::string tag;
+        int rank = 0, ranks = 0, square = 0;
+        if (!ParseName(entry->d_name, tag, rank, ranks, square))
             continue;
-        if (n == ranks && r == rank)
-            squares.push_back(square);
-        else if (n != ranks && others && std::find(others->begin(), others->end(), n) == others->end())
-            others->push_back(n);
+        if (tag.empty())
+            legacy.emplace_back(entry->d_name);
+        else if (tag != ownTag)
+            listing.Others.emplace_back(entry->d_name);
+        else if (ranks != count.Ranks) {
+            if (std::find(listing.OtherRanks.begin(), listing.OtherRanks.end(), ranks) == listing.OtherRanks.end())
+                listing.OtherRanks.push_back(ranks);
+        } else if (rank == count.Rank)
+            listing.Own.push_back({square, directory + "/" + entry->d_name});
     }
     closedir(folder);
-    std::sort(squares.rbegin(), squares.rend());
-    return squares;
+    // The earlier naming said no count: the header tells whose a file is.
+    for (const std::string& name : legacy) {
+        CheckpointHeader found;
+        const std::string path = directory + "/" + name;
+        if (!CheckpointReader::PeekHeader(path, found) || Describe(found) != Describe(count)) {
+            listing.Others.push_back(name);
+        } else if (found.Ranks != count.Ranks) {
+            if (std::find(listing.OtherRanks.begin(), listing.OtherRanks.end(), found.Ranks)
+                == listing.OtherRanks.end())
+                listing.OtherRanks.push_back(found.Ranks);
+        } else if (found.Rank == count.Rank) {
+            std::string tag;
+            int rank = 0, ranks = 0, square = 0;
+            ParseName(name, tag, rank, ranks, square);
+            listing.Own.push_back({square, path});
+        }
+    }
+    std::sort(listing.Own.begin(), listing.Own.end(),
+              [](const CheckpointFile& a, const CheckpointFile& b) { return a.Square > b.Square; });
+    std::sort(listing.Others.begin(), listing.Others.end());
+    return listing;
 }
 
-void DropOlderCheckpoints(const std::string& directory, int rank, int ranks, int square)
+void DropOlderCheckpoints(const std::string& directory, const CheckpointHeader& count, int square)
 {
-    for (const int older : CheckpointSquares(directory, rank, ranks))
-        if (older < square)
-            unlink(CheckpointPath(directory, rank, ranks, older).c_str());
+    for (const CheckpointFile& older : ListCheckpoints(directory, count).Own)
+        if (older.Square < square)
+            unlink(older.Path.c_str());
 }
 
 bool PrepareCheckpointDirectory(const std::string& directory, std::string& error)
@@ -284,28 +409,78 @@ bool PrepareCheckpointDirectory(const std::string& directory, std::string& error
         error = "cannot make the checkpoint directory " + directory + ": " + std::strerror(errno);
         return false;
     }
-    std::string why;
-    if (SafeFile::Check(CheckpointPath(directory, 0, 1, 0), SafeFile::Replace::Allowed, why) != SafeFile::Status::Ok) {
-        error = why;
+    struct stat status {};
+    if (stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        error = "cannot use " + directory + " for checkpoints: " + std::strerror(errno ? errno : ENOTDIR);
+        return false;
+    }
+    if (access(directory.c_str(), W_OK | X_OK) != 0) {
+        error = "cannot write checkpoints into " + directory + ": " + std::strerror(errno);
         return false;
     }
     return true;
 }
 
-void RemoveUnfinishedCheckpoints(const std::string& directory)
+void RemoveUnfinishedCheckpoints(const std::string& directory, const CheckpointHeader& count)
 {
+    const std::string own =
+        "checkpoint." + CountTag(count) + "." + std::to_string(count.Rank) + "-of-" + std::to_string(count.Ranks) + ".";
     DIR* folder = opendir(directory.c_str());
     if (!folder)
         return;
     std::vector<std::string> unfinished;
     while (const dirent* entry = readdir(folder)) {
         const std::string_view name = entry->d_name;
-        if (name.starts_with(".knights-") && name.ends_with(".tmp"))
+        // ".checkpoint.TAG.R-of-N.S.XXXXXXXX.tmp": a hidden name of one of this count's files.
+        if (name.size() > own.size() + 14 && name.substr(1, own.size()) == own
+            && SafeFile::IsTemporaryOf(name, name.substr(1, name.size() - 14)))
             unfinished.emplace_back(name);
     }
     closedir(folder);
     for (const std::string& name : unfinished)
         unlink((directory + "/" + name).c_str());
+}
+
+CheckpointLock::~CheckpointLock()
+{
+    if (FDescriptor >= 0)
+        close(FDescriptor);  // the lock goes with it
+}
+
+bool CheckpointLock::Take(const std::string& directory, std::string& error, std::string& warning)
+{
+    const std::string path = directory + "/checkpoints.lock";
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        error = errno == ELOOP
+            ? "cannot lock " + directory + " for this count: " + path + " is a symbolic link, left as it is"
+            : "cannot lock " + directory + " for this count: " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        error = "cannot lock " + directory + " for this count: " + path + " is not a regular file, left as it is";
+        return false;
+    }
+    // A lock of the open file, not of the process: another count, even in
+    // this process, is refused; the lock ends with the count.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fcntl(descriptor, F_OFD_SETLK, &whole) != 0) {
+        const int cause = errno;
+        if (cause == EAGAIN || cause == EACCES) {
+            close(descriptor);
+            error = directory + " is in use by another count (it holds " + path
+                + "); let that count end, or give this one another directory";
+            return false;
+        }
+        warning = "cannot lock " + directory + " (" + std::strerror(cause)
+            + "): make sure no other count uses it while this one runs";
+    }
+    FDescriptor = descriptor;
+    return true;
 }
 
 }  // namespace Counting

@@ -10,6 +10,7 @@
 #include "CountTypes.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Counting {
@@ -34,6 +35,41 @@ public:
         return sum;
     }
     bool Any(bool yes) { return Sum(yes ? 1 : 0) != 0; }
+    // Every process's text, in the order of their ranks, for the first
+    // process; the others get nothing. Every process calls it.
+    std::vector<std::string> GatherText(const std::string& text)
+    {
+        std::vector<std::vector<unsigned char>> out(static_cast<size_t>(Ranks()));
+        if (Rank() != 0) {
+            // The sender's rank and the text's length first: trades arrive in no set order.
+            const uint64_t head[2] = {uint64_t(Rank()), text.size()};
+            for (const uint64_t word : head)
+                for (size_t i = 0; i < sizeof word; ++i)
+                    out[0].push_back(static_cast<unsigned char>(word >> (8 * i)));
+            out[0].insert(out[0].end(), text.begin(), text.end());
+        }
+        std::vector<unsigned char> in;
+        Trade(out, in);
+        std::vector<std::string> texts;
+        if (Rank() != 0)
+            return texts;
+        texts.resize(static_cast<size_t>(Ranks()));
+        texts[0] = text;
+        auto word = [&in](size_t at) {
+            uint64_t value = 0;
+            for (size_t i = 0; i < sizeof value; ++i)
+                value |= uint64_t(in[at + i]) << (8 * i);
+            return value;
+        };
+        for (size_t at = 0; at + 16 <= in.size();) {
+            const uint64_t rank = word(at), length = word(at + 8);
+            at += 16;
+            if (rank < texts.size() && at + length <= in.size())
+                texts[rank].assign(in.begin() + long(at), in.begin() + long(at + length));
+            at += length;
+        }
+        return texts;
+    }
     TourCount Least(TourCount value)
     {
         const std::vector<TourCount> all = Gather(value);

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -57,8 +59,8 @@ public:
                 && !(out.Put(first, FSteps.ShapeOf(first), 1) && out.SendAll()))
                 return result;
         }
-        if (!FSettings.Saving.Directory.empty() && FRank == 0)
-            RemoveUnfinishedCheckpoints(FSettings.Saving.Directory);
+        if (!FSettings.Saving.Directory.empty())
+            RemoveUnfinishedCheckpoints(FSettings.Saving.Directory, Header(0, 0, 0));
         FLastSaved = Clock::now();
         std::vector<ShapeMemo> memos(FThreads);
         for (int square = from; square < FSquares; ++square) {
@@ -81,6 +83,7 @@ public:
             result.LargestLayer = std::max<uint64_t>(result.LargestLayer, built);
             if (Agreed(FBudget.Stopped() || Interrupted())) {
                 result.Overflow = Agreed(FBudget.Overflow);
+                result.OutOfMemory = Agreed(FBudget.SystemRefused);
                 return Stopped(result, square, current->Count());
             }
             if (FSettings.Progress)
@@ -220,7 +223,7 @@ private:
             FShared ? FShared->Gather(written ? 0 : 1) : std::vector<TourCount>{TourCount(written ? 0 : 1)};
         FLastSaved = Clock::now();
         if (std::find(failed.begin(), failed.end(), TourCount(1)) == failed.end()) {
-            DropOlderCheckpoints(saving.Directory, FRank, FRanks, square);
+            DropOlderCheckpoints(saving.Directory, Header(0, 0, 0), square);
             return;
         }
         if (saving.Warn && !written)
@@ -233,45 +236,79 @@ private:
     }
 
     // The layer of the last checkpoint that every process has: checked
-    // whole, and of this count, before a state of it is used.
+    // whole, and of this count, before a state of it is used. Other counts'
+    // checkpoints in the folder are left alone, and said to be.
     std::unique_ptr<Layers> Resume(TourCounter::Result& result, int& from)
     {
         const std::string& directory = FSettings.Saving.Directory;
-        std::vector<int> others;
-        const std::vector<int> squares = CheckpointSquares(directory, FRank, FRanks, &others);
-        const int newest = squares.empty() ? -1 : squares.front();
+        const CheckpointListing listing = ListCheckpoints(directory, Header(0, 0, 0));
+        const int newest = listing.Own.empty() ? -1 : listing.Own.front().Square;
         const int square = FShared ? int(FShared->Least(TourCount(newest + 1))) - 1 : newest;
+        if (FRank == 0 && !listing.Others.empty() && FSettings.Saving.Note) {
+            std::string names;
+            for (size_t i = 0; i < listing.Others.size() && i < 3; ++i)
+                names += (i ? ", " : "") + listing.Others[i];
+            if (listing.Others.size() > 3)
+                names += " and " + std::to_string(listing.Others.size() - 3) + " more";
+            FSettings.Saving.Note("left alone in " + directory + ", the checkpoints of other counts: " + names);
+        }
         std::string error;
         std::unique_ptr<Layers> layer;
         if (square < 0) {
-            error = "no checkpoint to resume from in " + directory;
-            if (!others.empty())
-                error += " (it holds one of a count on " + std::to_string(others.front())
-                    + " processes: resume it on as many)";
+            error = "no checkpoint of " + Describe(Header(0, 0, 0)) + " to resume from in " + directory;
+            if (!listing.OtherRanks.empty())
+                error += " (it holds one of a count on " + std::to_string(listing.OtherRanks.front())
+                    + (listing.OtherRanks.front() == 1 ? " process" : " processes") + ": resume it on as many)";
+            else if (FRanks > 1 && newest < 0)
+                error += " for a count on " + std::to_string(FRanks) + " processes";
             else if (FRanks > 1)
-                error += " for process " + std::to_string(FRank) + " of " + std::to_string(FRanks);
+                error += " that every process of the count has";
         } else {
-            layer = Load(CheckpointPath(directory, FRank, FRanks, square), square, result, error);
+            const auto file = std::find_if(listing.Own.begin(), listing.Own.end(),
+                                           [square](const CheckpointFile& f) { return f.Square == square; });
+            if (file == listing.Own.end())
+                error = "no checkpoint at square " + std::to_string(square) + ", the newest every process has, in "
+                    + directory;
+            else
+                layer = Load(file->Path, square, result, error);
         }
-        const bool failedHere = !layer;
+        // Of several processes, the first tells every distinct reason once.
+        const bool failedHere = !layer && !result.Overflow;
         const std::vector<TourCount> failed =
             FShared ? FShared->Gather(failedHere) : std::vector<TourCount>{TourCount(failedHere)};
-        size_t firstFailed = failed.size();
-        for (size_t r = failed.size(); r-- > 0;)
-            if (failed[r])
-                firstFailed = r;
-        if (result.Overflow)
+        const bool anyFailed = std::find(failed.begin(), failed.end(), TourCount(1)) != failed.end();
+        result.Overflow = Agreed(result.Overflow);
+        if (result.Overflow && !anyFailed)
             return nullptr;  // made again with wider counts, from the same checkpoint
-        if (firstFailed == failed.size()) {
+        if (!anyFailed) {
             from = square;
             if (FSettings.Saving.Resumed)
                 FSettings.Saving.Resumed(square, FSquares);
             return layer;
         }
-        result.Error = failedHere
-            ? error
-            : "process " + std::to_string(firstFailed) + " could not resume from its checkpoint in " + directory;
+        result.Overflow = false;
+        result.Error = FShared ? Together(FShared->GatherText(failedHere ? error : std::string())) : error;
         return nullptr;
+    }
+
+    // The reasons of processes that failed, each told once (the first
+    // process's, or the first that failed, in full; any other as its own).
+    std::string Together(const std::vector<std::string>& reasons) const
+    {
+        if (FRank != 0)
+            return "told by the first process";
+        std::string told;
+        std::vector<std::string> seen;
+        for (size_t r = 0; r < reasons.size(); ++r) {
+            if (reasons[r].empty() || std::find(seen.begin(), seen.end(), reasons[r]) != seen.end())
+                continue;
+            seen.push_back(reasons[r]);
+            told += told.empty() ? "" : "; ";
+            if (!(told.empty() && r == 0))
+                told += "process " + std::to_string(r) + " of " + std::to_string(FRanks) + ": ";
+            told += reasons[r];
+        }
+        return told;
     }
 
     std::unique_ptr<Layers> Load(const std::string& path, int square, TourCounter::Result& result, std::string& error)
@@ -283,11 +320,9 @@ private:
         }
         const CheckpointHeader& h = reader.Header();
         const CheckpointHeader wanted = Header(square, h.States, h.LargestLayer);
-        if (!SameCount(h, wanted) || h.Square != square || h.Square >= FSquares) {
-            error = "cannot resume from " + path + ": it is a checkpoint of " + Describe(h) + ", not of "
-                + Describe(wanted);
-            if (h.Ranks != FRanks)
-                error += " on " + std::to_string(FRanks) + " processes";
+        if (const std::string difference = Difference(h, wanted); !difference.empty() || h.Square >= FSquares) {
+            error = "cannot resume from " + path + ": "
+                + (difference.empty() ? "it is damaged (its square is past the board's)" : difference);
             return nullptr;
         }
         if (size_t(h.TallyBytes) > sizeof(Tally)) {
@@ -378,13 +413,28 @@ private:
 
     // ---- Helpers ----
 
+    // A thread whose memory runs out stops the count, as the bound would:
+    // the count says so, rather than the process ending at once.
     template <class Work>
-    static void RunThreads(size_t threads, Work work)
+    void RunThreads(size_t threads, Work work)
     {
+        auto guarded = [this, &work](size_t t) {
+            try {
+                work(t);
+            } catch (const std::bad_alloc&) {
+                FBudget.SystemRefused = true;
+            }
+        };
         std::vector<std::thread> helpers;
-        for (size_t t = 1; t < threads; ++t)
-            helpers.emplace_back(work, t);
-        work(size_t(0));
+        for (size_t t = 1; t < threads; ++t) {
+            try {
+                helpers.emplace_back(guarded, t);
+            } catch (const std::system_error&) {
+                FBudget.SystemRefused = true;  // no thread to be had: the count stops, as for memory
+                break;
+            }
+        }
+        guarded(size_t(0));
         for (std::thread& helper : helpers)
             helper.join();
     }

@@ -34,7 +34,7 @@ TABLE
 # Checkpoints: each process its own file, resumed on as many processes only.
 run 2 --rows 6 --columns 6 --count --all-starts --checkpoint "$work/c" --checkpoint-every 0 >/dev/null \
     || fail "the count with checkpoints failed"
-[ "$(ls "$work/c")" = "$(printf 'checkpoint.0-of-2.35\ncheckpoint.1-of-2.35')" ] \
+[ "$(ls "$work/c")" = "$(printf 'checkpoint.6x6-open-all.0-of-2.35\ncheckpoint.6x6-open-all.1-of-2.35\ncheckpoints.lock')" ] \
     || fail "checkpoint files: $(ls "$work/c")"
 got=$(run 2 --rows 6 --columns 6 --count --all-starts --resume "$work/c" 2>"$work/err") || fail "resume: $(cat "$work/err")"
 [ "$(head -1 <<<"$got")" = "Tours: 6637920" ] || fail "resumed: $got"
@@ -60,6 +60,16 @@ done <<'TABLE'
 --rows 5 --columns 5 --count --max-placements 100|bound the walk
 --rows 5 --columns 5 --count --bogus|unknown argument '--bogus'
 TABLE
+
+# Ctrl-C to mpirun (which ends its processes with SIGTERM): the partial
+# figures are printed, once, as knights-solve prints them.
+"$mpirun" --oversubscribe -np 2 "$mpi" --rows 7 --columns 7 --count --all-starts </dev/null >"$work/out" 2>"$work/err" &
+pid=$!
+sleep 3
+kill -INT $pid
+wait $pid
+grep -q "^Tours: not counted: interrupted at square" "$work/out" || fail "Ctrl-C: printed '$(cat "$work/out")'"
+[ "$(grep -c "interrupted; the figures are partial" "$work/err")" -eq 1 ] || fail "Ctrl-C: said $(cat "$work/err")"
 
 run 2 --rows 6 --columns 6 --count --process-memory >/dev/null 2>"$work/err" || fail "--process-memory"
 grep -Eq "^Peak memory by process \(MB\): [0-9]+ [0-9]+$" "$work/err" || fail "--process-memory: $(cat "$work/err")"
