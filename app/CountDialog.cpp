@@ -261,6 +261,10 @@ QString TCountDialog::ResultText() const
                  "count a smaller board.")
                   .arg(FAsked.MaxBytes / (1024 * 1024))
                   .arg(Number(a.LargestLayer));
+    if (a.OutOfMemory)
+        return what + QLatin1Char('\n')
+            + tr("Not counted: the memory ran out below the bound (the system gave no more). Count a smaller "
+                 "board, or close other programs.");
     if (a.Overflow)
         return what + QLatin1Char('\n') + tr("Not counted: the count passes 2^128 - 1.");
     if (!a.Complete)

@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,6 +122,58 @@ void QuietRuntimeDirectory()
         qputenv("XDG_RUNTIME_DIR", path);
 }
 
+// Qt ends the process (an abort, a core) when no platform plugin starts:
+// an unknown -platform or QT_QPA_PLATFORM, a DISPLAY with no server. Until
+// the application stands, its platform's words are held back, and such an
+// end is told in one line with exit status 1.
+QtMessageHandler QtOwnHandler = nullptr;
+QStringList PlatformWords;
+
+void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (QLatin1String(context.category ? context.category : "").startsWith(QLatin1String("qt.qpa")))
+            PlatformWords << message;
+        else
+            QtOwnHandler(type, context, message);
+        return;
+    }
+    QString why;
+    for (const QString& word : PlatformWords) {
+        const qsizetype display = word.indexOf(QLatin1String("could not connect to display"));
+        const QLatin1String notFound("Could not find the Qt platform plugin \"");
+        const qsizetype plugin = word.indexOf(notFound);
+        if (display >= 0) {
+            why = word.mid(display) + QStringLiteral("; try: xvfb-run make run");
+            break;
+        }
+        if (plugin >= 0) {
+            // The plugins there are, from Qt's own last words.
+            const qsizetype known = message.indexOf(QLatin1String("Available platform plugins are: "));
+            why = QStringLiteral("there is no platform plugin \"%1\"")
+                      .arg(word.mid(plugin + notFound.size()).section(QLatin1Char('"'), 0, 0));
+            if (known >= 0)
+                why +=
+                    QStringLiteral(" (there are: %1)").arg(message.mid(known + 32).trimmed().remove(QLatin1Char('.')));
+        }
+    }
+    std::fprintf(stderr, "knights-tour: cannot open the window: %s\n",
+                 (why.isEmpty() ? message.simplified() : why).toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// A language asked for by name that the program does not speak is said once.
+void TellUnknownLanguage(const QString& asked, const QString& loaded)
+{
+    if (asked.isEmpty() || !loaded.isEmpty() || asked == QLatin1String("C") || asked.startsWith(QLatin1String("en")))
+        return;
+    std::fprintf(stderr,
+                 "knights-tour: no translation for --lang %s; the window speaks English (there are de, en, "
+                 "es and fr)\n",
+                 asked.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -127,7 +182,7 @@ int main(int argc, char** argv)
     {
         QCoreApplication commandLine(argc, argv);
         Describe();
-        InstallTranslations(language);
+        TellUnknownLanguage(language, InstallTranslations(language));
         ParseCommandLine(commandLine);
     }
     if (!DisplayReachable(argc, argv)) {
@@ -136,7 +191,11 @@ int main(int argc, char** argv)
         return 1;
     }
     QuietRuntimeDirectory();
+    QtOwnHandler = qInstallMessageHandler(OnStartMessage);
     TKnightsApplication app(argc, argv);
+    qInstallMessageHandler(QtOwnHandler);
+    for (const QString& word : std::exchange(PlatformWords, {}))
+        qWarning("%s", qPrintable(word));
     Describe();
     InstallTranslations(language);
     // The desktop entry, the icon and the AppStream data share this id.

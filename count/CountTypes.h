@@ -36,6 +36,8 @@ struct Checkpoints {
     std::function<void(const std::string& warning)> Warn;
     // Where a resumed count went on from.
     std::function<void(int32_t square, int32_t squares)> Resumed;
+    // A word for the user that is no warning (another count's checkpoints left alone).
+    std::function<void(const std::string& note)> Note;
 };
 
 struct Settings {
@@ -60,6 +62,7 @@ struct Result {
     Method Used = Method::Fastest;  // the counter that counted: never Fastest
     bool Complete = false;          // false: stopped by a bound, an interrupt or an overflow
     bool Overflow = false;          // the count passes 2^128 - 1
+    bool OutOfMemory = false;       // the system refused memory, below any bound
     TourCount Tours = 0;
     uint64_t LargestLayer = 0;  // the frontier's: states in its largest layer
     int32_t SquaresDone = 0;    // the frontier's: squares decided when it stopped

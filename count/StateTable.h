@@ -22,25 +22,36 @@ using FrontierCodes::Wide;
 
 // What stops a count before its end; shared by every table of a count.
 struct Budget {
-    uint64_t Limit = 0;  // bytes of tables; 0: no bound
-    std::atomic<uint64_t> Used = 0;
-    std::atomic<bool> TooLarge = false;
+    uint64_t Limit = 0;                       // bytes of the process's memory; 0: no bound
+    std::atomic<uint64_t> Used = 0;           // bytes of tables
+    std::atomic<uint64_t> Pending = 0;        // bytes of tables taken and not yet in memory
+    std::atomic<bool> TooLarge = false;       // the bound was reached
+    std::atomic<bool> SystemRefused = false;  // the system gave no more memory, below the bound
     std::atomic<bool> Overflow = false;
 
+    // The tables are nearly all of a count's memory, but not all: freed
+    // memory the process keeps, the program and its buffers are memory too.
+    // Once the tables near the bound, what the process really holds decides.
+    // Tables taken but not yet in memory count too: threads take at once.
     bool Take(uint64_t bytes)
     {
         const uint64_t now = Used.fetch_add(bytes) + bytes;
-        if (Limit && now > Limit) {
+        const uint64_t pending = Pending.fetch_add(bytes) + bytes;
+        if (Limit && (now > Limit || (now > Limit / 2 && ResidentBytes() + pending > Limit))) {
             Used.fetch_sub(bytes);
+            Pending.fetch_sub(bytes);
             TooLarge = true;
             return false;
         }
         return true;
     }
+    // A taken table is in memory (or was refused).
+    void Landed(uint64_t bytes) { Pending.fetch_sub(bytes); }
     void Give(uint64_t bytes) { Used.fetch_sub(bytes); }
     bool Stopped() const
     {
-        return TooLarge.load(std::memory_order_relaxed) || Overflow.load(std::memory_order_relaxed);
+        return TooLarge.load(std::memory_order_relaxed) || Overflow.load(std::memory_order_relaxed)
+            || SystemRefused.load(std::memory_order_relaxed);
     }
 };
 
@@ -142,9 +153,10 @@ private:
         if (!FBudget.Take(bytes))
             return false;
         Slot* slots = static_cast<Slot*>(AllocateZeroed(bytes, FBudget.Limit));
+        FBudget.Landed(bytes);
         if (!slots) {
             FBudget.Give(bytes);
-            FBudget.TooLarge = true;
+            FBudget.SystemRefused = true;
             return false;
         }
         for (size_t i = 0; i < FSize; ++i)

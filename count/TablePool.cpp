@@ -5,10 +5,14 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Counting {
@@ -56,7 +60,7 @@ public:
                 return Zeroed(unit, bytes);
             }
         }
-        return std::calloc(1, bytes);
+        return Fresh(bytes);
     }
     void Give(void* block, size_t bytes)
     {
@@ -80,10 +84,24 @@ public:
             Free(unit, order);
             return;
         }
-        std::free(block);
+        if (bytes >= FreshPages)
+            munmap(block, bytes);
+        else
+            std::free(block);
     }
 
 private:
+    // Past the kept regions: pages from the kernel, which go back to it when
+    // freed, rather than the heap's, which the heap may keep.
+    static constexpr size_t FreshPages = size_t(64) << 10;
+    static void* Fresh(size_t bytes)
+    {
+        if (bytes < FreshPages)
+            return std::calloc(1, bytes);
+        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return memory == MAP_FAILED ? nullptr : memory;
+    }
+
     static constexpr int RegionOrder = 13;  // a region of 32 MB is 2^13 units
     static constexpr size_t Region = Unit << RegionOrder, MaxMapped = size_t(256) << 20;
     static int Order(size_t bytes) { return std::countr_zero(bytes / Unit); }
@@ -96,7 +114,9 @@ private:
     bool Map(uint64_t limit)
     {
         const size_t mapped = FRegions.size() * Region;
-        if (mapped >= MaxMapped || (limit != 0 && mapped + Region > limit))
+        // What the regions keep is the process's memory whether in use or
+        // not: a bounded count keeps a quarter of its bound at most there.
+        if (mapped >= MaxMapped || (limit != 0 && mapped + Region > limit / 4))
             return false;
         void* region = mmap(nullptr, Region, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (region == MAP_FAILED)
@@ -144,6 +164,14 @@ void* AllocateZeroed(size_t bytes, uint64_t limit)
     if (memory == MAP_FAILED)
         return nullptr;
     madvise(memory, bytes, MADV_HUGEPAGE);
+    // A bounded count measures what the process holds: a table's pages are
+    // held from the start, not as it fills, so that the measure is not behind.
+#ifdef MADV_POPULATE_WRITE
+    if (limit != 0 && madvise(memory, bytes, MADV_POPULATE_WRITE) != 0 && errno == ENOMEM) {
+        munmap(memory, bytes);
+        return nullptr;
+    }
+#endif
     return memory;
 }
 void Release(void* memory, size_t bytes)
@@ -159,5 +187,18 @@ void Release(void* memory, size_t bytes)
 }
 
 void KeepFreedTables() { Pool().Enable(); }
+
+uint64_t ResidentBytes()
+{
+    static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    static const uint64_t page = uint64_t(sysconf(_SC_PAGESIZE));
+    char text[128];
+    const ssize_t length = statm < 0 ? -1 : pread(statm, text, sizeof text - 1, 0);
+    if (length <= 0)
+        return 0;
+    text[length] = '\0';
+    unsigned long long size = 0, resident = 0;
+    return std::sscanf(text, "%llu %llu", &size, &resident) == 2 ? resident * page : 0;
+}
 
 }  // namespace Counting

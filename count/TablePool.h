@@ -21,5 +21,7 @@ size_t TableBytes(size_t bytes);
 // bytes of tables (0: unbounded); null when there is none.
 void* AllocateZeroed(size_t bytes, uint64_t limit);
 void Release(void* memory, size_t bytes);
+// The memory the process holds now (its resident set), in bytes.
+uint64_t ResidentBytes();
 
 }  // namespace Counting

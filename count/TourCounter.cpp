@@ -7,6 +7,7 @@
 #include "WalkCounter.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -87,10 +88,20 @@ TourCounter::Answer TourCounter::CountTours(const Question& q)
     s.Saving = q.Saving;
     s.Shared = q.Shared;
     Answer answer;
-    static_cast<Result&>(answer) = Count(s);
-    answer.Interrupted = !answer.Complete && q.Interrupt && *q.Interrupt;
-    answer.MemoryBound = !answer.Complete && !answer.Interrupted && !answer.Overflow && answer.Error.empty()
-        && method == Method::Frontier;
+    try {
+        static_cast<Result&>(answer) = Count(s);
+    } catch (const std::bad_alloc&) {
+        // Processes counting together wait for each other: one cannot leave
+        // alone, and its program ends them all.
+        if (q.Shared)
+            throw;
+        answer = Answer();
+        answer.Used = method;
+        answer.OutOfMemory = true;
+    }
+    answer.Interrupted = !answer.Complete && !answer.OutOfMemory && q.Interrupt && *q.Interrupt;
+    answer.MemoryBound = !answer.Complete && !answer.Interrupted && !answer.Overflow && !answer.OutOfMemory
+        && answer.Error.empty() && method == Method::Frontier;
     // Either way round, and for closed tours from every square: a product
     // past 2^128 - 1 is refused like a count that passes it.
     const int64_t squares = int64_t(q.Rows) * q.Columns;

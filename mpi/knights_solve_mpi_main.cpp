@@ -10,6 +10,7 @@
 #include <mpi.h>
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -26,6 +27,31 @@ std::string Refusal(const SolveOptions& o)
     if (o.MethodGiven && o.Method != TourCounter::Method::Frontier)
         return "knights-solve-mpi shares the frontier's count: leave out --method or give --method frontier";
     return {};
+}
+
+// knights-solve's usage, as this program takes it: its name, --process-memory,
+// and the arguments only one process can use left out.
+std::string MpiUsage()
+{
+    return "Usage: mpirun -np N knights-solve-mpi --count [--rows N] [--columns N] [--start ROW,COLUMN]\n"
+           "                     [--closed] [--all-starts] [--method frontier] [--max-memory MB]\n"
+           "                     [--threads N] [--checkpoint DIR [--checkpoint-every SECONDS]]\n"
+           "                     [--resume DIR] [--quiet] [--format text|json] [--output FILE [--force]]\n"
+           "                     [--process-memory] [--help] [--version]\n"
+           "\n"
+           "Counts knight's tours as knights-solve --count --method frontier does, the\n"
+           "frontier's states shared among the processes of an MPI launch (mpirun, srun):\n"
+           "each process holds its share, and the first prints the report.\n"
+           "\n"
+           "  --process-memory     print each process's peak memory on stderr at the end\n"
+           "  --max-memory MB      each process's memory bound (default 8192)\n"
+           "  --checkpoint DIR     one file a process, in a folder every process reaches\n"
+           "\n"
+           "The other options are knights-solve's: see knights-solve --help and\n"
+           "man knights-solve. Ctrl-C (mpirun sends SIGTERM) ends the count with its\n"
+           "partial figures.\n"
+           "Exit status: 0 tours counted, 1 none, 2 bad arguments or failed output,\n"
+           "3 a count stopped at --max-memory, 4 out of memory, 130 interrupted.\n";
 }
 
 long PeakMegabytes()
@@ -65,10 +91,22 @@ int main(int argc, char** argv)
             if (world.Rank() == 0)
                 std::fprintf(stderr, "knights-solve-mpi: %s\n", refusal.c_str());
             code = ExitUsage;
+        } else if (parsed.Options.Help) {
+            if (world.Rank() == 0)
+                std::fputs(MpiUsage().c_str(), stdout);
         } else if (!counts) {
             code = SolveMain(arguments, out, world.Rank() == 0 ? stderr : out);
         } else {
-            code = RunSolve(parsed.Options, out, err, &world);
+            try {
+                code = RunSolve(parsed.Options, out, err, &world);
+            } catch (const std::bad_alloc&) {
+                // The others wait for this process in the count: the launch
+                // ends as a whole, with this line.
+                std::fprintf(stderr, "knights-solve-mpi: process %d of %d: %s\n", world.Rank(), world.Ranks(),
+                             OutOfMemoryLine().c_str());
+                std::fflush(stderr);
+                MPI_Abort(MPI_COMM_WORLD, ExitOutOfMemory);
+            }
         }
         if (world.Rank() != 0) {
             std::fclose(out);

@@ -42,6 +42,7 @@ std::string OutcomeLine(const SolveReport& r)
             if (c.Complete)
                 return "Tours: " + tours + layer;
             const char* why = c.MemoryBound ? "the layers passed --max-memory"
+                : c.OutOfMemory             ? "the memory ran out"
                 : c.Overflow                ? "the count passes 2^128 - 1"
                                             : "interrupted";
             return "Tours: not counted: " + std::string(why) + " at square " + std::to_string(c.SquaresDone) + " of "

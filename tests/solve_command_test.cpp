@@ -367,7 +367,7 @@ TEST(SolveCommand, CountsToursFromOneSquareOrAll)
 
     // Past its memory bound the frontier stops cleanly and says where.
     const Outcome bound = RunSolver({"--rows", "6", "--columns", "6", "--count", "--max-memory", "1"});
-    EXPECT_EQ(bound.Code, 1);
+    EXPECT_EQ(bound.Code, 3);
     EXPECT_TRUE(bound.Out.starts_with("Tours: not counted: the layers passed --max-memory at square ")) << bound.Out;
     EXPECT_TRUE(bound.Err.starts_with("knights-solve: the count needs more than --max-memory 1 MB")) << bound.Err;
     // A count past 2^128 - 1 is refused, never wrapped: in the layers (3x80),

@@ -33,4 +33,21 @@ LANG=C|--lang de --help|0|^Sucht durch Backtracking eine Springertour|
 LANGUAGE=fr|--help|0|^Cherche un tour du cavalier|
 LANGUAGE=es:en|--version|0|^knights-tour $version$|
 TABLE
+# A window that cannot open says why in one line and ends with status 1 (no
+# abort, no core): no such platform plugin, or no display server behind DISPLAY.
+# A language the program does not speak is said once.
+while IFS='|' read -r session arguments status err; do
+    # shellcheck disable=SC2086
+    env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $session "$tour" $arguments \
+        >"$work/out" 2>"$work/err"
+    got=$?
+    [ $got -eq "$status" ] || fail "$session $arguments: exit $got, not $status: $(cat "$work/err")"
+    [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q -- "^$err" "$work/err" \
+        || fail "$session $arguments: stderr '$(cat "$work/err")', not '$err'"
+done <<TABLE
+QT_QPA_PLATFORM=nonexistent||1|knights-tour: cannot open the window: there is no platform plugin "nonexistent" (there are: .*offscreen
+DISPLAY=:1|-platform nonexistent|1|knights-tour: cannot open the window: there is no platform plugin "nonexistent"
+DISPLAY=:77||1|knights-tour: cannot open the window: could not connect to display :77; try: xvfb-run make run\$
+QT_QPA_PLATFORM=offscreen|--lang zz --version|0|knights-tour: no translation for --lang zz; the window speaks English
+TABLE
 echo "knights-tour's command line ok"

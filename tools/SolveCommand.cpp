@@ -18,8 +18,10 @@
 #include <cstdarg>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <type_traits>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,7 +58,42 @@ bool ParseSquareNumber(std::string_view text, int64_t& value)
     return tooLarge;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A word of the command line as an error line shows it: control characters
+// and bytes that are not UTF-8 written as escapes, and a long one cut short,
+// so that a mistaken paste never floods or garbles the terminal.
+std::string Shown(std::string_view text, bool cut = true)
+{
+    const size_t MostShown = cut ? 80 : text.size() * 4;
+    std::string shown;
+    size_t at = 0;
+    for (; at < text.size() && shown.size() < MostShown;) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        // A whole UTF-8 sequence passes as it is.
+        const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool whole = length > 0 && at + length <= text.size();
+        for (size_t i = 1; whole && i < length; ++i)
+            whole = (static_cast<unsigned char>(text[at + i]) >> 6) == 0x2;
+        if (length == 1 && (c < 0x20 || c == 0x7F)) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\x%02X", c);
+            shown += escape;
+            ++at;
+        } else if (whole) {
+            shown.append(text.substr(at, length));
+            at += length;
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            shown += escape;
+            ++at;
+        }
+    }
+    if (at < text.size())
+        shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
+}
+
+std::string Quoted(std::string_view text) { return "'" + Shown(text) + "'"; }
 
 // Parses a value into [low, high]; on failure gives the message for the error line.
 template <class Integer>
@@ -67,7 +104,7 @@ bool ParseBounded(std::string_view flag, std::string_view text, int64_t low, int
     bool tooLarge = false;
     if (!ParseInteger(text, value, &tooLarge) && tooLarge) {
         error = std::string(flag) + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ", not "
-            + std::string(text);
+            + Shown(text);
         return false;
     }
     if (!ParseInteger(text, value)) {
@@ -76,8 +113,8 @@ bool ParseBounded(std::string_view flag, std::string_view text, int64_t low, int
         return false;
     }
     if (value < low || value > high) {
-        error = std::string(flag) + " must be from " + std::to_string(low) + " to "
-            + std::to_string(high) + ", not " + std::string(text);
+        error = std::string(flag) + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ", not "
+            + Shown(text);
         return false;
     }
     out = Integer(value);
@@ -183,7 +220,7 @@ const char* SolveUsage()
            "                       pruned (walks only the lines that can still become\n"
            "                       tours, boards up to 8 by 8) or walk (tries every path\n"
            "                       and counts its placements)\n"
-           "  --max-memory MB      the frontier's memory bound (default 8192)\n"
+           "  --max-memory MB      the count's memory bound, the whole process's (default 8192)\n"
            "  --threads N          the frontier's threads (default: one a core)\n"
            "  --checkpoint DIR     save the frontier's count in DIR between squares, so that\n"
            "                       a crash loses only the time since the last save\n"
@@ -204,9 +241,10 @@ const char* SolveUsage()
            "  --help               print this text\n"
            "  --version            print the program's version\n"
            "\n"
-           "A count shows its progress on a terminal; Ctrl-C ends it with the partial figures.\n"
+           "A count shows its progress on a terminal; Ctrl-C ends it with the partial figures\n"
+           "(on stderr with --output, whose file is then left as it was).\n"
            "Exit status: 0 tour found, 1 no tour found, 2 bad arguments or failed output,\n"
-           "130 interrupted.\n";
+           "3 a count stopped at --max-memory, 4 out of memory, 130 interrupted.\n";
 }
 
 ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& arguments)
@@ -342,8 +380,8 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             return parsed;
         }
         if (row < 1 || row > o.Rows || column < 1 || column > o.Columns) {
-            error = "--start " + std::string(startText) + " is off the board: rows 1 to "
-                + std::to_string(o.Rows) + ", columns 1 to " + std::to_string(o.Columns);
+            error = "--start " + Shown(startText) + " is off the board: rows 1 to " + std::to_string(o.Rows)
+                + ", columns 1 to " + std::to_string(o.Columns);
             return parsed;
         }
         o.StartRow = int32_t(row);
@@ -360,20 +398,20 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
             return parsed;
         }
         if (row < 1 || row > o.Rows || column < 1 || column > o.Columns) {
-            error = "--beginning: " + std::string(text) + " is off the board: rows 1 to " + std::to_string(o.Rows)
+            error = "--beginning: " + Shown(text) + " is off the board: rows 1 to " + std::to_string(o.Rows)
                 + ", columns 1 to " + std::to_string(o.Columns);
             return parsed;
         }
         const std::pair<int32_t, int32_t> square{static_cast<int32_t>(row), static_cast<int32_t>(column)};
         if (std::find(o.Beginning.begin(), o.Beginning.end(), square) != o.Beginning.end()) {
-            error = "--beginning: " + std::string(text) + " comes twice";
+            error = "--beginning: " + Shown(text) + " comes twice";
             return parsed;
         }
         if (!o.Beginning.empty()) {
             const int32_t dr = std::abs(square.first - o.Beginning.back().first);
             const int32_t dc = std::abs(square.second - o.Beginning.back().second);
             if (!((dr == 1 && dc == 2) || (dr == 2 && dc == 1))) {
-                error = "--beginning: " + std::string(text) + " is not a knight's move from "
+                error = "--beginning: " + Shown(text) + " is not a knight's move from "
                     + std::to_string(o.Beginning.back().first) + "," + std::to_string(o.Beginning.back().second);
                 return parsed;
             }
@@ -432,7 +470,8 @@ volatile std::sig_atomic_t Interrupted = 0;
 
 void OnInterrupt(int) { Interrupted = 1; }
 
-// Catches Ctrl-C for as long as it lives, so that a long run can end with its figures.
+// Catches Ctrl-C and SIGTERM (what mpirun and batch systems send) for as
+// long as it lives, so that a long run can end with its figures.
 struct InterruptScope {
     InterruptScope()
     {
@@ -440,10 +479,15 @@ struct InterruptScope {
         struct sigaction action {};
         action.sa_handler = OnInterrupt;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &Previous);
+        sigaction(SIGINT, &action, &Previous[0]);
+        sigaction(SIGTERM, &action, &Previous[1]);
     }
-    ~InterruptScope() { sigaction(SIGINT, &Previous, nullptr); }
-    struct sigaction Previous {};
+    ~InterruptScope()
+    {
+        sigaction(SIGINT, &Previous[0], nullptr);
+        sigaction(SIGTERM, &Previous[1], nullptr);
+    }
+    struct sigaction Previous[2]{};
 };
 
 // A progress line on a terminal, a few times a second at most.
@@ -613,7 +657,11 @@ SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted,
     q.Saving.Resume = o.Resume;
     q.Saving.Warn = [err, &progress](const std::string& warning) {
         progress.Clear();
-        std::fprintf(err, "knights-solve: warning: %s\n", warning.c_str());
+        PrintError(err, "warning: " + warning);
+    };
+    q.Saving.Note = [err, &progress](const std::string& note) {
+        progress.Clear();
+        PrintError(err, note);
     };
     q.Saving.Resumed = [err, &progress](int32_t square, int32_t squares) {
         progress.Clear();
@@ -683,20 +731,25 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
     const bool reports = !shared || shared->Rank() == 0;
     const SafeFile::Replace replace = options.Force ? SafeFile::Replace::Allowed : SafeFile::Replace::Never;
     // Fail before a long count, not after it; processes counting together
-    // fail together, or the others would wait for this one.
-    std::string early;
+    // fail together, or the others would wait for this one. A count holds
+    // its checkpoint folder while it runs (the first process for all).
+    std::string early, warning;
     struct stat folder {};
+    Counting::CheckpointLock folderLock;
     if (options.Resume && stat(options.CheckpointDirectory.c_str(), &folder) != 0)
         early = "no checkpoint to resume from: " + options.CheckpointDirectory + " does not exist";
-    else if (!options.CheckpointDirectory.empty())
-        Counting::PrepareCheckpointDirectory(options.CheckpointDirectory, early);
+    else if (!options.CheckpointDirectory.empty()
+             && Counting::PrepareCheckpointDirectory(options.CheckpointDirectory, early) && reports)
+        folderLock.Take(options.CheckpointDirectory, early, warning);
     if (const SafeFile::Status status = early.empty() && reports && !options.Output.empty()
             ? SafeFile::Check(options.Output, replace, early)
             : SafeFile::Status::Ok;
         status != SafeFile::Status::Ok)
         early = OutputError(options, status, early);
     if (!early.empty())
-        std::fprintf(err, "knights-solve: %s\n", early.c_str());
+        PrintError(err, early);
+    if (!warning.empty())
+        PrintError(err, "warning: " + warning);
     if (shared ? shared->Any(!early.empty()) : !early.empty())
         return ExitUsage;
     const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
@@ -708,14 +761,22 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
         : explore                            ? RunExplorer(options, err, interrupted)
                                              : RunGameBoard(options, out);
     if (!report.Counted.Error.empty()) {
-        std::fprintf(err, "knights-solve: %s\n", report.Counted.Error.c_str());
+        if (reports)  // processes counting together: the first tells every reason
+            PrintError(err, report.Counted.Error);
         return ExitUsage;
     }
+    const TourCounter::Answer& counted = report.Counted;
     const std::string text = reports ? Render(report, options.Format) : std::string();
 
-    if (reports && options.Output.empty()) {
-        std::fwrite(text.data(), 1, text.size(), out);
-        if (std::fflush(out) != 0 || std::ferror(out)) {
+    // A run cut short never takes the place of an earlier result: its
+    // partial figures go to the terminal instead of the file.
+    const bool cutShort = interrupted || counted.MemoryBound || counted.OutOfMemory;
+    if (reports && (options.Output.empty() || cutShort)) {
+        std::FILE* to = options.Output.empty() ? out : err;
+        if (to == err)
+            PrintError(err, options.Output + " is left as it was; the partial figures:");
+        std::fwrite(text.data(), 1, text.size(), to);
+        if (std::fflush(to) != 0 || std::ferror(to)) {
             std::fputs("knights-solve: could not write the output\n", err);
             return ExitUsage;
         }
@@ -723,21 +784,28 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
         std::string error;
         if (const SafeFile::Status status = SafeFile::WriteAll(options.Output, text, replace, error);
             status != SafeFile::Status::Ok) {
-            std::fprintf(err, "knights-solve: %s\n", OutputError(options, status, error).c_str());
+            PrintError(err, OutputError(options, status, error));
             return ExitUsage;
         }
     }
     if (interrupted) {
-        std::fputs("knights-solve: interrupted; the figures are partial\n", err);
+        if (reports)
+            std::fputs("knights-solve: interrupted; the figures are partial\n", err);
         return ExitInterrupted;
     }
-    if (report.Counted.MemoryBound) {
-        std::fprintf(err,
-                     "knights-solve: the count needs more than --max-memory %lld MB (its layer passed %llu states); "
-                     "give it more or count a smaller board\n",
-                     static_cast<long long>(options.MaxMemoryMegabytes),
-                     static_cast<unsigned long long>(report.Counted.LargestLayer));
-        return ExitNoTour;
+    if (counted.OutOfMemory) {
+        if (reports)
+            PrintError(err, OutOfMemoryLine());
+        return ExitOutOfMemory;
+    }
+    if (counted.MemoryBound) {
+        if (reports)
+            std::fprintf(err,
+                         "knights-solve: the count needs more than --max-memory %lld MB (its layer passed %llu "
+                         "states); give it more or count a smaller board\n",
+                         static_cast<long long>(options.MaxMemoryMegabytes),
+                         static_cast<unsigned long long>(counted.LargestLayer));
+        return ExitMemoryBound;
     }
     return report.Found ? ExitTourFound : ExitNoTour;
 }
@@ -747,7 +815,7 @@ int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, st
 {
     const ParsedArguments parsed = ParseSolveArguments(arguments);
     if (!parsed.Error.empty()) {
-        std::fprintf(err, "knights-solve: %s\n", parsed.Error.c_str());
+        PrintError(err, parsed.Error);
         return ExitUsage;
     }
     if (parsed.Options.Version) {
@@ -758,5 +826,41 @@ int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, st
         std::fputs(SolveUsage(), out);
         return std::fflush(out) == 0 ? ExitTourFound : ExitUsage;
     }
-    return RunSolve(parsed.Options, out, err, shared);
+    // Memory that runs out is told in one line, whatever asked for it (a
+    // board, a picture, a count); processes counting together end together.
+    try {
+        return RunSolve(parsed.Options, out, err, shared);
+    } catch (const std::bad_alloc&) {
+        if (shared)
+            throw;
+        PrintError(err, OutOfMemoryLine());
+        return ExitOutOfMemory;
+    }
+}
+
+void PrintError(std::FILE* err, const std::string& message)
+{
+    std::fprintf(err, "knights-solve: %s\n", Shown(message, false).c_str());
+}
+
+std::string OutOfMemoryLine()
+{
+    // The peaks of the process's address space and of what it held: the
+    // first is what a limit (ulimit -v) counts, the second what it used.
+    long long peakVirtual = 0, peakResident = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            std::sscanf(line, "VmPeak: %lld kB", &peakVirtual);
+            std::sscanf(line, "VmHWM: %lld kB", &peakResident);
+        }
+        std::fclose(status);
+    }
+    std::string line =
+        "out of memory: the system gave no more, with about " + std::to_string(peakResident / 1024) + " MB in use";
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        line += " and " + std::to_string(peakVirtual / 1024) + " MB of address space (its limit is "
+            + std::to_string(uint64_t(limit.rlim_cur) >> 20) + " MB)";
+    return line + "; ask for less (a smaller board) or free memory";
 }

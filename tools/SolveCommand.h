@@ -49,7 +49,16 @@ struct ParsedArguments {
     std::string Error;  // empty when the arguments are good
 };
 
-enum SolveExitCode { ExitTourFound = 0, ExitNoTour = 1, ExitUsage = 2, ExitInterrupted = 130 };
+// 3: a count stopped at its --max-memory bound; 4: the system gave no more
+// memory (below any bound). Both leave an earlier --output file as it was.
+enum SolveExitCode {
+    ExitTourFound = 0,
+    ExitNoTour = 1,
+    ExitUsage = 2,
+    ExitMemoryBound = 3,
+    ExitOutOfMemory = 4,
+    ExitInterrupted = 130,
+};
 
 ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& arguments);
 const char* SolveUsage();
@@ -58,6 +67,12 @@ const char* SolveUsage();
 // `shared`, a count is one of several processes' (the MPI program): each
 // process counts its share, and only the first writes the report.
 int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counting::Exchange* shared = nullptr);
+
+// "knights-solve: MESSAGE" on its own line, the message's control
+// characters and bytes that are not UTF-8 written as escapes.
+void PrintError(std::FILE* err, const std::string& message);
+// What memory that ran out says: roughly how much the process held.
+std::string OutOfMemoryLine();
 
 // The whole program: arguments after the program name, stdout, stderr.
 int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err,

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Nothing harmed, whatever happens: knights-solve run as a hostile but
+# realistic user would run it, a case a line of the table below. A checkpoint
+# folder with planted links, a folder another count holds, two counts sharing
+# a folder, Ctrl-C and kills mid-write, memory that runs out, a FIFO where a
+# checkpoint should be, a bound on memory, and arguments that would flood the
+# terminal.
+set -uo pipefail
+solve=$1
+work=$(mktemp -d)
+pids=()
+trap 'kill -9 "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+# The sanitizers keep their own memory (shadow, quarantine) and need a huge
+# address space: the cases that measure or limit memory are for the plain build.
+sanitized=false
+ldd "$solve" | grep -q libasan && sanitized=true
+
+# A link planted where the next checkpoint goes is left as it is, and so is
+# what it points at; the count goes on and says why it saved nothing there.
+links() {
+    mkdir "$work/links"
+    echo "someone's file" >"$work/victim"
+    for square in $(seq 1 24); do
+        ln -s "$work/victim" "$work/links/checkpoint.5x5-open-from-1-1.0-of-1.$square"
+    done
+    "$solve" --rows 5 --columns 5 --count --checkpoint "$work/links" --checkpoint-every 0 --method frontier \
+        >"$work/out" 2>"$work/err" || fail "links: the count failed: $(cat "$work/err")"
+    grep -qx "Tours: 304" "$work/out" || fail "links: $(cat "$work/out")"
+    [ "$(cat "$work/victim")" = "someone's file" ] || fail "links: the link's target was written"
+    [ "$(find "$work/links" -type l | wc -l)" -eq 24 ] || fail "links: a link was replaced"
+    grep -q "is a symbolic link, left as it is" "$work/err" || fail "links: said $(cat "$work/err")"
+}
+
+# A second count on a folder in use is refused at once; the first goes on.
+locked() {
+    "$solve" --rows 7 --columns 7 --count --all-starts --checkpoint "$work/busy" --checkpoint-every 3600 \
+        >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 50); do [ -e "$work/busy/checkpoints.lock" ] && break; sleep 0.1; done
+    sleep 0.3
+    start=$(date +%s%N)
+    "$solve" --rows 5 --columns 5 --count --checkpoint "$work/busy" >"$work/out" 2>"$work/err"
+    status=$?
+    [ $status -eq 2 ] || fail "locked: exit $status: $(cat "$work/out" "$work/err")"
+    [ $(( ($(date +%s%N) - start) / 1000000 )) -lt 1000 ] || fail "locked: not refused at once"
+    grep -q "is in use by another count" "$work/err" || fail "locked: said $(cat "$work/err")"
+    kill -0 "${pids[-1]}" || fail "locked: the first count did not go on"
+    kill -TERM "${pids[-1]}"
+    wait "${pids[-1]}"
+}
+
+# Two counts in one folder, one after the other: each deletes only its own
+# files, and the first's checkpoint still resumes, with a word of the other's.
+shared() {
+    "$solve" --rows 6 --columns 6 --count --all-starts --checkpoint "$work/shared" --checkpoint-every 0 \
+        >/dev/null || fail "shared: the 6x6 count failed"
+    "$solve" --rows 5 --columns 5 --count --checkpoint "$work/shared" --checkpoint-every 0 --method frontier \
+        >/dev/null || fail "shared: the 5x5 count failed"
+    got=$("$solve" --rows 6 --columns 6 --count --all-starts --resume "$work/shared" 2>"$work/err") \
+        || fail "shared: the 6x6 count did not resume: $(cat "$work/err")"
+    [ "$(head -1 <<<"$got")" = "Tours: 6637920" ] || fail "shared: resumed $got"
+    grep -q "left alone in .*checkpoint.5x5-open-from-1-1.0-of-1.24" "$work/err" || fail "shared: said $(cat "$work/err")"
+    got=$("$solve" --rows 5 --columns 5 --count --resume "$work/shared" --method frontier 2>&1) \
+        || fail "shared: the 5x5 count did not resume: $got"
+}
+
+# Ctrl-C in a count: the earlier result stays, the partial figures go to stderr.
+interrupted() {
+    echo "the earlier result" >"$work/result"
+    "$solve" --rows 7 --columns 7 --count --all-starts --output "$work/result" --force \
+        >"$work/out" 2>"$work/err" &
+    pid=$!
+    pids+=($pid)
+    sleep 2
+    kill -INT $pid
+    wait $pid
+    status=$?
+    [ $status -eq 130 ] || fail "interrupted: exit $status: $(cat "$work/err")"
+    [ "$(cat "$work/result")" = "the earlier result" ] || fail "interrupted: the result was replaced"
+    grep -q "Tours: not counted: interrupted at square" "$work/err" || fail "interrupted: said $(cat "$work/err")"
+    [ -s "$work/out" ] && fail "interrupted: printed $(cat "$work/out")"
+    true
+}
+
+# Killed while writing its report, by SIGTERM at random moments or by a file
+# size limit (SIGXFSZ) mid-write: the earlier file stays, nothing is left beside it.
+killed() {
+    mkdir "$work/killed"
+    echo "earlier" >"$work/killed/tour"
+    { bash -c 'ulimit -f 1000; exec "$@"' - "$solve" --closed --rows 1000 --columns 1000 \
+        --output "$work/killed/tour" --force; } 2>/dev/null
+    [ $? -gt 128 ] || fail "killed: the size limit did not end the write"
+    for delay in 0.4 0.7 0.9 1.2; do
+        "$solve" --closed --rows 4000 --columns 4000 --output "$work/killed/tour" --force 2>/dev/null &
+        pid=$!
+        sleep $delay
+        kill -TERM $pid 2>/dev/null
+        wait $pid
+    done
+    [ "$(ls -A "$work/killed")" = "tour" ] || fail "killed: left $(ls -A "$work/killed")"
+    case "$(head -c 40 "$work/killed/tour")" in
+    earlier | "Closed tour"*) ;;
+    *) fail "killed: the file holds $(head -c 40 "$work/killed/tour")" ;;
+    esac
+}
+
+# Memory that runs out below --max-memory is told in one line, exit 4.
+outOfMemory() {
+    $sanitized && return
+    while IFS='|' read -r limit arguments; do
+        # shellcheck disable=SC2086
+        prlimit --as=$limit --core=0 "$solve" $arguments >/dev/null 2>"$work/err"
+        status=$?
+        [ $status -eq 4 ] || fail "out of memory: $arguments: exit $status: $(cat "$work/err")"
+        [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "^knights-solve: out of memory: .* MB in use" "$work/err" \
+            || fail "out of memory: $arguments: said $(cat "$work/err")"
+    done <<'LIMITS'
+100000000|--closed --rows 4000 --columns 4000 --output /dev/null
+100000000|--rows 1000 --columns 1000 --format svg --output /dev/null
+300000000|--rows 7 --columns 7 --count --all-starts --quiet
+LIMITS
+}
+
+# A FIFO named like the newest checkpoint is refused, not waited on.
+fifo() {
+    mkdir "$work/fifo"
+    mkfifo "$work/fifo/checkpoint.6x6-open-all.0-of-1.35"
+    timeout 5 "$solve" --rows 6 --columns 6 --count --all-starts --resume "$work/fifo" >/dev/null 2>"$work/err"
+    status=$?
+    [ $status -eq 2 ] || fail "fifo: exit $status: $(cat "$work/err")"
+    grep -q "not a regular file" "$work/err" || fail "fifo: said $(cat "$work/err")"
+}
+
+# The process's peak stays within --max-memory (and 5% and 20 MB), exit 3.
+bound() {
+    $sanitized && return
+    for megabytes in 100 300; do
+        /usr/bin/time -f %M -o "$work/peak" "$solve" --rows 7 --columns 7 --count --all-starts \
+            --max-memory $megabytes >/dev/null 2>&1
+        status=$?
+        [ $status -eq 3 ] || fail "bound $megabytes: exit $status"
+        peak=$(($(tail -1 "$work/peak") / 1024))
+        [ $peak -le $((megabytes * 105 / 100 + 20)) ] || fail "bound $megabytes MB: a peak of $peak MB"
+        echo "bound $megabytes MB: a peak of $peak MB"
+    done
+}
+
+# A value that would flood the terminal is cut short and its control
+# characters are escaped: one short line.
+flood() {
+    "$solve" --rows "$(head -c 131000 /dev/zero | tr '\0' 'x')" 2>"$work/err"
+    [ $? -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ "$(wc -c <"$work/err")" -lt 300 ] \
+        || fail "flood: $(head -c 300 "$work/err")"
+    "$solve" --start "$(printf '1\n2\377')" 2>"$work/err"
+    [ "$(cat "$work/err")" = "knights-solve: --start needs ROW,COLUMN as two whole numbers, not '1\n2\xFF'" ] \
+        || fail "flood: said $(cat "$work/err")"
+}
+
+while read -r name; do
+    $name
+    echo "$name: ok"
+done <<'TABLE'
+links
+locked
+shared
+interrupted
+killed
+outOfMemory
+fifo
+bound
+flood
+TABLE
