@@ -81,7 +81,34 @@ std::string NoClosedTourLine(const ReportOptions& o)
         + ".\n";
 }
 
+std::string SquareName(int32_t cell, int32_t columns)
+{
+    return "row " + std::to_string(cell / columns + 1) + ", column " + std::to_string(cell % columns + 1);
+}
+
 }  // namespace
+
+std::string ObstacleText(const TourObstacles::Obstacle& o, int32_t columns)
+{
+    using Kind = TourObstacles::Obstacle::Kind;
+    switch (o.What) {
+    case Kind::None: break;
+    case Kind::Unreachable: return SquareName(o.Square, columns) + " can no longer be reached";
+    case Kind::OnlyFromKnight:
+        return SquareName(o.Square, columns) + " can only be reached from the knight, and has no way on";
+    case Kind::DeadEnds:
+        return SquareName(o.Square, columns) + " and " + SquareName(o.Other, columns)
+            + " each have one way in left, and only one can be the last square";
+    case Kind::NoWayBack: return "no square next to the first is left free, so the tour cannot close";
+    case Kind::Split: return "the free squares are split into " + std::to_string(o.Count) + " parts that no move joins";
+    case Kind::Colours:
+        return "the free squares are " + std::to_string(o.Count) + " of the knight's colour and "
+            + std::to_string(o.OtherCount) + " of the other, and every move changes colour";
+    case Kind::ClosingColour:
+        return "the last square would have the first square's colour, and no move joins two such squares";
+    }
+    return {};
+}
 
 std::string TextReport(const SolveReport& r)
 {
@@ -96,6 +123,8 @@ std::string TextReport(const SolveReport& r)
         }
         text += '\n';
     }
+    if (r.Blocked.What != TourObstacles::Obstacle::Kind::None)
+        text += "This beginning cannot be completed: " + ObstacleText(r.Blocked, r.Options.Columns) + ".\n";
     return text + NoClosedTourLine(r.Options);
 }
 
@@ -130,6 +159,8 @@ std::string JsonReport(const SolveReport& r)
     json += std::string("  \"method\": \"") + (r.Constructed ? "construction" : "search") + "\",\n";
     json += std::string("  \"outcome\": \"") + (r.Found ? "tour found" : r.Partial ? "stopped" : "no tour") + "\",\n";
     json += "  \"placements\": " + std::to_string(r.Placements) + ",\n";
+    if (r.Blocked.What != TourObstacles::Obstacle::Kind::None)
+        json += "  \"cannot_be_completed\": \"" + ObstacleText(r.Blocked, o.Columns) + "\",\n";
     json += "  \"grid\": [";
     for (int32_t row = 0; row < o.Rows; ++row) {
         json += row ? ",\n    [" : "\n    [";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CountTypes.h"
+#include "TourObstacles.h"
 
 #include <cstdint>
 #include <string>
@@ -32,7 +33,12 @@ struct SolveReport {
     // walk's placements).
     TourCounter::Answer Counted;
     std::vector<int32_t> Grid;  // a search's: rows x columns, -1 free
+    // A beginning that plainly cannot be completed: why, told without a search.
+    TourObstacles::Obstacle Blocked;
 };
+
+// "row 8, column 8 can no longer be reached" and the like.
+std::string ObstacleText(const TourObstacles::Obstacle& obstacle, int32_t columns);
 
 std::string OutcomeLine(const SolveReport& report);
 std::string TextReport(const SolveReport& report);

@@ -143,12 +143,16 @@ TEST(SolveCommand, ABeginningIsSearchedOnFrom)
     Outcome o = RunSolver({"--rows", "5", "--columns", "5", "--beginning", "1,1", "2,3", "3,5"});
     EXPECT_EQ(o.Code, 0);
     EXPECT_EQ(o.Out, "Tour found in 23 moves.\n1 10 19 4 25\n18 5 2 9 14\n11 20 15 24 3\n6 17 22 13 8\n21 12 7 16 23\n");
-    // One square is the search from it; a beginning cut off from a corner has no tour.
+    // One square is the search from it; a beginning cut off from a corner has
+    // no tour, and says why at once, with no search.
     EXPECT_EQ(RunSolver({"--rows", "5", "--columns", "5", "--beginning", "3,3", "--quiet"}).Out,
               RunSolver({"--rows", "5", "--columns", "5", "--start", "3,3", "--quiet"}).Out);
-    o = RunSolver({"--rows", "5", "--columns", "5", "--beginning", "4,3", "2,2", "3,4", "1,5", "--policy", "static", "--quiet"});
+    o = RunSolver({"--rows", "5", "--columns", "5", "--beginning", "4,3", "2,2", "3,4", "1,5", "--policy", "static"});
     EXPECT_EQ(o.Code, 1);
-    EXPECT_EQ(o.Out, "No tour found after 8657 moves.\n");
+    EXPECT_EQ(o.Out,
+              "No tour found after 0 moves.\n-1 -1 -1 -1 4\n-1 2 -1 -1 -1\n-1 -1 -1 3 -1\n-1 -1 1 -1 -1\n"
+              "-1 -1 -1 -1 -1\nThis beginning cannot be completed: row 5, column 5 can no longer be "
+              "reached.\n");
     // With --closed, only a closed tour.
     o = RunSolver({"--rows", "6", "--columns", "6", "--closed", "--beginning", "1,1", "2,3", "--quiet"});
     EXPECT_EQ(o.Out, "Closed tour found in 50 moves.\n");

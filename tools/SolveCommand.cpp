@@ -9,6 +9,7 @@
 #include "SolveReport.h"
 #include "TourCounter.h"
 #include "TourExplorer.h"
+#include "TourObstacles.h"
 
 #include <algorithm>
 #include <charconv>
@@ -591,6 +592,19 @@ SolveReport RunGameBoard(const SolveOptions& o, std::FILE* out)
     std::vector<GameBoard::Position> beginning;
     for (const auto& [row, column] : o.Beginning)
         beginning.emplace_back(row - 1, column - 1);
+    if (!beginning.empty()) {
+        // A beginning that plainly cannot be completed is answered without a search.
+        std::vector<int32_t> grid(size_t(o.Rows) * size_t(o.Columns), -1);
+        for (size_t move = 0; move < beginning.size(); ++move)
+            grid[size_t(beginning[move].Row) * o.Columns + beginning[move].Column] = int32_t(move) + 1;
+        const auto cell = [&o](const GameBoard::Position& p) { return p.Row * o.Columns + p.Column; };
+        report.Blocked = TourObstacles::Find(TourObstacles::KnightGraph(o.Rows, o.Columns), grid,
+                                             cell(beginning.back()), o.Closed, cell(beginning.front()));
+        if (report.Blocked.What != TourObstacles::Obstacle::Kind::None) {
+            report.Grid = std::move(grid);
+            return report;
+        }
+    }
     if (beginning.empty())
         beginning.emplace_back(o.StartRow - 1, o.StartColumn - 1);
     report.Found = board.SolveFrom(beginning.data(), int32_t(beginning.size()), o.Heuristics ? 1 : 0, o.Closed);
