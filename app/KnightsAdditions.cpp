@@ -13,6 +13,7 @@
 #include "RunStatistics.h"
 #include "SolveReport.h"
 #include "Timeline.h"
+#include "TourObstacles.h"
 #include "TryTour.h"
 #include "VisualBoard.h"
 #include "WindowMenu.h"
@@ -182,7 +183,7 @@ void TfrmKnightsMain::ShowStatistics()
     figures.TakeBacks = history.TakeBacks();
     figures.Deepest = history.Deepest();
     figures.DeadEnds = history.DeadEnds();
-    figures.Seconds = FSearchRunning ? double(FRunClock.nsecsElapsed()) / 1e9 : FRunSeconds;
+    figures.Seconds = FSearchRunning ? FRunClock.Seconds() : FRunSeconds;
     FStatistics->Show(figures);
 }
 
@@ -198,6 +199,14 @@ bool TfrmKnightsMain::LastReport(SolveReport& report) const
     report = SolveReport();
     report.Options.Heuristics = rbHeuristics2->isChecked();
     report.Options.Closed = FClosedSearch;
+    if (FBlocked.What != TourObstacles::Obstacle::Kind::None) {
+        // A beginning answered without a search: its squares, and why.
+        report.Options.Rows = FVisualBoard->GetRows();
+        report.Options.Columns = FVisualBoard->GetColumns();
+        report.Grid = FBlockedGrid;
+        report.Blocked = FBlocked;
+        return true;
+    }
     if (!FConstructed.empty()) {
         report.Options.Rows = FVisualBoard->GetRows();
         report.Options.Columns = FVisualBoard->GetColumns();
@@ -223,6 +232,11 @@ void TfrmKnightsMain::ToggleTryYourself(bool on)
 {
     if (on == FTry->IsActive())
         return;
+    // A tour by hand has the run strip's whole width for what it says (a
+    // hint's why is long in any language): the last search's figures and
+    // timeline step aside meanwhile.
+    FStatistics->setVisible(!on);
+    FTimeline->setVisible(!on);
     if (on) {
         FReplay->ReturnToPresent();
         FReplay->SetCandidatesShown(false);
@@ -265,26 +279,81 @@ void TfrmKnightsMain::ShowBeginning(const std::vector<GameBoard::Position>& begi
 
 // ---- Closed tours ----
 
-bool TfrmKnightsMain::AnswerWithoutSearch(bool closed, bool finishing)
+// Why the knight cannot complete a tour from where it stands, as the log says it.
+QString TfrmKnightsMain::ObstacleText(const TourObstacles::Obstacle& o, int32_t columns)
 {
-    if (!closed)
-        return false;
+    using Kind = TourObstacles::Obstacle::Kind;
+    auto square = [columns](int32_t cell) {
+        return tr("row %1, column %2").arg(cell / columns + 1).arg(cell % columns + 1);
+    };
+    switch (o.What) {
+    case Kind::None: break;
+    case Kind::Unreachable: return tr("%1 can no longer be reached").arg(square(o.Square));
+    case Kind::OnlyFromKnight:
+        return tr("%1 can only be reached from the knight, and has no way on").arg(square(o.Square));
+    case Kind::DeadEnds:
+        return tr("%1 and %2 each have one way in left, and only one can be the last square")
+            .arg(square(o.Square), square(o.Other));
+    case Kind::NoWayBack: return tr("no square next to the first is left free, so the tour cannot close");
+    case Kind::Split: return tr("the free squares are split into %n parts that no move joins", nullptr, int(o.Count));
+    case Kind::Colours:
+        return tr("the free squares are %1 of the knight's colour and %2 of the other, and every move changes colour")
+            .arg(o.Count)
+            .arg(o.OtherCount);
+    case Kind::ClosingColour:
+        return tr("the last square would have the first square's colour, and no move joins two such squares");
+    }
+    return {};
+}
+
+void TfrmKnightsMain::Answer(const QString& line)
+{
+    // An answer without a search: in the log, and where the timeline's
+    // caption would be, which wraps it whole on any board.
+    AddInfoLine(line, true);
+    FReplay->SetAnswer(line);
+    FinishRun();
+    FReplay->UpdateBrowsable();
+    Announce(line);
+}
+
+bool TfrmKnightsMain::AnswerWithoutSearch(bool closed, bool finishing,
+                                          const std::vector<GameBoard::Position>& beginning)
+{
     const int32_t rows = spnRows->value(), columns = spnColumns->value();
     const BoardRules::NoClosedTour why = BoardRules::WhyNoClosedTour(rows, columns);
-    if (why != BoardRules::NoClosedTour::None) {
+    if (closed && why != BoardRules::NoClosedTour::None) {
         const QString reason = why == BoardRules::NoClosedTour::BothSidesOdd ? tr("both sides are odd")
             : why == BoardRules::NoClosedTour::SideOf1Or2Or4                 ? tr("a side of 1, 2 or 4 squares")
                                                                              : tr("a board of 3 by 4, 6 or 8");
-        AddInfoLine(tr("No closed tour on a %1 by %2 board: %3.").arg(rows).arg(columns).arg(reason), true);
-    } else if (int64_t(rows) * columns > ClosedSearchSquares && !finishing) {
-        BuildClosedTour();
-    } else {
-        return false;
+        Answer(tr("No closed tour on a %1 by %2 board: %3.").arg(rows).arg(columns).arg(reason));
+        return true;
     }
-    FinishRun();
-    FReplay->UpdateBrowsable();
-    Announce(mmoInfo->LineText(mmoInfo->blockCount() - 1));
-    return true;
+    if (finishing) {
+        // A beginning that plainly cannot be completed is told at once.
+        std::vector<int32_t> grid(size_t(rows) * size_t(columns), -1);
+        for (size_t move = 0; move < beginning.size(); ++move)
+            grid[size_t(beginning[move].Row) * columns + beginning[move].Column] = int32_t(move) + 1;
+        const auto cell = [columns](const GameBoard::Position& p) { return p.Row * columns + p.Column; };
+        const TourObstacles::Obstacle blocked = TourObstacles::Find(
+            TourObstacles::KnightGraph(rows, columns), grid, cell(beginning.back()), closed, cell(beginning.front()));
+        if (blocked.What == TourObstacles::Obstacle::Kind::None)
+            return false;
+        FVisualBoard->ShowTour(grid.data(), int32_t(beginning.size()));
+        FBlocked = blocked;
+        FBlockedGrid = std::move(grid);
+        Answer(tr("This beginning of %n moves cannot be completed: %1.", nullptr, int(beginning.size()))
+                   .arg(ObstacleText(blocked, columns)));
+        return true;
+    }
+    if (closed && int64_t(rows) * columns > ClosedSearchSquares && !finishing) {
+        BuildClosedTour();
+        FinishRun();
+        FReplay->UpdateBrowsable();
+        Announce(mmoInfo->LineText(mmoInfo->blockCount() - 1));
+        return true;
+    }
+    return false;
 }
 
 void TfrmKnightsMain::BuildClosedTour()

@@ -8,6 +8,8 @@
 #include "Checks.h"
 #include "ExceptionDisplay.h"
 #include "FitToFont.h"
+#include "LogLayout.h"
+#include "RunStatistics.h"
 #include "CountDialog.h"
 #include "RunReplay.h"
 #include "SolveReport.h"
@@ -32,7 +34,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -307,7 +311,9 @@ void TfrmKnightsMain::FitWindowToBoard()
     const int aroundWidth = mmoInfo->width() + splitMain->handleWidth() + Bevels;
     const int aroundHeight = barStatus->height() + Bevels + FMenu->Bar()->height() + pnlRun->height();
     const QSize board(spnColumns->value() * SquarePixels, spnRows->value() * SquarePixels);
-    QSize fitted = board + QSize(aroundWidth, aroundHeight);
+    // Small boards: the form's own sizing would cut off its options and the
+    // log, where answers are told; the window keeps room for them.
+    QSize fitted = (board + QSize(aroundWidth, aroundHeight)).expandedTo(LeastFittedSize());
     // A window larger than the screen would hide its own controls and status
     // bar: there the board is drawn smaller, to fit.
     bool smaller = false;
@@ -330,6 +336,24 @@ void TfrmKnightsMain::FitWindowToBoard()
     }
     if (FVisualBoard)
         FVisualBoard->SetZoom(smaller ? TVisualBoard::TZoom::Fit : TVisualBoard::TZoom::Actual);
+}
+
+QSize TfrmKnightsMain::LeastFittedSize() const
+{
+    // Every control of the left column, a log of three lines under them (the
+    // third readable down to its baseline, as on the 8 by 8 board), the run
+    // strip, and a status bar whose version text shows whole.
+    constexpr int LogLines = 3;
+    constexpr int TimelineLeast = 160;  // beside the run's figures
+    const TLogLayout log(mmoInfo->font());
+    const int logLeast = TLogLayout::Top + (LogLines - 1) * log.LineHeight + log.Ascent
+        + mmoInfo->horizontalScrollBar()->sizeHint().height() + 2 * mmoInfo->frameWidth();
+    const int mainLeast = pnlBoardControls->height() + pnlInfo->height() + logLeast + 2 * pnlMain->frameWidth();
+    const int height = FMenu->Bar()->height() + mainLeast + pnlRun->height() + barStatus->height();
+    const QFontMetrics metrics(barStatus->font());
+    const int statusLeast = 100 + 150 + metrics.horizontalAdvance(StatusText(2)) + 8;
+    const int width = std::max({statusLeast, FStatistics->width() + TimelineLeast, FMenu->Bar()->sizeHint().width()});
+    return {width, height};
 }
 
 void TfrmKnightsMain::chkShowTextMessagesClick(bool checked) { FShowTextMessages = checked; }
@@ -461,11 +485,13 @@ void TfrmKnightsMain::StartSearch()
     KNIGHTS_CHECK(!FSearchRunning, "a GameBoard is deleted or a second search started while Solve runs");
     FBoard.reset();
     FConstructed.clear();
+    FBlocked = {};
+    FBlockedGrid.clear();
     FClosedSearch = closed;
     FClosedBudgetHit = false;
     FTourFound = false;
     FRunSeconds = 0;
-    if (AnswerWithoutSearch(closed, finishing)) {
+    if (AnswerWithoutSearch(closed, finishing, beginning)) {
         AddInfoLine(tr("End of Play"), false);
         FlushDisplay();
         return;
@@ -473,6 +499,7 @@ void TfrmKnightsMain::StartSearch()
     FBoard = std::make_unique<GameBoard>(spnRows->value(), spnColumns->value(), closed ? OnClosedSearchEvent : OnEngineEvent);
     FSearchViewGeneration = FViewGeneration;
     FEndEvents = 0;
+    FBeginningLength = int32_t(beginning.size());
     const bool heuristics = rbHeuristics2->isChecked();
     std::vector<int32_t> before;  // the beginning's squares before the search's first
     for (size_t move = 0; move + 1 < beginning.size(); ++move)
@@ -480,14 +507,15 @@ void TfrmKnightsMain::StartSearch()
     FReplay->Start(FBoard->GetRows(), FBoard->GetColumns(), heuristics, before);
     if (finishing)
         ShowBeginning(beginning);
-    FRunClock.start();
+    FRunClock.Start();
     {
         const SearchScope running(FSearchRunning);
         FReplay->UpdateBrowsable();  // a playing search cannot be rewound
         UpdateCommands();
         FBoard->SolveFrom(beginning.data(), int32_t(beginning.size()), heuristics ? 1 : 0, closed);
     }
-    FRunSeconds = double(FRunClock.nsecsElapsed()) / 1e9;
+    FRunSeconds = FRunClock.Seconds();
+    FRunClock.Hold();
     KNIGHTS_CHECK(FEndEvents == 1, "a search delivers exactly one end event");
     FReplay->UpdateBrowsable();
     UpdateCommands();
@@ -497,9 +525,10 @@ void TfrmKnightsMain::StartSearch()
     if (finishing) {
         // Whether the user's beginning can be completed: the search says.
         const bool stopped = !FTourFound && FReplay->History().Present().Depth >= int32_t(beginning.size());
-        AddInfoLine(FTourFound ? tr("This beginning of %1 moves can be completed.").arg(beginning.size())
+        const int moves = int(beginning.size());
+        AddInfoLine(FTourFound    ? tr("This beginning of %n moves can be completed.", nullptr, moves)
                         : stopped ? tr("Stopped before it was known whether this beginning can be completed.")
-                                  : tr("This beginning of %1 moves cannot be completed.").arg(beginning.size()),
+                                  : tr("This beginning of %n moves cannot be completed.", nullptr, moves),
                     true);
         Announce(mmoInfo->LineText(mmoInfo->blockCount() - 1));
     }
@@ -518,6 +547,9 @@ void TfrmKnightsMain::PauseRun()
 
 void TfrmKnightsMain::WaitWhilePaused()
 {
+    // The search is held: its clock too, whichever way the wait ends.
+    FRunClock.Hold();
+    const auto resume = qScopeGuard([this] { FRunClock.Resume(); });
     SetRunState(rsPaused);
     FReplay->MarkCandidates();
     Announce(tr("Paused, %1").arg(FReplay->KnightText()));
@@ -534,6 +566,9 @@ void TfrmKnightsMain::WaitWhilePaused()
 void TfrmKnightsMain::StopRun()
 {
     ShowMoveCount(false);
+    // The end line that follows ("No tour found after ...") is not a verdict.
+    if (FSearchRunning && FEndEvents == 0 && StopRequested == 0)
+        AddInfoLine(tr("The search was stopped."), true);
     StopRequested = 1;
     FPlayPending = false;
     SetRunState(rsReady);
@@ -551,6 +586,10 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
             else
                 spnRows->setValue(spnColumns->value());
         }
+        // A tour built or a beginning judged without a search was of the old board.
+        FConstructed.clear();
+        FBlocked = {};
+        FBlockedGrid.clear();
         const int squareSize = int(imgBlackSquare->pixmap().deviceIndependentSize().width());
         const int rows = spnRows->value();
         const int columns = spnColumns->value();
@@ -722,7 +761,9 @@ bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int
                 .arg(number),
             true);
         window->FinishRun();
-        AnimateStep(grid, number, number - 1, false);
+        // A search from a beginning counts only its own placements: its moves
+        // stand that many further on.
+        AnimateStep(grid, number + window->FBeginningLength - 1, number + window->FBeginningLength - 2, false);
         window->ShowMoveCount(true);
         window->FReplay->MarkCandidates();
         window->Announce(window->mmoInfo->LineText(window->mmoInfo->blockCount() - 1) + QLatin1Char(' ')

@@ -10,6 +10,8 @@
 
 #include "FramePacer.h"
 #include "GameBoard.h"
+#include "RunClock.h"
+#include "TourObstacles.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -82,6 +84,9 @@ public:
     QString StatusText(int panel) const;
     void LimitStartSquare();
     void FitWindowToBoard();
+    // The least the fitted window may be: every control, three lines of the
+    // log, the run strip and the status bar's texts shown.
+    QSize LeastFittedSize() const;
     GameBoard* GetBoard() const { return FBoard.get(); }
     // Whether the last search (or the one running) has found its tour.
     bool LastSearchFoundTour() const { return FTourFound; }
@@ -160,7 +165,9 @@ private:
     void ShowStatistics();
     void ToggleTryYourself(bool on);
     void FinishFromHere();
-    bool AnswerWithoutSearch(bool closed, bool finishing);
+    bool AnswerWithoutSearch(bool closed, bool finishing, const std::vector<GameBoard::Position>& beginning);
+    static QString ObstacleText(const TourObstacles::Obstacle& obstacle, int32_t columns);
+    void Answer(const QString& line);
     void BuildClosedTour();
     void ShowBeginning(const std::vector<GameBoard::Position>& beginning);
     void LayOutRunStrip();
@@ -186,6 +193,7 @@ private:
     bool FSearchRunning = false;
     bool FPlayPending = false;
     int FEndEvents = 0;
+    int32_t FBeginningLength = 1;  // the running search's first move: later than 1 from a beginning
     bool FTourFound = false;
     quint64 FViewGeneration = 0;
     quint64 FSearchViewGeneration = 0;
@@ -213,7 +221,9 @@ private:
     bool FClosedSearch = false;
     bool FClosedBudgetHit = false;
     std::vector<int32_t> FConstructed;
+    TourObstacles::Obstacle FBlocked;  // a beginning that could not be completed, told without a search
+    std::vector<int32_t> FBlockedGrid;
     std::vector<GameBoard::Position> FFinishBeginning;
-    QElapsedTimer FRunClock;
+    TRunClock FRunClock;
     double FRunSeconds = 0;
 };

@@ -3,9 +3,13 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 QString Number(int64_t value) { return QLocale().toString(qlonglong(value)); }
+// What picks a word's plural form: large counts all take the same one.
+int PluralOf(int64_t value) { return int(std::min<int64_t>(value, 1000000)); }
 
 constexpr int CaptionMilliseconds = 100;
 
@@ -29,8 +33,16 @@ void TRunReplay::SetView(TVisualBoard* view)
     }
 }
 
+void TRunReplay::SetAnswer(const QString& answer)
+{
+    Forget();
+    FAnswer = answer;
+    UpdateCaption();
+}
+
 void TRunReplay::Forget()
 {
+    FAnswer.clear();
     FActive = false;
     FShown = -1;
     FDrawn = 0;
@@ -44,6 +56,7 @@ void TRunReplay::Forget()
 void TRunReplay::Start(int32_t rows, int32_t columns, bool heuristics, const std::vector<int32_t>& beginning)
 {
     FHeuristics = heuristics;
+    FAnswer.clear();
     FShown = -1;
     FDrawn = 0;
     FActive = true;
@@ -173,18 +186,23 @@ QString TRunReplay::Caption() const
 {
     if (FActive && FHistory.EventCount() == 0 && FHistory.Present().Depth > 0)
         return tr("Timeline: the tour was built without a search.");
+    if (!FActive && !FAnswer.isEmpty())
+        return tr("No search: %1").arg(FAnswer);
     if (!FActive || FHistory.EventCount() == 0)
         return tr("Timeline: no search yet.");
     const int64_t events = FHistory.EventCount();
     QString caption;
+    // The count picks the word's plural form; the number is written as the locale groups it.
     if (FShown >= 0)
-        caption = tr("Event %1 of %2: move %3, %4 placements")
+        caption = tr("Event %1 of %2: move %3, %4 placements", nullptr, PluralOf(FMoment.Placements))
                       .arg(Number(FShown), Number(events), Number(FMoment.Depth), Number(FMoment.Placements));
     else
-        caption = tr("Now: event %1, move %2, %3 placements")
+        caption = tr("Now: event %1, move %2, %3 placements", nullptr, PluralOf(FHistory.Present().Placements))
                       .arg(Number(events), Number(FHistory.Present().Depth), Number(FHistory.Present().Placements));
     if (FHistory.DroppedEvents() > 0)
-        caption += QLatin1Char('\n') + tr("%1 earlier events not kept").arg(Number(FHistory.DroppedEvents()));
+        caption += QLatin1Char('\n')
+            + tr("%1 earlier events not kept", nullptr, PluralOf(FHistory.DroppedEvents()))
+                  .arg(Number(FHistory.DroppedEvents()));
     return caption;
 }
 

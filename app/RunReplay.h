@@ -41,6 +41,9 @@ public:
     void Start(int32_t rows, int32_t columns, bool heuristics, const std::vector<int32_t>& beginning = {});
     // The board was resized: the last search's history no longer fits it.
     void Forget();
+    // A question answered without a search (the board has no closed tour, a
+    // beginning cannot be completed): what the caption says in its place.
+    void SetAnswer(const QString& answer);
     void Record(RunHistory::Kind kind, int32_t move, int32_t cell)
     {
         if (FRecording && FActive) {
@@ -92,5 +95,6 @@ private:
     std::function<bool()> FMayBrowse;
     std::function<bool()> FValuesShown;
     QString FCaption;
+    QString FAnswer;
     TFramePacer FCaptionPacer;  // the caption is text: made a few times a second during a search
 };

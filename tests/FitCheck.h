@@ -10,6 +10,15 @@
 
 #include <initializer_list>
 
+// A word-wrapped label shows all of its text within its own rectangle.
+inline bool TextFitsLabel(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return needed.height() <= room.height() && needed.width() <= room.width();
+}
+
 inline QStringList TextFitFaults(std::initializer_list<QWidget*> panels)
 {
     QStringList faults;

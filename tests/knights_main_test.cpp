@@ -2,8 +2,12 @@
 // search: start-up state, board size and fitting, options, and the run control.
 #include "ExceptionDisplay.h"
 #include "KnightsMain.h"
+#include "RunStatistics.h"
+#include "Translations.h"
 #include "VisualBoard.h"
+#include "WindowMenu.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -183,9 +187,13 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columns");
         QTest::addColumn<QSize>("client");
+        // From 8 rows on the form's own sizing; smaller boards keep the room
+        // of 8 rows for the options and the log, and a width for the run
+        // strip beside the run's figures (their 276 pixels and 160).
         QTest::newRow("8x8") << 8 << 8 << QSize(599, 343);
-        QTest::newRow("1x1") << 1 << 1 << QSize(319, 63);
-        QTest::newRow("3x7") << 3 << 7 << QSize(559, 143);
+        QTest::newRow("9x12") << 9 << 12 << QSize(759, 383);
+        QTest::newRow("1x1") << 1 << 1 << QSize(436, 343);
+        QTest::newRow("3x7") << 3 << 7 << QSize(559, 343);
     }
 
     void fitsTheWindowToTheBoard()
@@ -195,8 +203,54 @@ private slots:
         QFETCH(QSize, client);
         SetSize(rows, columns);
         QCOMPARE(w->FormSize(), client);
-        QTRY_COMPARE(w->GetVisualBoard()->size(), QSize(columns * 40, rows * 40));
+        QTRY_COMPARE(w->GetVisualBoard()->SquareRect(rows - 1, columns - 1).bottomRight() + QPoint(1, 1),
+                     QPoint(columns * 40, rows * 40));
         QCOMPARE(w->GetVisualBoard()->Scale(), 1.0);
+    }
+
+    void smallBoardsShowEveryControlTheLogAndTheAnswer_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("5x5") << 5 << 5;
+        QTest::newRow("3x4") << 3 << 4;
+        QTest::newRow("1x1") << 1 << 1;
+    }
+
+    void smallBoardsShowEveryControlTheLogAndTheAnswer()
+    {
+        // F5 with Closed tour on: the answer is in the log and the run strip.
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        SetSize(rows, columns);
+        w->Menu()->ClosedTour->setChecked(true);
+        w->btnPlay->click();
+        w->FlushDisplay();
+        QVERIFY(MemoLines().first().startsWith(QStringLiteral("No closed tour on a")));
+        // Every control of the form lies inside the window, none over another.
+        const QRect form = w->rect();
+        for (QWidget* panel : {w->pnlBoardControls, w->pnlInfo})
+            for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (control->isVisibleTo(w.get()))
+                    QVERIFY2(w->pnlMain->rect().contains(control->geometry().translated(
+                                 control->parentWidget()->mapTo(w->pnlMain, QPoint(0, 0)))),
+                             qPrintable(control->objectName()));
+        QCOMPARE(TextFitFaults({w->pnlBoardControls, w->pnlInfo}), QStringList());
+        QVERIFY(!w->pnlInfo->geometry()
+                     .translated(w->pnlLeft->mapTo(w.get(), QPoint(0, 0)))
+                     .intersects(w->pnlRun->geometry()));
+        QVERIFY(form.contains(w->barStatus->geometry()) && form.contains(w->pnlRun->geometry()));
+        // Three lines of the log, and the answer drawn on its first.
+        QVERIFY(w->mmoInfo->viewport()->height() >= 2 * 13 + 10);
+        const QImage log = w->mmoInfo->viewport()->grab().toImage();
+        int dark = 0;
+        for (int x = 0; x < log.width(); ++x)
+            for (int y = 0; y < 14; ++y)
+                dark += qGray(log.pixel(x, y)) < 100;
+        QVERIFY2(dark > 50, "the answer's line is drawn");
+        // The run strip says it whole, wrapped to its width.
+        QVERIFY(w->lblMoment->text().contains(QStringLiteral("No closed tour on a")));
+        QTRY_VERIFY(TextFitsLabel(w->lblMoment));
     }
 
     void aBoardLargerThanTheScreenIsDrawnSmallerToFit()
@@ -228,7 +282,7 @@ private slots:
         w->spnRows->setValue(5);
         QCOMPARE(w->FormSize(), QSize(599, 343));
         w->chkSizeWindowToBoard->setChecked(true);
-        QCOMPARE(w->FormSize(), QSize(479, 223));
+        QCOMPARE(w->FormSize(), QSize(479, 343));  // 5 rows keep the room of 8 for the options and the log
     }
 
     void optionBoxesAreMirroredWhetherClickedOrSetFromCode()
@@ -382,6 +436,48 @@ private slots:
         QCOMPARE(MemoLines().at(MemoLines().size() - 2), QStringLiteral("Tour found in 64 moves."));
     }
 
+    void elapsedStandsStillWhilePausedAndIsReadWithItsNumber()
+    {
+        // Held at a single step, then paused by hand: the search's time and
+        // its rate stand still, and a screen reader hears each figure whole.
+        w->rbStatic->setChecked(true);
+        w->chkSingleStep->setChecked(true);
+        QLabel* elapsed = nullptr;
+        for (QLabel* label : w->Statistics()->findChildren<QLabel*>())
+            if (label->accessibleName().startsWith(QStringLiteral("Elapsed:")))
+                elapsed = label;
+        QVERIFY(elapsed);
+        QString atPause, later;
+        QString heard, shown;
+        ScriptAtPauses({[&] {
+            w->FlushDisplay();
+            atPause = w->Statistics()->Text();
+            QTest::qWait(300);
+            w->FlushDisplay();
+            later = w->Statistics()->Text();
+            heard = QAccessible::queryAccessibleInterface(elapsed)->text(QAccessible::Name);
+            shown = elapsed->text();
+            w->btnStop->click();
+        }});
+        w->btnPlay->click();
+        QVERIFY(atPause.contains(QStringLiteral("Elapsed: ")));
+        QCOMPARE(later, atPause);
+        QCOMPARE(heard, QStringLiteral("Elapsed: ") + shown);
+    }
+
+    void pluralsFitTheirNumber()
+    {
+        // One placement on one square: "1 placement"; the form's own end line stays as it is.
+        InstallTranslations({});
+        SetSize(1, 1);
+        w->chkShowTextMessages->setChecked(true);
+        w->btnPlay->click();
+        w->FlushDisplay();
+        QVERIFY2(w->lblMoment->text().endsWith(QStringLiteral("move 1, 1 placement")),
+                 qPrintable(w->lblMoment->text()));
+        QVERIFY(MemoLines().contains(QStringLiteral("Tour found in 1 moves.")));
+    }
+
     void stopWhilePausedEndsThePauseAndTheSearch()
     {
         w->rbStatic->setChecked(true);  // static 8x8 would run for ages: only Stop ends it
@@ -395,7 +491,10 @@ private slots:
         w->btnPlay->click();
         QVERIFY(sinceStop.elapsed() < 500);
         QCOMPARE(w->RunState(), rsReady);
-        QCOMPARE(MemoLines().first(), QStringLiteral("No tour found after 2 moves."));
+        // The end line is kept, and said to follow a stop.
+        QCOMPARE(
+            MemoLines(),
+            QStringList({QStringLiteral("The search was stopped."), QStringLiteral("No tour found after 2 moves.")}));
         QVERIFY(w->btnStop->isChecked());
     }
 
@@ -496,7 +595,8 @@ private slots:
         QCOMPARE(w->GetVisualBoard()->GetColumns(), 5);
         QVERIFY(AllSquaresEmpty());
         QCOMPARE(w->GetBoard()->GetRows(), 8);  // the stopped search's engine, kept until the next Play
-        QVERIFY(MemoLines().first().startsWith(QStringLiteral("No tour found after")));
+        QCOMPARE(MemoLines().first(), QStringLiteral("The search was stopped."));
+        QVERIFY(MemoLines().at(1).startsWith(QStringLiteral("No tour found after")));
         QCOMPARE(w->pnlBoard->findChildren<TVisualBoard*>().size(), 1);
         w->btnPlay->click();
         QCOMPARE(w->GetBoard()->GetRows(), 5);

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QtTest>
 
 namespace {
@@ -187,10 +188,22 @@ private slots:
             arguments.push_back(square);
         QCOMPARE(w->BoardMenu()->BoardText(), SolverOutput(arguments));
         const QStringList lines = w->mmoInfo->toPlainText().split(QLatin1Char('\n'));
-        QCOMPARE(lines.at(lines.size() - 2), heuristics ? QStringLiteral("This beginning of 3 moves can be completed.")
-                                                         : QStringLiteral("This beginning of 4 moves cannot be completed."));
+        if (!heuristics) {
+            // The corner 5,5 is cut off: said at once, with no search.
+            QCOMPARE(lines.at(lines.size() - 2),
+                     QStringLiteral("This beginning of 4 moves cannot be completed: row 5, column 5 can no longer be "
+                                    "reached."));
+            QVERIFY(!w->GetBoard());
+            return;
+        }
+        QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("This beginning of 3 moves can be completed."));
         // The run's events are the search's, after the beginning: its first is the last square of it.
         QCOMPARE(w->Replay()->History().Present().Path[1], cells[0]);
+        // One knight, on the tour's last square (the end's drawing counts the beginning's moves too).
+        int knights = 0;
+        for (int cell = 0; cell < 25; ++cell)
+            knights += w->GetVisualBoard()->ShowsKnight(cell / 5, cell % 5);
+        QCOMPARE(knights, 1);
     }
 
     // ---- Closed tours ----
@@ -275,6 +288,10 @@ private slots:
         QTRY_VERIFY(dialog->ProgressBar()->maximum() == 49);  // square i of 49
         QTest::qWait(300);
         QVERIFY(dialog->ProgressLabel()->text().contains(QStringLiteral("states in the layer")));
+        // The dialog holds nothing of the window: a search runs beside the count.
+        w->btnPlay->click();
+        QVERIFY(w->LastSearchFoundTour());
+        QVERIFY(dialog->IsCounting());
         QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
         QVERIFY(!dialog->IsCounting());
         ticker.stop();
@@ -324,6 +341,42 @@ private slots:
         QTRY_VERIFY(!dialog->IsCounting());
         QVERIFY2(dialog->ResultText().contains(QStringLiteral("Not counted: the count needs more than 1 MB")),
                  qPrintable(dialog->ResultText()));
+    }
+
+    void aCountSaysWhatItWillTakeAndWhatItsFigureMeans()
+    {
+        w->Menu()->CountTours->trigger();
+        TCountDialog* dialog = w->CountDialog();
+        QVERIFY(!dialog->isModal());
+        // 6x6 closed: said to be quick, and its figure explained: each cycle both ways round.
+        dialog->SetBoard(6, 6, 1, 1);
+        dialog->SetWhat(TCountDialog::TWhat::Closed);
+        QVERIFY2(dialog->EstimateLabel()->text().contains(QStringLiteral("a second or less")),
+                 qPrintable(dialog->EstimateLabel()->text()));
+        QTest::mouseClick(dialog->CountButton(), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->IsCounting());
+        QVERIFY2(dialog->ResultText().contains(QStringLiteral("Tours: %1\n").arg(QLocale().toString(19724)))
+                     && dialog->ResultText().contains(
+                         QStringLiteral("%1 closed tours as cycles").arg(QLocale().toString(9862))),
+                 qPrintable(dialog->ResultText()));
+        // 8x8 from a corner: hours and more than the memory limit, said before
+        // it starts; Count asks first, and No leaves it unstarted.
+        dialog->SetBoard(8, 8, 1, 1);
+        dialog->SetWhat(TCountDialog::TWhat::FromStart);
+        const QString estimate = dialog->EstimateLabel()->text();
+        QVERIFY2(estimate.contains(QStringLiteral("hours"))
+                     && estimate.contains(QStringLiteral("more than the memory limit")),
+                 qPrintable(estimate));
+        QString asked;
+        QTimer::singleShot(100, dialog, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        QTest::mouseClick(dialog->CountButton(), Qt::LeftButton);
+        QVERIFY2(asked.startsWith(estimate), qPrintable(asked));
+        QVERIFY(!dialog->IsCounting());
     }
 
     void closingTheWindowCancelsACount()
