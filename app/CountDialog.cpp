@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -27,6 +31,7 @@
 namespace {
 
 constexpr int PollMilliseconds = 100;
+constexpr double LongCountSeconds = 60;           // a count longer than this asks first
 constexpr int64_t DefaultMemoryMegabytes = 8192;  // as knights-solve's --max-memory
 // The count's threads yield to the window's: a click is answered at once.
 constexpr int CountNiceness = 10;
@@ -69,6 +74,9 @@ TCountDialog::TCountDialog(QWidget* parent) : QDialog(parent), FClock(new QElaps
         whatLayout->addWidget(button);
     layout->addWidget(what);
 
+    for (QRadioButton* button : {FFromStart, FAllStarts, FClosed})
+        connect(button, &QRadioButton::toggled, this, &TCountDialog::ShowEstimate);
+
     auto* form = new QFormLayout;
     FMemory = new QSpinBox(this);
     FMemory->setRange(1, 1 << 20);
@@ -77,6 +85,12 @@ TCountDialog::TCountDialog(QWidget* parent) : QDialog(parent), FClock(new QElaps
     FMemory->setAccessibleName(tr("Memory limit"));
     form->addRow(tr("Memory limit:"), FMemory);
     layout->addLayout(form);
+    connect(FMemory, &QSpinBox::valueChanged, this, &TCountDialog::ShowEstimate);
+    // What the count will take, said before it starts.
+    FEstimate = new QLabel(this);
+    FEstimate->setObjectName(QStringLiteral("lblEstimate"));
+    FEstimate->setWordWrap(true);
+    layout->addWidget(FEstimate);
 
     FProgress = new QProgressBar(this);
     FProgress->setAccessibleName(tr("Progress"));
@@ -133,6 +147,35 @@ void TCountDialog::SetBoard(int32_t rows, int32_t columns, int32_t startRow, int
     if (!TourCounter::Takes(TourCounter::Method::Fastest, rows, columns))
         FResult->setText(tr("Boards whose shorter side is more than %1 are too large to count here.")
                              .arg(TourCounter::FrontierMaxWidth));
+    ShowEstimate();
+}
+
+QString TCountDialog::Duration(double seconds)
+{
+    if (seconds < 1.5)
+        return tr("a second or less");
+    if (seconds < 90)
+        return tr("%n seconds", nullptr, int(seconds + 0.5));
+    if (seconds < 90 * 60)
+        return tr("%n minutes", nullptr, int(seconds / 60 + 0.5));
+    if (seconds < 36 * 3600)
+        return tr("%n hours", nullptr, int(seconds / 3600 + 0.5));
+    return tr("%n days", nullptr, int(std::min(seconds / 86400 + 0.5, 1e6)));
+}
+
+void TCountDialog::ShowEstimate()
+{
+    if (!TourCounter::Takes(TourCounter::Method::Fastest, FRows, FColumns)) {
+        FEstimate->clear();
+        return;
+    }
+    const TourCounter::Estimate e = TourCounter::EstimateCount(Question());
+    QString text =
+        tr("It will take about %1 and %2 of memory.")
+            .arg(Duration(e.Seconds), QLocale().formattedDataSize(qint64(std::min<uint64_t>(e.Bytes, INT64_MAX))));
+    if (e.Bytes > uint64_t(FMemory->value()) * 1024 * 1024)
+        text += QLatin1Char(' ') + tr("That is more than the memory limit: the count would stop before its end.");
+    FEstimate->setText(text);
 }
 
 void TCountDialog::SetWhat(TWhat what)
@@ -159,6 +202,16 @@ void TCountDialog::StartCount()
 {
     if (IsCounting() || !TourCounter::Takes(TourCounter::Method::Fastest, FRows, FColumns))
         return;
+    // A long count is started only when the user has seen what it will take.
+    if (const TourCounter::Estimate e = TourCounter::EstimateCount(Question()); e.Seconds > LongCountSeconds) {
+        const QMessageBox::StandardButton answer =
+            QMessageBox::question(this, tr("Count tours"),
+                                  FEstimate->text() + QStringLiteral("\n\n")
+                                      + tr("The window stays usable meanwhile, and Cancel count stops it. Count now?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
     FAsked = Question();
     TourCounter::Question q = FAsked;
     FInterrupt = 0;
@@ -285,9 +338,19 @@ QString TCountDialog::ResultText() const
         method = tr("the walk through every tour");
         break;
     }
-    return what + QLatin1Char('\n') + tr("Tours: %1").arg(Number(a.Tours))
-        + QLatin1Char('\n') + figure + QLatin1Char('\n')
-        + tr("Counted by %1 in %2 s.").arg(method, QLocale().toString(FSeconds, 'f', 3));
+    // Tours are counted directed, from the start: say what that makes of the
+    // cycles and paths themselves.
+    QString note;
+    if (FAsked.Closed && a.Tours > 1)
+        note = QLatin1Char('\n')
+            + tr("Each closed tour is counted twice, once in each direction from the start: %1 closed tours as "
+                 "cycles.")
+                  .arg(Number(a.Tours / 2));
+    else if (FAsked.AllStarts && a.Tours > 1 && FRows * FColumns > 1)
+        note = QLatin1Char('\n')
+            + tr("Each open tour is counted twice, once from each end: %1 paths.").arg(Number(a.Tours / 2));
+    return what + QLatin1Char('\n') + tr("Tours: %1").arg(Number(a.Tours)) + note + QLatin1Char('\n') + figure
+        + QLatin1Char('\n') + tr("Counted by %1 in %2 s.").arg(method, QLocale().toString(FSeconds, 'f', 3));
 }
 
 void TCountDialog::closeEvent(QCloseEvent* event)

@@ -50,6 +50,7 @@ public:
     QPushButton* CopyButton() const { return FCopy; }
     QProgressBar* ProgressBar() const { return FProgress; }
     QLabel* ProgressLabel() const { return FProgressText; }
+    QLabel* EstimateLabel() const { return FEstimate; }
 
 signals:
     void Finished();
@@ -59,6 +60,8 @@ protected:
 
 private:
     void ShowProgress();
+    void ShowEstimate();
+    static QString Duration(double seconds);
     void CountDone();
     TourCounter::Question Question() const;
 
@@ -68,6 +71,7 @@ private:
     QRadioButton* FAllStarts;
     QRadioButton* FClosed;
     QSpinBox* FMemory;
+    QLabel* FEstimate;
     QProgressBar* FProgress;
     QLabel* FProgressText;
     QLabel* FResult;

@@ -22,7 +22,6 @@ TRunStatistics::TRunStatistics(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 6; ++i) {
         FNames[i] = new QLabel(names[i], this);
         FValues[i] = new QLabel(this);
-        FValues[i]->setAccessibleName(names[i].chopped(1));
         FNames[i]->setBuddy(FValues[i]);
         grid->addWidget(FNames[i], i / 2, (i % 2) * 2);
         grid->addWidget(FValues[i], i / 2, (i % 2) * 2 + 1);
@@ -34,9 +33,16 @@ TRunStatistics::TRunStatistics(QWidget* parent) : QWidget(parent)
 
 void TRunStatistics::Clear()
 {
-    for (QLabel* value : FValues)
-        value->setText(QStringLiteral("-"));
+    for (int i = 0; i < 6; ++i)
+        SetValue(i, QStringLiteral("-"));
     FShown = false;
+}
+
+void TRunStatistics::SetValue(int index, const QString& value)
+{
+    // A screen reader reads the figure with its name: "Placements: 40".
+    FValues[index]->setText(value);
+    FValues[index]->setAccessibleName(FNames[index]->text() + QLatin1Char(' ') + value);
 }
 
 void TRunStatistics::Show(const TRunFigures& f)
@@ -48,7 +54,7 @@ void TRunStatistics::Show(const TRunFigures& f)
         locale.toString(qlonglong(f.DeadEnds)),  locale.toString(qlonglong(rate + 0.5)),
         tr("%1 s").arg(locale.toString(f.Seconds, 'f', f.Seconds < 10 ? 2 : 1))};
     for (int i = 0; i < 6; ++i)
-        FValues[i]->setText(values[i]);
+        SetValue(i, values[i]);
     FShown = true;
 }
 

@@ -32,6 +32,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void SetValue(int index, const QString& value);
     QLabel* FNames[6];
     QLabel* FValues[6];
     bool FShown = false;

@@ -17,15 +17,41 @@ QStringList Wanted(const QString& asked)
     return QLocale::system().uiLanguages();
 }
 
+// English is written in the sources; its own file holds only the plural
+// forms ("1 move", "2 moves") that a source text cannot hold.
+void InstallEnglishPlurals()
+{
+    auto* plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(QStringLiteral("knights_en"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
+}
+
+// Numbers are written as the language asked for writes them (401.239 in
+// German, 401 239 in French), unless the system's locale is of that language
+// already (and knows its country's ways too).
+void UseLocaleOf(const QString& asked)
+{
+    if (asked.isEmpty())
+        return;
+    const QLocale wanted(asked);
+    if (wanted.language() != QLocale::system().language())
+        QLocale::setDefault(wanted);
+}
+
 }  // namespace
 
 QString InstallTranslations(const QString& asked)
 {
+    UseLocaleOf(asked);
     for (QString language : Wanted(asked)) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
         // English is the program's own language: a preference for it ends the search.
-        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en"))) {
+            InstallEnglishPlurals();
             return {};
+        }
         auto* own = new QTranslator(QCoreApplication::instance());
         // "de_AT" finds knights_de: QTranslator tries the shorter names itself.
         if (!own->load(QStringLiteral("knights_") + language, QStringLiteral(":/i18n"))) {
@@ -40,5 +66,6 @@ QString InstallTranslations(const QString& asked)
             delete qt;
         return own->language();
     }
+    InstallEnglishPlurals();
     return {};
 }

@@ -27,9 +27,10 @@ void TTryTour::End()
     emit Changed();
 }
 
-QString TTryTour::SquareName(int32_t cell) const
+QString TTryTour::SquareName(int32_t cell, bool capital) const
 {
-    return tr("row %1, column %2").arg(cell / FAttempt->Columns() + 1).arg(cell % FAttempt->Columns() + 1);
+    const int32_t row = cell / FAttempt->Columns() + 1, column = cell % FAttempt->Columns() + 1;
+    return (capital ? tr("Row %1, column %2") : tr("row %1, column %2")).arg(row).arg(column);
 }
 
 void TTryTour::Show()
@@ -66,7 +67,7 @@ void TTryTour::SayWhereItStands()
         Say(tr("Click the square to start from."));
         return;
     case TourAttempt::State::DeadEnd:
-        Say(tr("No moves left: %1 squares unvisited.").arg(a.Unvisited()));
+        Say(tr("No moves left: %1 squares unvisited.", nullptr, a.Unvisited()).arg(a.Unvisited()));
         return;
     case TourAttempt::State::Complete:
         Say(a.IsClosed() ? tr("Tour complete. It is closed: the last square is a knight's move from the first.")
@@ -76,11 +77,11 @@ void TTryTour::SayWhereItStands()
         break;
     }
     const int32_t moves = int32_t(a.LegalMoves().size());
-    Say(tr("Move %1 on %2; %3 squares to go, %4 move(s) from here.")
+    Say(tr("Move %1 on %2; %3, %4.")
             .arg(a.Path().size())
             .arg(SquareName(a.KnightCell()))
-            .arg(a.Unvisited())
-            .arg(moves));
+            .arg(tr("%n squares to go", nullptr, a.Unvisited()))
+            .arg(tr("%n moves from here", nullptr, moves)));
 }
 
 void TTryTour::Choose(int32_t row, int32_t column)
@@ -89,9 +90,9 @@ void TTryTour::Choose(int32_t row, int32_t column)
         return;
     const int32_t cell = row * FAttempt->Columns() + column;
     if (!FAttempt->Move(cell)) {
-        Say(FAttempt->Grid()[size_t(cell)] != -1 ? tr("%1 is already on the tour: choose a marked square.").arg(SquareName(cell))
-                                                  : tr("%1 is not a knight's move from the knight: choose a marked square.")
-                                                        .arg(SquareName(cell)));
+        Say(FAttempt->Grid()[size_t(cell)] != -1
+                ? tr("%1 is already on the tour: choose a marked square.").arg(SquareName(cell, true))
+                : tr("%1 is not a knight's move from the knight: choose a marked square.").arg(SquareName(cell, true)));
         return;
     }
     FHinted = -1;

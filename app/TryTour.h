@@ -49,7 +49,7 @@ private:
     void Show();
     void Say(const QString& message);
     void SayWhereItStands();
-    QString SquareName(int32_t cell) const;
+    QString SquareName(int32_t cell, bool capital = false) const;
 
     QPointer<TVisualBoard> FView;
     std::unique_ptr<TourAttempt> FAttempt;

@@ -7,6 +7,8 @@
 #include "WalkCounter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -121,6 +123,66 @@ TourCounter::Answer TourCounter::CountTours(const Question& q)
     if (answer.Overflow)
         answer.Tours = 0;
     return answer;
+}
+
+namespace {
+
+// The frontier's largest layer, in states, for open tours over all starts,
+// measured here by the board's shorter and longer side (8 by 8 worked out
+// from its layers up to square 22).
+struct MeasuredLayer {
+    int32_t Narrow, Wide;
+    double States;
+};
+constexpr MeasuredLayer Measured[] = {
+    {5, 5, 530},     {5, 6, 5075},    {5, 7, 22245},    {5, 8, 107269},   {5, 10, 292247},   {6, 6, 187011},
+    {6, 7, 1321702}, {6, 8, 4316042}, {6, 10, 9075816}, {7, 7, 37766551}, {7, 8, 114328184}, {8, 8, 3.7e9},
+};
+constexpr double GrowthByWidth = 30;  // a column more of frontier: about 30 times the states
+constexpr double GrowthByRow = 1.5;   // a row more, past the measured boards
+
+double LargestLayer(int32_t narrow, int32_t wide)
+{
+    // The nearest measured board of this width (the widest measured, for a
+    // wider one), then grown by its width and length.
+    const int32_t width = std::clamp(narrow, 5, 8);
+    const MeasuredLayer* nearest = nullptr;
+    for (const MeasuredLayer& m : Measured)
+        if (m.Narrow == width && (!nearest || std::abs(m.Wide - wide) < std::abs(nearest->Wide - wide)))
+            nearest = &m;
+    double states = nearest->States * std::pow(GrowthByWidth, narrow - width);
+    const int32_t beyond = wide - nearest->Wide - (narrow - width);
+    return states * std::pow(beyond >= 0 ? GrowthByRow : 1.0 / 3, std::abs(beyond));
+}
+
+}  // namespace
+
+TourCounter::Estimate TourCounter::EstimateCount(const Question& q)
+{
+    Estimate estimate;
+    const int32_t narrow = std::min(q.Rows, q.Columns), wide = std::max(q.Rows, q.Columns);
+    const double squares = double(q.Rows) * q.Columns;
+    constexpr uint64_t Program = uint64_t(20) << 20;
+    if (Choose(q) == Method::Pruned || Choose(q) == Method::Walk || narrow < 5) {
+        // Small boards: milliseconds (the walk's own pace is no layer's).
+        estimate.Seconds = Choose(q) == Method::Walk ? 0 : 0.01;
+        estimate.Bytes = Program;
+        if (Choose(q) != Method::Walk)
+            return estimate;
+    }
+    double states = LargestLayer(narrow, wide);
+    // Open tours from a square keep about half the states; closed tours a
+    // seventeenth (no loose ends).
+    if (q.Closed)
+        states /= 17;
+    else if (!q.AllStarts)
+        states /= 2;
+    // A state is 20 to 30 bytes in its table, and the next layer is built
+    // beside the largest; each takes about 15 ns a square on two cores (more
+    // with the wider states of 8-wide boards).
+    estimate.Bytes = Program + uint64_t(std::min(states * 40, 1e19));
+    estimate.Seconds = std::max(estimate.Seconds, states * squares * (narrow >= 8 ? 5.4e-8 : 1.5e-8));
+    return estimate;
 }
 
 void TourCounter::KeepFreedMemory()

@@ -31,6 +31,16 @@ Answer CountTours(const Question& question);
 // a square), by Settings::Using (Fastest: the chosen one).
 Result Count(const Settings& settings);
 
+// Roughly what a count will take, before it runs: its time on two cores
+// and the memory at its peak, from the layers measured on the project's
+// machine (docs/counting-past-one-machine.md) and how they grow with the
+// board. An order of magnitude, for a warning, not a promise.
+struct Estimate {
+    double Seconds = 0;
+    uint64_t Bytes = 0;
+};
+Estimate EstimateCount(const Question& question);
+
 // For a program that counts: the frontier's small tables come from kept
 // regions of huge pages that stay in the process for the next tables.
 void KeepFreedMemory();

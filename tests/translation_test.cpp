@@ -6,6 +6,7 @@
 #include "KnightsMain.h"
 #include "RunStatistics.h"
 #include "Translations.h"
+#include "TryTour.h"
 #include "WindowMenu.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@ namespace {
 
 struct Entry {
     QString Context, Source, Translation;
+    QStringList Forms;  // a plural's forms (the first is also Translation)
     bool Finished = true;
 };
 
@@ -46,13 +48,22 @@ std::vector<Entry> ReadTs(const QString& path)
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("message"))
-            entries.push_back(Entry{context, {}, {}, true});
+            entries.push_back(Entry{context, {}, {}, {}, true});
         else if (xml.name() == QLatin1String("source") && !entries.empty())
             entries.back().Source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             entries.back().Finished = type.isEmpty();
-            entries.back().Translation = xml.readElementText();
+            // Its text, or its plural forms (numerusform), each a translation of its own.
+            QString text;
+            while (!xml.atEnd()
+                   && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    entries.back().Forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    text += xml.text();
+            }
+            entries.back().Translation = entries.back().Forms.isEmpty() ? text : entries.back().Forms.first();
         }
     }
     return entries;
@@ -94,12 +105,17 @@ private slots:
     {
         QStringList faults;
         for (const Entry& e : FEntries) {
+            const QStringList forms = e.Forms.isEmpty() ? QStringList{e.Translation} : e.Forms;
             if (!e.Finished || e.Translation.isEmpty())
                 faults << QStringLiteral("untranslated: %1 '%2'").arg(e.Context, e.Source);
-            else if (Placeholders(e.Source) != Placeholders(e.Translation))
-                faults << QStringLiteral("placeholders differ: '%1' -> '%2'").arg(e.Source, e.Translation);
-            else if (e.Source.contains(QRegularExpression(QStringLiteral("&[^ &]")))
-                     && !e.Translation.contains(QRegularExpression(QStringLiteral("&[^ &]"))))
+            for (const QString& form : forms)
+                if (Placeholders(e.Source) != Placeholders(form)
+                    || e.Source.contains(QLatin1String("%n")) != form.contains(QLatin1String("%n")))
+                    faults << QStringLiteral("placeholders differ: '%1' -> '%2'").arg(e.Source, form);
+            if (!e.Forms.isEmpty() && e.Forms.size() != 2)
+                faults << QStringLiteral("not two plural forms: '%1'").arg(e.Source);
+            if (e.Source.contains(QRegularExpression(QStringLiteral("&[^ &]")))
+                && !e.Translation.contains(QRegularExpression(QStringLiteral("&[^ &]"))))
                 faults << QStringLiteral("no accelerator: '%1' -> '%2'").arg(e.Source, e.Translation);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -150,6 +166,31 @@ private slots:
         if (policy->fontMetrics().horizontalAdvance(policy->title()) + 16 > policy->width())
             faults << QStringLiteral("the title '%1' is wider than its box").arg(policy->title());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void numbersAreGroupedAsTheLanguageGroupsThem()
+    {
+        // 401.239 in German, 401 239 in French: not English's 401,239.
+        QCOMPARE(QLocale().language(), QLocale(FLanguage).language());
+        TRunFigures figures;
+        figures.Placements = 401239;
+        w->Statistics()->Show(figures);
+        const QString grouped = QLocale(FLanguage).toString(401239);
+        QVERIFY2(w->Statistics()->Text().contains(grouped) && !grouped.contains(QLatin1Char(',')),
+                 qPrintable(w->Statistics()->Text()));
+    }
+
+    void aHintsWhyFitsWhereItIsShown()
+    {
+        // Hint pressed twice on the 8 by 8 board: the longest thing a tour by
+        // hand says, whole in the run strip.
+        w->Menu()->TryYourself->setChecked(true);
+        w->TryTour()->Choose(3, 3);
+        w->Menu()->Hint->trigger();
+        w->Menu()->Hint->trigger();
+        QVERIFY(w->lblMoment->text().contains(QStringLiteral("Warnsdorff")));
+        QTRY_VERIFY2(TextFitsLabel(w->lblMoment), qPrintable(w->lblMoment->text()));
+        w->Menu()->TryYourself->setChecked(false);
     }
 };
 

@@ -217,6 +217,24 @@ private slots:
         QCOMPARE(view->PathLength(), 2);
     }
 
+    void theHoverOutlineLeavesTheNumberReadable()
+    {
+        // The mouse over a numbered square outlines it, and its number stays whole.
+        auto view = MakeView(3, 4);
+        view->show();
+        std::vector<int32_t> grid(12, -1);
+        grid[0] = 17;
+        view->ShowMoves(grid.data(), nullptr, 17, 16, false, false);
+        view->FlushRepaint();
+        QTest::mouseMove(view.get(), QPoint(20, 20));
+        const QImage shown = view->grab().toImage();
+        QVERIFY(shown.pixel(30, 1) != view->SquareImage(0, 0).pixel(30, 1));  // the outline is drawn
+        const QRect box = NumberBox(17);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                QCOMPARE(shown.pixel(x, y), view->SquareImage(0, 0).pixel(x, y));
+    }
+
     void aCompleteClosedTourIsClosedBackToItsStart()
     {
         // knights-solve --rows 5 --columns 6 --closed

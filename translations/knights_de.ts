@@ -216,6 +216,62 @@
         <source>Counted by %1 in %2 s.</source>
         <translation>Gezählt durch %1 in %2 s.</translation>
     </message>
+    <message>
+        <source>a second or less</source>
+        <translation>eine Sekunde oder weniger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It will take about %1 and %2 of memory.</source>
+        <translation>Es wird etwa %1 dauern und %2 Speicher brauchen.</translation>
+    </message>
+    <message>
+        <source>That is more than the memory limit: the count would stop before its end.</source>
+        <translation>Das ist mehr als die Speichergrenze: das Zählen würde vor seinem Ende anhalten.</translation>
+    </message>
+    <message>
+        <source>The window stays usable meanwhile, and Cancel count stops it. Count now?</source>
+        <translation>Das Fenster bleibt währenddessen bedienbar, und „Zählen abbrechen“ hält es an. Jetzt zählen?</translation>
+    </message>
+    <message>
+        <source>Not counted: the memory ran out below the bound (the system gave no more). Count a smaller board, or close other programs.</source>
+        <translation>Nicht gezählt: der Speicher ging unterhalb der Grenze aus (das System gab keinen mehr). Zählen Sie ein kleineres Brett, oder schließen Sie andere Programme.</translation>
+    </message>
+    <message>
+        <source>Each closed tour is counted twice, once in each direction from the start: %1 closed tours as cycles.</source>
+        <translation>Jede geschlossene Tour wird zweimal gezählt, einmal in jeder Richtung vom Start aus: %1 geschlossene Touren als Kreise.</translation>
+    </message>
+    <message>
+        <source>Each open tour is counted twice, once from each end: %1 paths.</source>
+        <translation>Jede offene Tour wird zweimal gezählt, einmal von jedem Ende aus: %1 Wege.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -277,17 +333,26 @@
         <source>Timeline: no search yet.</source>
         <translation>Zeitleiste: noch keine Suche.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Event %1 of %2: move %3, %4 placements</source>
-        <translation>Ereignis %1 von %2: Zug %3, %4 Setzungen</translation>
+        <translation>
+            <numerusform>Ereignis %1 von %2: Zug %3, %4 Setzung</numerusform>
+            <numerusform>Ereignis %1 von %2: Zug %3, %4 Setzungen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Now: event %1, move %2, %3 placements</source>
-        <translation>Jetzt: Ereignis %1, Zug %2, %3 Setzungen</translation>
+        <translation>
+            <numerusform>Jetzt: Ereignis %1, Zug %2, %3 Setzung</numerusform>
+            <numerusform>Jetzt: Ereignis %1, Zug %2, %3 Setzungen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 earlier events not kept</source>
-        <translation>%1 frühere Ereignisse nicht behalten</translation>
+        <translation>
+            <numerusform>%1 früheres Ereignis nicht behalten</numerusform>
+            <numerusform>%1 frühere Ereignisse nicht behalten</numerusform>
+        </translation>
     </message>
     <message>
         <source>No knight on the board</source>
@@ -304,6 +369,10 @@
     <message>
         <source>knight on row %1, column %2, move %3</source>
         <translation>Springer in Zeile %1, Spalte %2, Zug %3</translation>
+    </message>
+    <message>
+        <source>No search: %1</source>
+        <translation>Keine Suche: %1</translation>
     </message>
 </context>
 <context>
@@ -370,9 +439,12 @@
         <source>Click the square to start from.</source>
         <translation>Klicken Sie auf das Startfeld.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No moves left: %1 squares unvisited.</source>
-        <translation>Keine Züge mehr: %1 Felder nicht besucht.</translation>
+        <translation>
+            <numerusform>Keine Züge mehr: %1 Feld nicht besucht.</numerusform>
+            <numerusform>Keine Züge mehr: %1 Felder nicht besucht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
@@ -381,10 +453,6 @@
     <message>
         <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
         <translation>Tour vollständig. Sie ist offen: das letzte Feld ist keinen Springerzug vom ersten entfernt.</translation>
-    </message>
-    <message>
-        <source>Move %1 on %2; %3 squares to go, %4 move(s) from here.</source>
-        <translation>Zug %1 auf %2; noch %3 Felder, %4 Zug/Züge von hier.</translation>
     </message>
     <message>
         <source>%1 is already on the tour: choose a marked square.</source>
@@ -405,6 +473,28 @@
     <message>
         <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
         <translation>Warum: Warnsdorffs Regel nimmt das Feld mit den wenigsten Folgezügen (%1); bei Gleichstand das Feld weiter von der Mitte, dann das erste in der Zugreihenfolge.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Move %1 on %2; %3, %4.</source>
+        <translation>Zug %1 auf %2; %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares to go</source>
+        <translation>
+            <numerusform>noch %n Feld</numerusform>
+            <numerusform>noch %n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves from here</source>
+        <translation>
+            <numerusform>%n Zug von hier</numerusform>
+            <numerusform>%n Züge von hier</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -564,16 +654,8 @@
         <translation>Protokoll</translation>
     </message>
     <message>
-        <source>This beginning of %1 moves can be completed.</source>
-        <translation>Dieser Anfang aus %1 Zügen lässt sich vollenden.</translation>
-    </message>
-    <message>
         <source>Stopped before it was known whether this beginning can be completed.</source>
         <translation>Angehalten, bevor feststand, ob sich dieser Anfang vollenden lässt.</translation>
-    </message>
-    <message>
-        <source>This beginning of %1 moves cannot be completed.</source>
-        <translation>Dieser Anfang aus %1 Zügen lässt sich nicht vollenden.</translation>
     </message>
     <message>
         <source>Paused, %1</source>
@@ -662,6 +744,66 @@
     <message>
         <source>(Working)</source>
         <translation>(Läuft)</translation>
+    </message>
+    <message numerus="yes">
+        <source>This beginning of %n moves can be completed.</source>
+        <translation>
+            <numerusform>Dieser Anfang von %n Zug lässt sich vervollständigen.</numerusform>
+            <numerusform>Dieser Anfang von %n Zügen lässt sich vervollständigen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This beginning of %n moves cannot be completed.</source>
+        <translation>
+            <numerusform>Dieser Anfang von %n Zug lässt sich nicht vervollständigen.</numerusform>
+            <numerusform>Dieser Anfang von %n Zügen lässt sich nicht vervollständigen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>Die Suche wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1 can no longer be reached</source>
+        <translation>%1 ist nicht mehr zu erreichen</translation>
+    </message>
+    <message>
+        <source>%1 can only be reached from the knight, and has no way on</source>
+        <translation>%1 ist nur noch vom Springer aus zu erreichen und hat keinen Weg weiter</translation>
+    </message>
+    <message>
+        <source>%1 and %2 each have one way in left, and only one can be the last square</source>
+        <translation>%1 und %2 haben je nur noch einen Zugang, und nur eines kann das letzte Feld sein</translation>
+    </message>
+    <message>
+        <source>no square next to the first is left free, so the tour cannot close</source>
+        <translation>kein Feld neben dem ersten ist mehr frei, die Tour kann sich also nicht schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>the free squares are split into %n parts that no move joins</source>
+        <translation>
+            <numerusform>die freien Felder zerfallen in %n Teil, den kein Zug verbindet</numerusform>
+            <numerusform>die freien Felder zerfallen in %n Teile, die kein Zug verbindet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the free squares are %1 of the knight&apos;s colour and %2 of the other, and every move changes colour</source>
+        <translation>die freien Felder sind %1 von der Farbe des Springers und %2 von der anderen, und jeder Zug wechselt die Farbe</translation>
+    </message>
+    <message>
+        <source>the last square would have the first square&apos;s colour, and no move joins two such squares</source>
+        <translation>das letzte Feld hätte die Farbe des ersten, und kein Zug verbindet zwei solche Felder</translation>
+    </message>
+    <message numerus="yes">
+        <source>This beginning of %n moves cannot be completed: %1.</source>
+        <translation>
+            <numerusform>Dieser Anfang von %n Zug lässt sich nicht vervollständigen: %1.</numerusform>
+            <numerusform>Dieser Anfang von %n Zügen lässt sich nicht vervollständigen: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,62 @@
         <source>Counted by %1 in %2 s.</source>
         <translation>Contado por %1 en %2 s.</translation>
     </message>
+    <message>
+        <source>a second or less</source>
+        <translation>un segundo o menos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It will take about %1 and %2 of memory.</source>
+        <translation>Tardará unos %1 y necesitará %2 de memoria.</translation>
+    </message>
+    <message>
+        <source>That is more than the memory limit: the count would stop before its end.</source>
+        <translation>Es más que el límite de memoria: el recuento se detendría antes de terminar.</translation>
+    </message>
+    <message>
+        <source>The window stays usable meanwhile, and Cancel count stops it. Count now?</source>
+        <translation>Mientras tanto la ventana sigue utilizable, y «Cancelar el recuento» lo detiene. ¿Contar ahora?</translation>
+    </message>
+    <message>
+        <source>Not counted: the memory ran out below the bound (the system gave no more). Count a smaller board, or close other programs.</source>
+        <translation>No contado: la memoria se agotó por debajo del límite (el sistema no dio más). Cuente un tablero más pequeño o cierre otros programas.</translation>
+    </message>
+    <message>
+        <source>Each closed tour is counted twice, once in each direction from the start: %1 closed tours as cycles.</source>
+        <translation>Cada recorrido cerrado se cuenta dos veces, una en cada sentido desde el inicio: %1 recorridos cerrados como ciclos.</translation>
+    </message>
+    <message>
+        <source>Each open tour is counted twice, once from each end: %1 paths.</source>
+        <translation>Cada recorrido abierto se cuenta dos veces, una desde cada extremo: %1 caminos.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -277,17 +333,26 @@
         <source>Timeline: no search yet.</source>
         <translation>Línea de tiempo: aún no hay búsqueda.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Event %1 of %2: move %3, %4 placements</source>
-        <translation>Evento %1 de %2: movimiento %3, %4 colocaciones</translation>
+        <translation>
+            <numerusform>Evento %1 de %2: movimiento %3, %4 colocación</numerusform>
+            <numerusform>Evento %1 de %2: movimiento %3, %4 colocaciones</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Now: event %1, move %2, %3 placements</source>
-        <translation>Ahora: evento %1, movimiento %2, %3 colocaciones</translation>
+        <translation>
+            <numerusform>Ahora: evento %1, movimiento %2, %3 colocación</numerusform>
+            <numerusform>Ahora: evento %1, movimiento %2, %3 colocaciones</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 earlier events not kept</source>
-        <translation>%1 eventos anteriores no guardados</translation>
+        <translation>
+            <numerusform>%1 evento anterior no guardado</numerusform>
+            <numerusform>%1 eventos anteriores no guardados</numerusform>
+        </translation>
     </message>
     <message>
         <source>No knight on the board</source>
@@ -304,6 +369,10 @@
     <message>
         <source>knight on row %1, column %2, move %3</source>
         <translation>caballo en la fila %1, columna %2, movimiento %3</translation>
+    </message>
+    <message>
+        <source>No search: %1</source>
+        <translation>Sin búsqueda: %1</translation>
     </message>
 </context>
 <context>
@@ -370,9 +439,12 @@
         <source>Click the square to start from.</source>
         <translation>Haga clic en la casilla de salida.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No moves left: %1 squares unvisited.</source>
-        <translation>No quedan movimientos: %1 casillas sin visitar.</translation>
+        <translation>
+            <numerusform>No quedan movimientos: %1 casilla sin visitar.</numerusform>
+            <numerusform>No quedan movimientos: %1 casillas sin visitar.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
@@ -381,10 +453,6 @@
     <message>
         <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
         <translation>Recorrido completo. Es abierto: la última casilla no está a un salto de caballo de la primera.</translation>
-    </message>
-    <message>
-        <source>Move %1 on %2; %3 squares to go, %4 move(s) from here.</source>
-        <translation>Movimiento %1 en %2; faltan %3 casillas, %4 movimiento(s) desde aquí.</translation>
     </message>
     <message>
         <source>%1 is already on the tour: choose a marked square.</source>
@@ -405,6 +473,28 @@
     <message>
         <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
         <translation>Por qué: la regla de Warnsdorff toma la casilla con menos movimientos siguientes (%1); en caso de empate, la más alejada del centro y luego la primera en el orden de movimientos.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Move %1 on %2; %3, %4.</source>
+        <translation>Movimiento %1 en %2; %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares to go</source>
+        <translation>
+            <numerusform>queda %n casilla</numerusform>
+            <numerusform>quedan %n casillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves from here</source>
+        <translation>
+            <numerusform>%n movimiento desde aquí</numerusform>
+            <numerusform>%n movimientos desde aquí</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -564,16 +654,8 @@
         <translation>Registro</translation>
     </message>
     <message>
-        <source>This beginning of %1 moves can be completed.</source>
-        <translation>Este comienzo de %1 movimientos se puede completar.</translation>
-    </message>
-    <message>
         <source>Stopped before it was known whether this beginning can be completed.</source>
         <translation>Detenido antes de saber si este comienzo se puede completar.</translation>
-    </message>
-    <message>
-        <source>This beginning of %1 moves cannot be completed.</source>
-        <translation>Este comienzo de %1 movimientos no se puede completar.</translation>
     </message>
     <message>
         <source>Paused, %1</source>
@@ -662,6 +744,66 @@
     <message>
         <source>(Working)</source>
         <translation>(En marcha)</translation>
+    </message>
+    <message numerus="yes">
+        <source>This beginning of %n moves can be completed.</source>
+        <translation>
+            <numerusform>Este comienzo de %n movimiento se puede completar.</numerusform>
+            <numerusform>Este comienzo de %n movimientos se puede completar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This beginning of %n moves cannot be completed.</source>
+        <translation>
+            <numerusform>Este comienzo de %n movimiento no se puede completar.</numerusform>
+            <numerusform>Este comienzo de %n movimientos no se puede completar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>La búsqueda se detuvo.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1 can no longer be reached</source>
+        <translation>ya no se puede llegar a %1</translation>
+    </message>
+    <message>
+        <source>%1 can only be reached from the knight, and has no way on</source>
+        <translation>a %1 solo se llega desde el caballo, y no tiene salida</translation>
+    </message>
+    <message>
+        <source>%1 and %2 each have one way in left, and only one can be the last square</source>
+        <translation>%1 y %2 tienen cada una un solo acceso, y solo una puede ser la última casilla</translation>
+    </message>
+    <message>
+        <source>no square next to the first is left free, so the tour cannot close</source>
+        <translation>no queda libre ninguna casilla junto a la primera, así que el recorrido no puede cerrarse</translation>
+    </message>
+    <message numerus="yes">
+        <source>the free squares are split into %n parts that no move joins</source>
+        <translation>
+            <numerusform>las casillas libres forman %n parte que ningún movimiento une</numerusform>
+            <numerusform>las casillas libres forman %n partes que ningún movimiento une</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the free squares are %1 of the knight&apos;s colour and %2 of the other, and every move changes colour</source>
+        <translation>las casillas libres son %1 del color del caballo y %2 del otro, y cada movimiento cambia de color</translation>
+    </message>
+    <message>
+        <source>the last square would have the first square&apos;s colour, and no move joins two such squares</source>
+        <translation>la última casilla tendría el color de la primera, y ningún movimiento une dos casillas así</translation>
+    </message>
+    <message numerus="yes">
+        <source>This beginning of %n moves cannot be completed: %1.</source>
+        <translation>
+            <numerusform>Este comienzo de %n movimiento no se puede completar: %1.</numerusform>
+            <numerusform>Este comienzo de %n movimientos no se puede completar: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

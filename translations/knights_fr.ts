@@ -216,6 +216,62 @@
         <source>Counted by %1 in %2 s.</source>
         <translation>Compté par %1 en %2 s.</translation>
     </message>
+    <message>
+        <source>a second or less</source>
+        <translation>une seconde ou moins</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It will take about %1 and %2 of memory.</source>
+        <translation>Il prendra environ %1 et %2 de mémoire.</translation>
+    </message>
+    <message>
+        <source>That is more than the memory limit: the count would stop before its end.</source>
+        <translation>C’est plus que la limite de mémoire : le comptage s’arrêterait avant sa fin.</translation>
+    </message>
+    <message>
+        <source>The window stays usable meanwhile, and Cancel count stops it. Count now?</source>
+        <translation>La fenêtre reste utilisable pendant ce temps, et « Annuler le comptage » l’arrête. Compter maintenant ?</translation>
+    </message>
+    <message>
+        <source>Not counted: the memory ran out below the bound (the system gave no more). Count a smaller board, or close other programs.</source>
+        <translation>Non compté : la mémoire a manqué sous la limite (le système n’en donnait plus). Comptez un échiquier plus petit, ou fermez d’autres programmes.</translation>
+    </message>
+    <message>
+        <source>Each closed tour is counted twice, once in each direction from the start: %1 closed tours as cycles.</source>
+        <translation>Chaque tour fermé est compté deux fois, une fois dans chaque sens depuis le départ : %1 tours fermés en tant que cycles.</translation>
+    </message>
+    <message>
+        <source>Each open tour is counted twice, once from each end: %1 paths.</source>
+        <translation>Chaque tour ouvert est compté deux fois, une fois depuis chaque bout : %1 chemins.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -277,17 +333,26 @@
         <source>Timeline: no search yet.</source>
         <translation>Frise : pas encore de recherche.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Event %1 of %2: move %3, %4 placements</source>
-        <translation>Événement %1 sur %2 : coup %3, %4 placements</translation>
+        <translation>
+            <numerusform>Événement %1 sur %2 : coup %3, %4 placement</numerusform>
+            <numerusform>Événement %1 sur %2 : coup %3, %4 placements</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Now: event %1, move %2, %3 placements</source>
-        <translation>Maintenant : événement %1, coup %2, %3 placements</translation>
+        <translation>
+            <numerusform>Maintenant : événement %1, coup %2, %3 placement</numerusform>
+            <numerusform>Maintenant : événement %1, coup %2, %3 placements</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 earlier events not kept</source>
-        <translation>%1 événements antérieurs non conservés</translation>
+        <translation>
+            <numerusform>%1 événement antérieur non conservé</numerusform>
+            <numerusform>%1 événements antérieurs non conservés</numerusform>
+        </translation>
     </message>
     <message>
         <source>No knight on the board</source>
@@ -304,6 +369,10 @@
     <message>
         <source>knight on row %1, column %2, move %3</source>
         <translation>cavalier ligne %1, colonne %2, coup %3</translation>
+    </message>
+    <message>
+        <source>No search: %1</source>
+        <translation>Pas de recherche : %1</translation>
     </message>
 </context>
 <context>
@@ -370,9 +439,12 @@
         <source>Click the square to start from.</source>
         <translation>Cliquez sur la case de départ.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No moves left: %1 squares unvisited.</source>
-        <translation>Plus aucun coup : %1 cases non visitées.</translation>
+        <translation>
+            <numerusform>Plus aucun coup : %1 case non visitée.</numerusform>
+            <numerusform>Plus aucun coup : %1 cases non visitées.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
@@ -381,10 +453,6 @@
     <message>
         <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
         <translation>Tour complet. Il est ouvert : la dernière case n’est pas à un saut de cavalier de la première.</translation>
-    </message>
-    <message>
-        <source>Move %1 on %2; %3 squares to go, %4 move(s) from here.</source>
-        <translation>Coup %1 en %2 ; %3 cases restantes, %4 coup(s) possible(s) d’ici.</translation>
     </message>
     <message>
         <source>%1 is already on the tour: choose a marked square.</source>
@@ -405,6 +473,28 @@
     <message>
         <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
         <translation>Pourquoi : la règle de Warnsdorff prend la case qui offre le moins de coups suivants (%1) ; à égalité, la case la plus éloignée du centre, puis la première dans l’ordre des coups.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Move %1 on %2; %3, %4.</source>
+        <translation>Coup %1 sur %2 ; %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares to go</source>
+        <translation>
+            <numerusform>encore %n case</numerusform>
+            <numerusform>encore %n cases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves from here</source>
+        <translation>
+            <numerusform>%n coup d’ici</numerusform>
+            <numerusform>%n coups d’ici</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -564,16 +654,8 @@
         <translation>Journal</translation>
     </message>
     <message>
-        <source>This beginning of %1 moves can be completed.</source>
-        <translation>Ce début de %1 coups peut être complété.</translation>
-    </message>
-    <message>
         <source>Stopped before it was known whether this beginning can be completed.</source>
         <translation>Arrêté avant de savoir si ce début peut être complété.</translation>
-    </message>
-    <message>
-        <source>This beginning of %1 moves cannot be completed.</source>
-        <translation>Ce début de %1 coups ne peut pas être complété.</translation>
     </message>
     <message>
         <source>Paused, %1</source>
@@ -662,6 +744,66 @@
     <message>
         <source>(Working)</source>
         <translation>(En cours)</translation>
+    </message>
+    <message numerus="yes">
+        <source>This beginning of %n moves can be completed.</source>
+        <translation>
+            <numerusform>Ce début de %n coup peut être complété.</numerusform>
+            <numerusform>Ce début de %n coups peut être complété.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This beginning of %n moves cannot be completed.</source>
+        <translation>
+            <numerusform>Ce début de %n coup ne peut pas être complété.</numerusform>
+            <numerusform>Ce début de %n coups ne peut pas être complété.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The search was stopped.</source>
+        <translation>La recherche a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1 can no longer be reached</source>
+        <translation>%1 ne peut plus être atteinte</translation>
+    </message>
+    <message>
+        <source>%1 can only be reached from the knight, and has no way on</source>
+        <translation>%1 ne peut être atteinte que depuis le cavalier, et n’a pas de suite</translation>
+    </message>
+    <message>
+        <source>%1 and %2 each have one way in left, and only one can be the last square</source>
+        <translation>%1 et %2 n’ont plus chacune qu’un accès, et une seule peut être la dernière case</translation>
+    </message>
+    <message>
+        <source>no square next to the first is left free, so the tour cannot close</source>
+        <translation>aucune case voisine de la première n’est libre, le tour ne peut donc pas se fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>the free squares are split into %n parts that no move joins</source>
+        <translation>
+            <numerusform>les cases libres forment %n partie qu’aucun coup ne relie</numerusform>
+            <numerusform>les cases libres forment %n parties qu’aucun coup ne relie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the free squares are %1 of the knight&apos;s colour and %2 of the other, and every move changes colour</source>
+        <translation>les cases libres sont %1 de la couleur du cavalier et %2 de l’autre, et chaque coup change de couleur</translation>
+    </message>
+    <message>
+        <source>the last square would have the first square&apos;s colour, and no move joins two such squares</source>
+        <translation>la dernière case aurait la couleur de la première, et aucun coup ne relie deux telles cases</translation>
+    </message>
+    <message numerus="yes">
+        <source>This beginning of %n moves cannot be completed: %1.</source>
+        <translation>
+            <numerusform>Ce début de %n coup ne peut pas être complété : %1.</numerusform>
+            <numerusform>Ce début de %n coups ne peut pas être complété : %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -406,21 +406,26 @@ void TVisualBoard::PaintBoard(QPainter& painter, const QRect& area) const
         PaintPath(painter, area);
         // The numbers stay readable: their boxes go back over the path.
         for (int32_t r = firstRow; r <= lastRow; ++r)
-            for (int32_t c = firstColumn; c <= lastColumn; ++c) {
-                const TSquareImage& square = FImages[size_t(r) * FColumns + c];
-                if (!square.Placed)
-                    continue;
-                const QImage& image = square.Shown();
-                const qreal ratio = image.devicePixelRatio();
-                for (const QRect& text : {square.NumberText, square.ValueText})
-                    if (!text.isEmpty())
-                        painter.drawImage(
-                            QRectF(text.translated(c * FSquareSize, r * FSquareSize)), image,
-                            QRectF(text.x() * ratio, text.y() * ratio, text.width() * ratio, text.height() * ratio));
-            }
+            for (int32_t c = firstColumn; c <= lastColumn; ++c)
+                PaintTexts(painter, r, c);
     }
     if (!FCandidates.empty())
         PaintCandidates(painter, area);
+}
+
+void TVisualBoard::PaintTexts(QPainter& painter, int32_t r, int32_t c) const
+{
+    if (r < 0 || r >= FRows || c < 0 || c >= FColumns)
+        return;
+    const TSquareImage& square = FImages[size_t(r) * FColumns + c];
+    if (!square.Placed)
+        return;
+    const QImage& image = square.Shown();
+    const qreal ratio = image.devicePixelRatio();
+    for (const QRect& text : {square.NumberText, square.ValueText})
+        if (!text.isEmpty())
+            painter.drawImage(QRectF(text.translated(c * FSquareSize, r * FSquareSize)), image,
+                              QRectF(text.x() * ratio, text.y() * ratio, text.width() * ratio, text.height() * ratio));
 }
 
 QImage TVisualBoard::Picture() const
@@ -464,6 +469,10 @@ void TVisualBoard::paintEvent(QPaintEvent* event)
         painter.drawRect(QRectF(FFocus.x() * FSquareSize + 1.5 * pen, FFocus.y() * FSquareSize + 1.5 * pen,
                                 FSquareSize - 3 * pen, FSquareSize - 3 * pen));
     }
+    // The outlines frame the square; its number and value stay on top.
+    PaintTexts(painter, FHover.y(), FHover.x());
+    if (hasFocus())
+        PaintTexts(painter, FFocus.y(), FFocus.x());
 }
 
 // ---- Zoom ----

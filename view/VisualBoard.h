@@ -178,6 +178,7 @@ private:
     void MarkDirty(int32_t row, int32_t column);
     void MarkDirty(const QRect& area);  // board coordinates
     void MarkAllDirty();
+    void PaintTexts(QPainter& painter, int32_t row, int32_t column) const;
     void SetHover(const QPoint& square);
     void TakePath(int32_t length);
     void MarkPathDirty(const std::vector<int32_t>& path, int32_t length, int32_t move);
