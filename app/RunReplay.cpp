@@ -127,17 +127,8 @@ std::vector<int32_t> TRunReplay::ValuesOf(const RunHistory::Moment& moment) cons
     // What the engine's table held then: free neighbours under the
     // heuristic policy, which follows the path; every neighbour under the
     // static one, which never changes it.
-    const int32_t rows = FHistory.Rows(), columns = FHistory.Columns();
-    std::vector<int32_t> values(size_t(rows) * size_t(columns), 0);
-    const GameBoard::Position* moves = FGeometry->GetKnightMoves();
-    for (int32_t r = 0; r < rows; ++r)
-        for (int32_t c = 0; c < columns; ++c)
-            for (int32_t k = 0; k < GameBoard::KnightMoveCount; ++k) {
-                const GameBoard::Position target(r + moves[k].Row, c + moves[k].Column);
-                if (FGeometry->IsOnBoard(target)
-                    && (!FHeuristics || moment.Grid[size_t(target.Row) * columns + target.Column] == -1))
-                    ++values[size_t(r) * columns + c];
-            }
+    std::vector<int32_t> values(moment.Grid.size(), 0);
+    FGeometry->CountNeighbours(moment.Grid.data(), FHeuristics, values.data());
     return values;
 }
 

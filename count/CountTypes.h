@@ -13,6 +13,9 @@ __extension__ typedef unsigned __int128 TourCount;
 namespace Counting {
 class Exchange;
 }
+namespace BoardRules {
+struct Board;
+}
 
 namespace TourCounter {
 
@@ -56,6 +59,10 @@ struct Settings {
     std::function<void(int32_t walk, int32_t walks, uint64_t positions)> WalkProgress;
     Checkpoints Saving;                    // the frontier's
     Counting::Exchange* Shared = nullptr;  // the frontier's processes; null: this one alone
+    // Any other board than the knight's full Rows x Columns rectangle (of
+    // that size), and a square the tours from the start must end on.
+    const BoardRules::Board* Shape = nullptr;
+    int32_t EndRow = -1, EndColumn = -1;
 };
 
 struct Result {
@@ -91,6 +98,9 @@ struct Question {
     std::function<void(int64_t placements)> PlacementProgress;
     Checkpoints Saving;                    // the frontier's
     Counting::Exchange* Shared = nullptr;  // the frontier's processes; null: this one alone
+    bool ProcessesShare = false;           // to be counted by several processes, as Shared will be
+    const BoardRules::Board* Shape = nullptr;  // as Settings::Shape
+    int32_t EndRow = -1, EndColumn = -1;       // open tours from the start that end here
 };
 
 struct Answer : Result {

@@ -4,6 +4,8 @@
 // open squares at once, in two bit planes ("at least one", "two or more").
 #include "PathCounter.h"
 
+#include "BoardRules.h"
+
 #include <bit>
 #include <utility>
 #include <vector>
@@ -34,13 +36,39 @@ struct Moves {
 
 class Walker {
 public:
-    explicit Walker(const TourCounter::Settings& s) : FSettings(s), FRows(s.Rows), FColumns(s.Columns)
+    explicit Walker(const TourCounter::Settings& s)
+        : FSettings(s), FRows(s.Rows), FColumns(s.Columns),
+          FShape(s.Shape ? *s.Shape : BoardRules::Board(s.Rows, s.Columns))
     {
+        // The knight's rectangle (holes or not) moves by shifts; any other
+        // board by its own table.
+        FShifts = FShape.IsKnightRectangle();
+        FPlain = FShape.IsPlain();
         for (int r = 0; r < FRows; ++r)
             for (int c = 0; c < FColumns; ++c)
-                FBoard |= Bit(Square(r, c));
-        for (int square = 0; square < 64; ++square)
-            FMoves[size_t(square)] = Moves(Bit(square)).Any() & FBoard;
+                if (!FShape.IsBlocked(r * FColumns + c))
+                    FBoard |= Bit(Square(r, c));
+        if (FShifts) {
+            for (int square = 0; square < 64; ++square)
+                FMoves[size_t(square)] = Moves(Bit(square)).Any() & FBoard;
+        } else {
+            const BoardRules::MoveTable table = FShape.Table();
+            for (int cell = 0; cell < FShape.Cells(); ++cell)
+                for (const int32_t* target = table.begin(cell); target != table.end(cell); ++target)
+                    FMoves[size_t(Square(cell / FColumns, cell % FColumns))] |=
+                        Bit(Square(*target / FColumns, *target % FColumns));
+        }
+        // Where every move changes colour, a path's ends are set by the
+        // colours' counts.
+        if (!FPlain) {
+            const std::vector<int8_t> colour = BoardRules::Colouring(FShape, FShape.Table());
+            for (int cell = 0; cell < FShape.Cells() && !colour.empty(); ++cell)
+                if (!FShape.IsBlocked(cell)) {
+                    FColour[size_t(Square(cell / FColumns, cell % FColumns))] = colour[size_t(cell)];
+                    ++FColourCount[colour[size_t(cell)]];
+                }
+            FColoured = !colour.empty();
+        }
     }
 
     TourCounter::Result Run()
@@ -51,8 +79,10 @@ public:
         TourCount tours = 0;
         if (FSettings.Count == TourCounter::Kind::OpenFromSquare) {
             std::vector<Start> starts;
-            if (CanEnd(FSettings.StartRow, FSettings.StartColumn))
-                AddFirstMoves(Square(FSettings.StartRow, FSettings.StartColumn), 1, starts);
+            const uint64_t end = FSettings.EndRow >= 0 ? Bit(Square(FSettings.EndRow, FSettings.EndColumn)) : 0;
+            if (CanEnd(FSettings.StartRow, FSettings.StartColumn)
+                && (!end || CanEnd(FSettings.EndRow, FSettings.EndColumn)))
+                AddFirstMoves(Square(FSettings.StartRow, FSettings.StartColumn), 1, starts, end);
             tours = Walk(starts);
         } else if (FSettings.Count == TourCounter::Kind::OpenUndirected) {
             std::vector<Start> starts;
@@ -61,7 +91,7 @@ public:
                     if (const int alike = Alike(Square(r, c)); alike > 0 && CanEnd(r, c))
                         AddFirstMoves(Square(r, c), alike, starts);
             tours = Walk(starts) / 2;   // each path from either end
-        } else if (squares % 2 == 0) {  // a cycle on the knight's two colours has even length
+        } else if (!FPlain || squares % 2 == 0) {  // a cycle on the knight's two colours has even length
             tours = Walk(CycleStarts());
         }
         result.Complete = !FStopped;
@@ -82,8 +112,15 @@ private:
     static int Square(int row, int column) { return row * 8 + column; }
 
     // On a board of odd size a path's ends are both on the colour with the
-    // extra square.
-    bool CanEnd(int row, int column) const { return (FRows * FColumns) % 2 == 0 || (row + column) % 2 == 0; }
+    // extra square (where moves change colour at all).
+    bool CanEnd(int row, int column) const
+    {
+        if (FPlain)
+            return (FRows * FColumns) % 2 == 0 || (row + column) % 2 == 0;
+        if (!FColoured || FColourCount[0] == FColourCount[1])
+            return true;
+        return FColour[size_t(Square(row, column))] == (FColourCount[0] > FColourCount[1] ? 0 : 1);
+    }
 
     // The square a mirror image of the board takes this one to: t's bits
     // turn it upside down, left to right, and over its diagonal.
@@ -98,7 +135,9 @@ private:
             std::swap(r, c);
         return Square(r, c);
     }
-    int Images() const { return FRows == FColumns ? 8 : 4; }
+    // The mirror images of a board other than the plain one may not be
+    // alike (its holes, its wrap): it is walked as it stands.
+    int Images() const { return !FPlain ? 1 : FRows == FColumns ? 8 : 4; }
 
     // How many squares the mirror images take this one to, when it comes
     // first among them; 0 for the others.
@@ -116,7 +155,7 @@ private:
     // The walks from a square, one for each kind of first move: the images
     // that keep the square where it is take a first move to another with as
     // many tours.
-    void AddFirstMoves(int from, int weight, std::vector<Start>& starts) const
+    void AddFirstMoves(int from, int weight, std::vector<Start>& starts, uint64_t end = 0) const
     {
         for (uint64_t moves = FMoves[size_t(from)]; moves; moves &= moves - 1) {
             const int to = std::countr_zero(moves);
@@ -127,8 +166,9 @@ private:
                     first = first && Image(to, t) >= to;
                     alike |= Bit(Image(to, t));
                 }
-            if (first)
-                starts.push_back({from, to, 0, weight * std::popcount(alike)});
+            // The end is the last square: a first move onto it ends only a one-move board.
+            if (first && (!(end & Bit(to)) || std::popcount(FBoard) == 2))
+                starts.push_back({from, to, end & Bit(to) ? 0 : end, weight * std::popcount(alike)});
         }
     }
 
@@ -177,11 +217,19 @@ private:
         if (!next)
             return 0;
         // Each open square's ways on among the open squares.
-        const Moves moves(open);
         uint64_t one = 0, two = 0;
-        for (uint64_t m : moves.Shifted) {
-            two |= one & m;
-            one |= m;
+        if (FShifts) {
+            const Moves moves(open);
+            for (uint64_t m : moves.Shifted) {
+                two |= one & m;
+                one |= m;
+            }
+        } else {
+            for (uint64_t left = open; left; left &= left - 1) {
+                const uint64_t m = FMoves[size_t(std::countr_zero(left))];
+                two |= one & m;
+                one |= m;
+            }
         }
         const uint64_t none = open & ~one, only = open & one & ~two;
         // A square no open square leads to can only be the last, entered now.
@@ -222,6 +270,11 @@ private:
 
     const TourCounter::Settings& FSettings;
     int FRows, FColumns;
+    BoardRules::Board FShape;
+    bool FShifts = true, FPlain = true;
+    bool FColoured = false;
+    int8_t FColour[64] = {};
+    int FColourCount[2] = {0, 0};
     uint64_t FBoard = 0;
     uint64_t FMoves[64] = {};
     uint64_t FPositions = 0;

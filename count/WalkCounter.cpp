@@ -1,6 +1,7 @@
 // Counting by the walk through every tour (see WalkCounter.h).
 #include "WalkCounter.h"
 
+#include "BoardRules.h"
 #include "TourExplorer.h"
 
 TourCounter::Answer WalkCounter::Count(const TourCounter::Question& q)
@@ -19,6 +20,11 @@ TourCounter::Answer WalkCounter::Count(const TourCounter::Question& q)
             s.StartColumn = column;
             s.Heuristics = q.Heuristics;
             s.Closed = q.Closed;
+            s.Shape = q.Shape;
+            if (q.Shape && q.Shape->IsBlocked(row * q.Columns + column))
+                continue;  // no tour starts on a blocked square
+            s.EndRow = q.EndRow;
+            s.EndColumn = q.EndColumn;
             s.CountAll = true;
             // One bound over all the starts.
             s.MaxPlacements = q.MaxPlacements > 0 ? q.MaxPlacements - answer.Placements : 0;

@@ -12,6 +12,18 @@
 
 class ClosedTourBuilder {
 public:
+    // How a closed tour is found, in the window and on the command line
+    // alike: a board of up to SearchSquares squares is searched first (a
+    // search finds one at once there), and a search that runs past
+    // SearchBudget placements gives way to building the tour; a larger board
+    // is built at once.
+    static constexpr int64_t SearchSquares = 100;
+    static constexpr int64_t SearchBudget = 2'000'000;
+    static constexpr bool SearchFirst(int32_t rows, int32_t columns)
+    {
+        return int64_t(rows) * columns <= SearchSquares;
+    }
+
     // Move numbers 1 to rows x columns, row-major, from the zero-based start;
     // empty when the board has no closed tour.
     static std::vector<int32_t> Build(int32_t rows, int32_t columns, int32_t startRow, int32_t startColumn);

@@ -5,13 +5,22 @@
 
 #include "Checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
 
-GameBoard::GameBoard(int32_t rows, int32_t columns, Callback callback)
-    : Rows(rows), Columns(columns), EventCallback(callback), TourPending(true)
+GameBoard::GameBoard(int32_t rows, int32_t columns, Callback callback, void* context)
+    : GameBoard(BoardRules::Board(rows, columns), callback, context)
 {
+}
+
+GameBoard::GameBoard(const BoardRules::Board& board, Callback callback, void* context)
+    : Shape(board), Rows(board.Rows), Columns(board.Columns), Squares(board.FreeSquares()),
+      General(!board.IsKnightRectangle()), EventCallback(callback), Context(context), TourPending(true)
+{
+    if (!board.IsPlain())
+        Table = board.Table();
     const size_t cells = size_t(Rows) * size_t(Columns);
     Grid = std::make_unique<int32_t[]>(cells);
     GridRows = std::make_unique<int32_t*[]>(size_t(Rows));
@@ -29,9 +38,17 @@ void GameBoard::Reset()
 {
     for (int32_t r = 0; r < Rows; ++r)
         for (int32_t c = 0; c < Columns; ++c)
-            GridRows[r][c] = -1;
+            GridRows[r][c] = Shape.IsBlocked(r * Columns + c) ? BoardRules::BlockedSquare : -1;
     BuildAccessibility();
     BuildCentreDistance();
+}
+
+void GameBoard::SetEndSquare(const Position& end)
+{
+    EndCell = end.Row >= 0 && IsOnBoard(end) ? end.Row * Columns + end.Column : -1;
+    General = !Shape.IsKnightRectangle() || EndCell >= 0;
+    if (General && Table.First.empty())
+        Table = Shape.Table();
 }
 
 bool GameBoard::Solve(int32_t startRow, int32_t startColumn, uint8_t useHeuristics)
@@ -48,16 +65,24 @@ bool GameBoard::SolveFrom(const Position* beginning, int32_t length, uint8_t use
     TourPending = true;
     Aborted = false;
     ClosedSearch = closed;
-    KNIGHTS_CHECK(length >= 1 && length <= Rows * Columns, "a beginning of one square at least, and at most the board");
+    KNIGHTS_CHECK(length >= 1 && length <= Squares, "a beginning of one square at least, and at most the board");
     if (ClosedSearch) {
         NextToStart = std::make_unique<uint8_t[]>(size_t(Rows) * size_t(Columns));
         StartFreeNeighbours = 0;
-        for (const BoardRules::Move& move : BoardRules::KnightMoves) {
-            const Position next(beginning[0].Row + move.Row, beginning[0].Column + move.Column);
-            if (IsOnBoard(next)) {
-                NextToStart[size_t(next.Row) * Columns + next.Column] = 1;
-                ++StartFreeNeighbours;
+        auto nextToStart = [this](int32_t cell) {
+            NextToStart[size_t(cell)] = 1;
+            ++StartFreeNeighbours;
+        };
+        const int32_t start = beginning[0].Row * Columns + beginning[0].Column;
+        if (Shape.IsPlain()) {
+            for (const BoardRules::Move& move : BoardRules::KnightMoves) {
+                const Position next(beginning[0].Row + move.Row, beginning[0].Column + move.Column);
+                if (IsOnBoard(next))
+                    nextToStart(next.Row * Columns + next.Column);
             }
+        } else {
+            for (const int32_t* next = Table.begin(start); next != Table.end(start); ++next)
+                nextToStart(*next);
         }
     }
     // The beginning before its last square: set down, counted by nothing.
@@ -79,25 +104,40 @@ bool GameBoard::SolveFrom(const Position* beginning, int32_t length, uint8_t use
 
 bool GameBoard::Visit(const Position& square, int32_t move)
 {
-    // The policy, the callback and closure are fixed for a whole search, so
-    // they are decided once here rather than tested again at every step.
+    // The policy, the callback, closure and the board's kind are fixed for a
+    // whole search, so they are decided once here rather than tested again at
+    // every step.
+    if (General) {
+        if (ClosedSearch)
+            return UseHeuristics == 1 ? (EventCallback ? Step<true, true, true, true>(square, move)
+                                                       : Step<true, false, true, true>(square, move))
+                                      : (EventCallback ? Step<false, true, true, true>(square, move)
+                                                       : Step<false, false, true, true>(square, move));
+        return UseHeuristics == 1 ? (EventCallback ? Step<true, true, false, true>(square, move)
+                                                   : Step<true, false, false, true>(square, move))
+                                  : (EventCallback ? Step<false, true, false, true>(square, move)
+                                                   : Step<false, false, false, true>(square, move));
+    }
     if (ClosedSearch) {
         if (UseHeuristics == 1)
-            return EventCallback ? Step<true, true, true>(square, move) : Step<true, false, true>(square, move);
-        return EventCallback ? Step<false, true, true>(square, move) : Step<false, false, true>(square, move);
+            return EventCallback ? Step<true, true, true, false>(square, move)
+                                 : Step<true, false, true, false>(square, move);
+        return EventCallback ? Step<false, true, true, false>(square, move)
+                             : Step<false, false, true, false>(square, move);
     }
     if (UseHeuristics == 1)
-        return EventCallback ? Step<true, true, false>(square, move) : Step<true, false, false>(square, move);
-    return EventCallback ? Step<false, true, false>(square, move) : Step<false, false, false>(square, move);
+        return EventCallback ? Step<true, true, false, false>(square, move)
+                             : Step<true, false, false, false>(square, move);
+    return EventCallback ? Step<false, true, false, false>(square, move)
+                         : Step<false, false, false, false>(square, move);
 }
 
-template <bool Heuristic, bool Reporting, bool Closed>
+template <bool Heuristic, bool Reporting, bool Closed, bool General>
 bool GameBoard::Step(const Position& square, int32_t move)
 {
     ++PlacementCount;
     int32_t& cell = GridRows[square.Row][square.Column];
-    KNIGHTS_CHECK(cell == -1 && move >= 1 && move <= Rows * Columns,
-                  "a free square is placed, at a move number of the board");
+    KNIGHTS_CHECK(cell == -1 && move >= 1 && move <= Squares, "a free square is placed, at a move number of the board");
     cell = move;
     if constexpr (Heuristic)
         UpdateAccessibility(square, true);
@@ -116,7 +156,7 @@ bool GameBoard::Step(const Position& square, int32_t move)
     // A closed search takes a full path back unless it ends next to the
     // first square, and gives up a line once no way back to it is left.
     bool descend = true;
-    if (move >= Rows * Columns) {
+    if (move >= Squares) {
         if (!Closed || NextToStart[size_t(square.Row) * Columns + square.Column]) {
             if constexpr (Reporting)
                 Send(TourFound, PlacementCount, square);
@@ -137,9 +177,19 @@ bool GameBoard::Step(const Position& square, int32_t move)
         CandidateList candidates;
         CollectCandidates(square, candidates);
         for (const Position& next : candidates) {
-            if (!CanVisit(next))
+            if (!CanVisit(next) || (General && !TakesMove(next.Row * Columns + next.Column, move + 1)))
                 continue;
-            if (Step<Heuristic, Reporting, Closed>(next, move + 1))
+            if (Step<Heuristic, Reporting, Closed, General>(next, move + 1))
+                return true;
+            if (Reporting && Aborted)
+                return false;
+        }
+    } else if constexpr (General) {
+        const int32_t here = square.Row * Columns + square.Column;
+        for (const int32_t* target = Table.begin(here); target != Table.end(here); ++target) {
+            if (Grid[size_t(*target)] != -1 || !TakesMove(*target, move + 1))
+                continue;
+            if (Step<Heuristic, Reporting, Closed, General>(Position(*target / Columns, *target % Columns), move + 1))
                 return true;
             if (Reporting && Aborted)
                 return false;
@@ -153,7 +203,7 @@ bool GameBoard::Step(const Position& square, int32_t move)
                                 square.Column + BoardRules::KnightMoves[k].Column);
             if (!CanVisit(next))
                 continue;
-            if (Step<Heuristic, Reporting, Closed>(next, move + 1))
+            if (Step<Heuristic, Reporting, Closed, General>(next, move + 1))
                 return true;
             if (Reporting && Aborted)
                 return false;
@@ -172,6 +222,14 @@ bool GameBoard::Step(const Position& square, int32_t move)
 
 void GameBoard::BuildAccessibility()
 {
+    if (!Shape.IsPlain()) {
+        // The moves to free squares, from the board's own table.
+        Accessibility.reset();
+        Accessibility = std::make_unique<int32_t[]>(size_t(Rows) * size_t(Columns));
+        for (int32_t cell = 0; cell < Rows * Columns; ++cell)
+            Accessibility[size_t(cell)] = Table.Count(cell);
+        return;
+    }
     // Counts how many squares reach each square; the moves come in opposite
     // pairs, so this is also the number of moves that stay on the board.
     std::map<std::pair<int32_t, int32_t>, int32_t> reached;
@@ -213,6 +271,12 @@ void GameBoard::UpdateAccessibility(const Position& square, bool placing)
 {
     const int32_t change = placing ? -1 : +1;
     int32_t* const counts = Accessibility.get();
+    if (!Shape.IsPlain()) {
+        const int32_t cell = square.Row * Columns + square.Column;
+        for (const int32_t* target = Table.begin(cell); target != Table.end(cell); ++target)
+            counts[size_t(*target)] += change;
+        return;
+    }
     for (int32_t k = 0; k < KnightMoveCount; ++k) {
         const Position target(square.Row + KnightMoves[k].Row, square.Column + KnightMoves[k].Column);
         if (IsOnBoard(target)) {
@@ -225,6 +289,20 @@ void GameBoard::UpdateAccessibility(const Position& square, bool placing)
 
 void GameBoard::CollectCandidates(const Position& from, CandidateList& candidates) const
 {
+    if (!Shape.IsPlain()) {
+        const int32_t cell = from.Row * Columns + from.Column;
+        for (const int32_t* target = Table.begin(cell); target != Table.end(cell); ++target) {
+            if (Grid[size_t(*target)] != -1)
+                continue;
+            Position next(*target / Columns, *target % Columns);
+            next.Accessibility = Accessibility[size_t(*target)];
+            next.CentreDistance = CentreDistance[size_t(*target)];
+            candidates.Append(next);
+        }
+        if (UseHeuristics == 1)
+            Order(candidates);
+        return;
+    }
     for (int32_t k = 0; k < KnightMoveCount; ++k) {
         Position target(from.Row + KnightMoves[k].Row, from.Column + KnightMoves[k].Column);
         if (!CanVisit(target))
@@ -254,9 +332,42 @@ void GameBoard::Order(CandidateList& candidates)
     }
 }
 
+void GameBoard::CountNeighbours(const int32_t* grid, bool freeOnly, int32_t* counts) const
+{
+    for (int32_t cell = 0; cell < Rows * Columns; ++cell) {
+        counts[cell] = 0;
+        if (!Shape.IsPlain()) {
+            for (const int32_t* target = Table.begin(cell); target != Table.end(cell); ++target)
+                counts[cell] += !freeOnly || grid[*target] == -1;
+            continue;
+        }
+        for (int32_t k = 0; k < KnightMoveCount; ++k) {
+            const Position target(cell / Columns + KnightMoves[k].Row, cell % Columns + KnightMoves[k].Column);
+            counts[cell] +=
+                IsOnBoard(target) && (!freeOnly || grid[size_t(target.Row) * Columns + target.Column] == -1);
+        }
+    }
+}
+
 void GameBoard::CandidatesOnPath(const int32_t* grid, const Position& from, bool heuristics,
                                  CandidateList& candidates) const
 {
+    if (!Shape.IsPlain()) {
+        const int32_t cell = from.Row * Columns + from.Column;
+        for (const int32_t* target = Table.begin(cell); target != Table.end(cell); ++target) {
+            if (grid[*target] != -1)
+                continue;
+            Position next(*target / Columns, *target % Columns);
+            next.Accessibility = 0;
+            for (const int32_t* onward = Table.begin(*target); onward != Table.end(*target); ++onward)
+                next.Accessibility += grid[*onward] == -1;
+            next.CentreDistance = CentreDistance[size_t(*target)];
+            candidates.Append(next);
+        }
+        if (heuristics)
+            Order(candidates);
+        return;
+    }
     auto free = [&](const Position& p) { return IsOnBoard(p) && grid[size_t(p.Row) * Columns + p.Column] == -1; };
     for (int32_t k = 0; k < KnightMoveCount; ++k) {
         Position target(from.Row + KnightMoves[k].Row, from.Column + KnightMoves[k].Column);

@@ -14,8 +14,7 @@ TourAttempt::TourAttempt(int32_t rows, int32_t columns)
 
 bool TourAttempt::IsKnightMove(int32_t from, int32_t to) const
 {
-    const int32_t dr = std::abs(from / FColumns - to / FColumns), dc = std::abs(from % FColumns - to % FColumns);
-    return (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
+    return BoardRules::IsKnightMove(from / FColumns, from % FColumns, to / FColumns, to % FColumns);
 }
 
 bool TourAttempt::IsLegal(int32_t cell) const

@@ -10,43 +10,73 @@
 
 namespace {
 
-constexpr int32_t Border = 2;
 constexpr int32_t Free = -1;
-constexpr int32_t OffBoard = -2;
+constexpr int32_t OffBoard = BoardRules::BlockedSquare;  // off the board, or blocked: never free
 constexpr int64_t PollMask = (int64_t(1) << 16) - 1;  // signal and limit checks every 65,536 placements
 constexpr int64_t ProgressMask = (int64_t(1) << 22) - 1;
 
 }  // namespace
 
-TourExplorer::TourExplorer(const Settings& settings) : FSettings(settings)
+TourExplorer::TourExplorer(const Settings& settings)
+    : FSettings(settings), FBoard(settings.Shape ? *settings.Shape : BoardRules::Board(settings.Rows, settings.Columns))
 {
-    const int32_t rows = settings.Rows, columns = settings.Columns;
-    FStride = columns + 2 * Border;
-    FCells = rows * columns;
-    const size_t bordered = size_t(rows + 2 * Border) * size_t(FStride);
+    const int32_t rows = FBoard.Rows, columns = FBoard.Columns;
+    FBorder = std::max(2, FBoard.Mover.Reach());
+    FStride = columns + 2 * FBorder;
+    FCells = FBoard.FreeSquares();
+    const size_t bordered = size_t(rows + 2 * FBorder) * size_t(FStride);
     FVisit.assign(bordered, OffBoard);
     FAccessibility.assign(bordered, 0);
     FNextToStart.assign(bordered, 0);
+    auto bordered_ = [this](int32_t cell) {
+        return (cell / FBoard.Columns + FBorder) * FStride + cell % FBoard.Columns + FBorder;
+    };
 
-    // The board's move table, as steps in the bordered grid.
+    // The board's move table, as steps in the bordered grid; or, where the
+    // moves are not the knight's offsets cut at the edges, each square's list.
     for (int32_t k = 0; k < BoardRules::KnightMoveCount; ++k)
         FOffsets[k] = BoardRules::KnightMoves[k].Row * FStride + BoardRules::KnightMoves[k].Column;
-
-    for (int32_t r = 0; r < rows; ++r)
-        for (int32_t c = 0; c < columns; ++c)
-            FVisit[(r + Border) * FStride + c + Border] = Free;
-    for (int32_t r = 0; r < rows; ++r)
-        for (int32_t c = 0; c < columns; ++c) {
-            const int32_t cell = (r + Border) * FStride + c + Border;
-            for (int32_t offset : FOffsets)
-                FAccessibility[cell] += FVisit[cell + offset] != OffBoard;
+    if (settings.EndRow >= 0)
+        FEndCell = bordered_(settings.EndRow * columns + settings.EndColumn);
+    FGeneral = !FBoard.IsKnightRectangle() || FEndCell >= 0;
+    if (FGeneral) {
+        const BoardRules::MoveTable table = FBoard.Table();
+        std::vector<int32_t> first(bordered + 1, 0);
+        for (int32_t cell = 0; cell < FBoard.Cells(); ++cell)
+            first[size_t(bordered_(cell)) + 1] = table.Count(cell);
+        for (size_t i = 1; i < first.size(); ++i)
+            first[i] += first[i - 1];
+        FFirst = first;
+        FTargets.resize(table.Targets.size());
+        for (int32_t cell = 0; cell < FBoard.Cells(); ++cell) {
+            int32_t at = FFirst[size_t(bordered_(cell))];
+            for (const int32_t* target = table.begin(cell); target != table.end(cell); ++target)
+                FTargets[size_t(at++)] = bordered_(*target);
         }
-    FStartCell = (settings.StartRow + Border) * FStride + settings.StartColumn + Border;
-    for (int32_t offset : FOffsets)
-        if (FVisit[FStartCell + offset] != OffBoard) {
-            FNextToStart[FStartCell + offset] = 1;
+    }
+
+    for (int32_t cell = 0; cell < FBoard.Cells(); ++cell)
+        if (!FBoard.IsBlocked(cell))
+            FVisit[size_t(bordered_(cell))] = Free;
+    for (int32_t cell = 0; cell < FBoard.Cells(); ++cell) {
+        const int32_t here = bordered_(cell);
+        if (FGeneral)
+            FAccessibility[size_t(here)] = int8_t(FFirst[size_t(here) + 1] - FFirst[size_t(here)]);
+        else
+            for (int32_t offset : FOffsets)
+                FAccessibility[size_t(here)] += FVisit[size_t(here + offset)] != OffBoard;
+    }
+    FStartCell = bordered_(settings.StartRow * columns + settings.StartColumn);
+    auto nextToStart = [this](int32_t target) {
+        if (FVisit[size_t(target)] != OffBoard) {
+            FNextToStart[size_t(target)] = 1;
             ++FStartFreeNeighbours;
         }
+    };
+    if (FGeneral)
+        ForMoves<true>(FStartCell, nextToStart);
+    else
+        ForMoves<false>(FStartCell, nextToStart);
     if (settings.CountAll)
         FStack.resize(size_t(FCells));
     else {
@@ -60,56 +90,53 @@ int64_t TourExplorer::CentreKey(int32_t row, int32_t column) const
     // GameBoard's distance from the centre is the root of dx² + dy², with dx
     // and dy halves: twice them are whole, and the root keeps the order, ties
     // included. Rows and columns here are of the bordered grid.
-    const int32_t rows = FSettings.Rows, columns = FSettings.Columns;
-    const int64_t dx = 2 * int64_t(column - Border + 1) - 2 * (columns / 2) - (columns % 2 == 1 ? 2 : 1);
-    const int64_t dy = 2 * int64_t(row - Border + 1) - 2 * (rows / 2) - (rows % 2 == 1 ? 2 : 1);
+    const int32_t rows = FBoard.Rows, columns = FBoard.Columns;
+    const int64_t dx = 2 * int64_t(column - FBorder + 1) - 2 * (columns / 2) - (columns % 2 == 1 ? 2 : 1);
+    const int64_t dy = 2 * int64_t(row - FBorder + 1) - 2 * (rows / 2) - (rows % 2 == 1 ? 2 : 1);
     return dx * dx + dy * dy;
 }
 
-template <bool Heuristic, bool Closed>
+template <bool Heuristic, bool Closed, bool General>
 void TourExplorer::Place(int32_t cell, int32_t move)
 {
     ++FPlacements;
     KNIGHTS_CHECK(FVisit[cell] == Free, "the explorer places the knight on a free square");
     FVisit[cell] = move;
     if constexpr (Heuristic)
-        for (int32_t offset : FOffsets)
-            --FAccessibility[cell + offset];
+        ForMoves<General>(cell, [this](int32_t target) { --FAccessibility[size_t(target)]; });
     if constexpr (Closed)
         FStartFreeNeighbours -= FNextToStart[cell];
 }
 
-template <bool Heuristic, bool Closed>
+template <bool Heuristic, bool Closed, bool General>
 void TourExplorer::TakeBack(int32_t cell)
 {
     FVisit[cell] = Free;
     if constexpr (Heuristic)
-        for (int32_t offset : FOffsets)
-            ++FAccessibility[cell + offset];
+        ForMoves<General>(cell, [this](int32_t target) { ++FAccessibility[size_t(target)]; });
     if constexpr (Closed)
         FStartFreeNeighbours += FNextToStart[cell];
 }
 
-int32_t TourExplorer::Collect(int32_t cell, int32_t* candidates) const
+template <bool General>
+int32_t TourExplorer::Collect(int32_t cell, int32_t move, int32_t* candidates) const
 {
     // The free targets in move-table order; under the heuristic policy, ordered
     // by a stable insertion sort on (fewest onward moves, farther from the
-    // centre), the keys taken now, as GameBoard::CollectCandidates does.
+    // centre), the keys taken now, as GameBoard::CollectCandidates does. The
+    // end square waits for the last move.
     int32_t count = 0;
-    for (int32_t offset : FOffsets) {
-        const int32_t target = cell + offset;
-        if (FVisit[target] == Free)
+    ForMoves<General>(cell, [&](int32_t target) {
+        if (FVisit[size_t(target)] == Free && (!General || TakesMove(target, move + 1)))
             candidates[count++] = target;
-    }
+    });
     if (FSettings.Heuristics && count > 1) {
-        const int32_t row = cell / FStride, column = cell % FStride;
         int32_t keys[8];
         int64_t distances[8];
         for (int32_t i = 0; i < count; ++i) {
             const int32_t target = candidates[i];
             keys[i] = FAccessibility[target];
-            distances[i] = CentreKey(row + (target - cell + 2 * FStride + 2) / FStride - 2,
-                                     column + (target - cell + 2 * FStride + 2) % FStride - 2);
+            distances[i] = CentreKey(target / FStride, target % FStride);
         }
         for (int32_t k = 1; k < count; ++k) {
             const int32_t target = candidates[k], key = keys[k];
@@ -131,20 +158,29 @@ int32_t TourExplorer::Collect(int32_t cell, int32_t* candidates) const
 
 TourExplorer::Result TourExplorer::Run()
 {
-    if (FSettings.Closed && !BoardRules::HasClosedTour(FSettings.Rows, FSettings.Columns))
+    // A board that has no tour (or no closed one) says so before any search.
+    if (BoardRules::WhyNoTour(FBoard, FSettings.Closed).What != BoardRules::NoTour::Kind::None)
         return Finish(Outcome::NoTour);
-    // Policy and closure are fixed for the run: decide them once.
-    if (FSettings.CountAll) {
-        if (FSettings.Heuristics)
-            return FSettings.Closed ? Search<true, true, false>() : Search<true, false, false>();
-        return FSettings.Closed ? Search<false, true, false>() : Search<false, false, false>();
-    }
-    if (FSettings.Heuristics)
-        return FSettings.Closed ? Search<true, true, true>() : Search<true, false, true>();
-    return FSettings.Closed ? Search<false, true, true>() : Search<false, false, true>();
+    // Policy, closure and the board's kind are fixed for the run: decide them once.
+    if (FGeneral)
+        return RunOn<true>();
+    return RunOn<false>();
 }
 
-template <bool Heuristic, bool Closed, bool Compact>
+template <bool General>
+TourExplorer::Result TourExplorer::RunOn()
+{
+    if (FSettings.CountAll) {
+        if (FSettings.Heuristics)
+            return FSettings.Closed ? Search<true, true, false, General>() : Search<true, false, false, General>();
+        return FSettings.Closed ? Search<false, true, false, General>() : Search<false, false, false, General>();
+    }
+    if (FSettings.Heuristics)
+        return FSettings.Closed ? Search<true, true, true, General>() : Search<true, false, true, General>();
+    return FSettings.Closed ? Search<false, true, true, General>() : Search<false, false, true, General>();
+}
+
+template <bool Heuristic, bool Closed, bool Compact, bool General>
 TourExplorer::Result TourExplorer::Search()
 {
     const int64_t limit = FSettings.MaxPlacements;
@@ -153,7 +189,7 @@ TourExplorer::Result TourExplorer::Search()
     for (;;) {
         // Set the knight on `cell` as move depth + 1.
         const int32_t move = depth + 1;
-        Place<Heuristic, Closed>(cell, move);
+        Place<Heuristic, Closed, General>(cell, move);
         if ((FPlacements & PollMask) == 0) [[unlikely]] {
             if (FSettings.Interrupt && *FSettings.Interrupt)
                 return Finish(Outcome::Interrupted);
@@ -184,11 +220,11 @@ TourExplorer::Result TourExplorer::Search()
                 frame.Cell = cell;
                 frame.Next = 0;
                 if constexpr (Heuristic)
-                    frame.Count = uint8_t(Collect(cell, frame.Candidates));
+                    frame.Count = uint8_t(Collect<General>(cell, move, frame.Candidates));
             }
             ++depth;
         } else {
-            TakeBack<Heuristic, Closed>(cell);
+            TakeBack<Heuristic, Closed, General>(cell);
         }
 
         // The next try of the deepest square that has one; exhausted squares
@@ -208,7 +244,7 @@ TourExplorer::Result TourExplorer::Search()
             }
             if constexpr (Heuristic && Compact) {
                 int32_t candidates[8];
-                if (*next < Collect(topCell, candidates)) {
+                if (*next < Collect<General>(topCell, depth, candidates)) {
                     cell = candidates[(*next)++];
                     break;
                 }
@@ -216,6 +252,18 @@ TourExplorer::Result TourExplorer::Search()
                 Frame& top = FStack[size_t(depth - 1)];
                 if (top.Next < top.Count) {
                     cell = top.Candidates[top.Next++];
+                    break;
+                }
+            } else if constexpr (General) {
+                // The square's list by index; the end square only as the last move.
+                int32_t k = FFirst[size_t(topCell)] + *next;
+                const int32_t last = FFirst[size_t(topCell) + 1];
+                while (k < last
+                       && (FVisit[size_t(FTargets[size_t(k)])] != Free || !TakesMove(FTargets[size_t(k)], depth + 1)))
+                    ++k;
+                if (k < last) {
+                    *next = uint8_t(k - FFirst[size_t(topCell)] + 1);
+                    cell = FTargets[size_t(k)];
                     break;
                 }
             } else {
@@ -228,7 +276,7 @@ TourExplorer::Result TourExplorer::Search()
                     break;
                 }
             }
-            TakeBack<Heuristic, Closed>(topCell);
+            TakeBack<Heuristic, Closed, General>(topCell);
             --depth;
         }
     }
@@ -242,9 +290,9 @@ TourExplorer::Result TourExplorer::Finish(Outcome outcome) const
     result.Tours = FTours;
     if (FSettings.CountAll && outcome == Outcome::NoTour && FTours > 0)
         result.Ending = Outcome::TourFound;  // a finished count that found tours
-    result.Grid.reserve(size_t(FCells));
-    for (int32_t r = 0; r < FSettings.Rows; ++r)
-        for (int32_t c = 0; c < FSettings.Columns; ++c)
-            result.Grid.push_back(FVisit[size_t(r + Border) * FStride + c + Border]);
+    result.Grid.reserve(size_t(FBoard.Cells()));
+    for (int32_t r = 0; r < FBoard.Rows; ++r)
+        for (int32_t c = 0; c < FBoard.Columns; ++c)
+            result.Grid.push_back(FVisit[size_t(r + FBorder) * FStride + c + FBorder]);
     return result;
 }

@@ -7,6 +7,8 @@
 // after a number of placements, and be interrupted from a signal handler.
 #pragma once
 
+#include "BoardRules.h"
+
 #include <csignal>
 #include <cstdint>
 #include <functional>
@@ -29,6 +31,10 @@ public:
         const volatile std::sig_atomic_t* Interrupt = nullptr;
         // Called now and then with the placements so far (for a progress line).
         std::function<void(int64_t)> Progress;
+        // Any other board than the knight's full Rows x Columns rectangle (the
+        // same size), and a square an open tour must end on (row -1: none).
+        const BoardRules::Board* Shape = nullptr;
+        int32_t EndRow = -1, EndColumn = -1;
     };
 
     struct Result {
@@ -51,21 +57,44 @@ private:
         int32_t Candidates[8];
     };
 
-    template <bool Heuristic, bool Closed, bool Compact>
+    // General: not the knight's rectangle, or an end square: each square's
+    // moves from its own list rather than the eight offsets.
+    template <bool General>
+    Result RunOn();
+    template <bool Heuristic, bool Closed, bool Compact, bool General>
     Result Search();
-    template <bool Heuristic, bool Closed>
+    template <bool Heuristic, bool Closed, bool General>
     void Place(int32_t cell, int32_t move);
-    template <bool Heuristic, bool Closed>
+    template <bool Heuristic, bool Closed, bool General>
     void TakeBack(int32_t cell);
-    int32_t Collect(int32_t cell, int32_t* candidates) const;
+    template <bool General>
+    int32_t Collect(int32_t cell, int32_t move, int32_t* candidates) const;
+    // The free targets of a square, by the table or the offsets.
+    template <bool General, class Visit>
+    void ForMoves(int32_t cell, Visit visit) const
+    {
+        if constexpr (General) {
+            for (int32_t i = FFirst[size_t(cell)]; i < FFirst[size_t(cell) + 1]; ++i)
+                visit(FTargets[size_t(i)]);
+        } else {
+            for (int32_t offset : FOffsets)
+                visit(cell + offset);
+        }
+    }
+    bool TakesMove(int32_t cell, int32_t move) const { return cell != FEndCell || move == FCells; }
     int64_t CentreKey(int32_t row, int32_t column) const;
     Result Finish(Outcome outcome) const;
 
     Settings FSettings;
-    int32_t FStride;          // columns plus a border of two on each side
-    int32_t FCells;           // rows x columns
+    BoardRules::Board FBoard;
+    bool FGeneral = false;
+    int32_t FBorder = 2;  // the longest leap: no move from the board lands past the border
+    int32_t FStride;      // columns plus a border on each side
+    int32_t FCells;       // the free squares: a tour's moves
+    int32_t FEndCell = -1;
+    std::vector<int32_t> FFirst, FTargets;  // the general board's moves, in bordered cells
     int32_t FOffsets[8];      // the knight moves as steps in the bordered grid
-    std::vector<int32_t> FVisit;       // bordered: move number, -1 free, -2 off the board
+    std::vector<int32_t> FVisit;          // bordered: move number, -1 free, -2 off the board or blocked
     std::vector<int8_t> FAccessibility;   // free neighbours, 0 to 8 (off the board, down to -8)
     std::vector<uint8_t> FNextToStart;
     // The path. A count keeps each square's ordered candidates (it comes back

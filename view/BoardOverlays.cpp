@@ -3,6 +3,8 @@
 // eight sprites smoothed once; and the marks of the knight's candidate moves.
 #include "VisualBoard.h"
 
+#include "BoardRules.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -27,8 +29,7 @@ int DirectionOf(int32_t dr, int32_t dc) { return (dr > 0) * 4 + (dc > 0) * 2 + (
 
 bool TVisualBoard::IsKnightMove(int32_t from, int32_t to) const
 {
-    const int32_t dr = std::abs(from / FColumns - to / FColumns), dc = std::abs(from % FColumns - to % FColumns);
-    return (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
+    return BoardRules::IsKnightMove(from / FColumns, from % FColumns, to / FColumns, to % FColumns);
 }
 
 QRect TVisualBoard::SegmentRect(int32_t from, int32_t to) const
