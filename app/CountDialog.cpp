@@ -31,8 +31,7 @@
 namespace {
 
 constexpr int PollMilliseconds = 100;
-constexpr double LongCountSeconds = 60;           // a count longer than this asks first
-constexpr int64_t DefaultMemoryMegabytes = 8192;  // as knights-solve's --max-memory
+constexpr double LongCountSeconds = 60;  // a count longer than this asks first
 // The count's threads yield to the window's: a click is answered at once.
 constexpr int CountNiceness = 10;
 
@@ -80,7 +79,7 @@ TCountDialog::TCountDialog(QWidget* parent) : QDialog(parent), FClock(new QElaps
     auto* form = new QFormLayout;
     FMemory = new QSpinBox(this);
     FMemory->setRange(1, 1 << 20);
-    FMemory->setValue(int(DefaultMemoryMegabytes));
+    FMemory->setValue(int(TourCounter::DefaultMaxMegabytes));
     FMemory->setSuffix(tr(" MB"));
     FMemory->setAccessibleName(tr("Memory limit"));
     form->addRow(tr("Memory limit:"), FMemory);
@@ -143,12 +142,14 @@ void TCountDialog::SetBoard(int32_t rows, int32_t columns, int32_t startRow, int
     FFromStart->setText(tr("Open tours from row %1, column %2").arg(startRow).arg(startColumn));
     FClosed->setText(tr("Closed tours from row %1, column %2").arg(startRow).arg(startColumn));
     // The counters take boards whose shorter side the frontier's window holds.
-    FCount->setEnabled(!IsCounting() && TourCounter::Takes(TourCounter::Method::Fastest, rows, columns));
-    if (!TourCounter::Takes(TourCounter::Method::Fastest, rows, columns))
+    FCount->setEnabled(!IsCounting() && Countable());
+    if (!Countable())
         FResult->setText(tr("Boards whose shorter side is more than %1 are too large to count here.")
                              .arg(TourCounter::FrontierMaxWidth));
     ShowEstimate();
 }
+
+bool TCountDialog::Countable() const { return TourCounter::Refuse(Question()) == TourCounter::Refusal::None; }
 
 QString TCountDialog::Duration(double seconds)
 {
@@ -165,7 +166,7 @@ QString TCountDialog::Duration(double seconds)
 
 void TCountDialog::ShowEstimate()
 {
-    if (!TourCounter::Takes(TourCounter::Method::Fastest, FRows, FColumns)) {
+    if (!Countable()) {
         FEstimate->clear();
         return;
     }
@@ -200,7 +201,7 @@ TourCounter::Question TCountDialog::Question() const
 
 void TCountDialog::StartCount()
 {
-    if (IsCounting() || !TourCounter::Takes(TourCounter::Method::Fastest, FRows, FColumns))
+    if (IsCounting() || !Countable())
         return;
     // A long count is started only when the user has seen what it will take.
     if (const TourCounter::Estimate e = TourCounter::EstimateCount(Question()); e.Seconds > LongCountSeconds) {

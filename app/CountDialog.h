@@ -61,6 +61,7 @@ protected:
 private:
     void ShowProgress();
     void ShowEstimate();
+    bool Countable() const;  // whether the counting door takes this question
     static QString Duration(double seconds);
     void CountDone();
     TourCounter::Question Question() const;

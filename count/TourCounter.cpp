@@ -41,11 +41,35 @@ bool TourCounter::Takes(Method method, int32_t rows, int32_t columns)
     return FrontierCounter::Takes(rows, columns) || PathCounter::Takes(rows, columns);
 }
 
-TourCounter::Method TourCounter::Choose(const Question& question)
+TourCounter::Method TourCounter::Choose(const Question& q)
 {
-    if (question.Using != Method::Fastest)
-        return question.Using;
-    return WalkIsFaster(question.Rows, question.Columns, question.Closed) ? Method::Pruned : Method::Frontier;
+    if (q.Using != Method::Fastest)
+        return q.Using;
+    const bool shared = q.Shared || q.ProcessesShare;
+    if (q.MaxPlacements > 0 && !shared)
+        return Method::Walk;
+    if (!q.Saving.Directory.empty() || shared)
+        return Method::Frontier;
+    return WalkIsFaster(q.Rows, q.Columns, q.Closed) ? Method::Pruned : Method::Frontier;
+}
+
+TourCounter::Refusal TourCounter::Refuse(const Question& q)
+{
+    const Method method = Choose(q);
+    const bool shared = q.Shared || q.ProcessesShare;
+    if (shared && q.MaxPlacements > 0)
+        return Refusal::SharedUnbounded;
+    if (shared && method != Method::Frontier)
+        return Refusal::SharedIsFrontiers;
+    if (q.MaxPlacements > 0 && method != Method::Walk)
+        return Refusal::BoundIsTheWalks;
+    if (!q.Saving.Directory.empty() && method != Method::Frontier)
+        return Refusal::CheckpointsAreFrontiers;
+    if (method == Method::Pruned && !Takes(Method::Pruned, q.Rows, q.Columns))
+        return Refusal::PrunedTooLarge;
+    if (method == Method::Frontier && !Takes(Method::Frontier, q.Rows, q.Columns))
+        return Refusal::FrontierTooWide;
+    return Refusal::None;
 }
 
 TourCounter::Result TourCounter::Count(const Settings& settings)
@@ -59,12 +83,15 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
         result.Tours = settings.Count == Kind::ClosedUndirected ? 0 : 1;
         return result;
     }
-    Method method = settings.Using;
-    if (method == Method::Fastest || method == Method::Walk)
-        method = WalkIsFaster(settings.Rows, settings.Columns, settings.Count == Kind::ClosedUndirected)
-            ? Method::Pruned
-            : Method::Frontier;
-    return method == Method::Pruned ? PathCounter::Count(settings) : FrontierCounter::Count(settings);
+    // The counters here count layers or pruned lines; the walk is CountTours's.
+    Question asked;
+    asked.Rows = settings.Rows;
+    asked.Columns = settings.Columns;
+    asked.Closed = settings.Count == Kind::ClosedUndirected;
+    asked.Using = settings.Using == Method::Walk ? Method::Fastest : settings.Using;
+    asked.Saving = settings.Saving;
+    asked.Shared = settings.Shared;
+    return Choose(asked) == Method::Pruned ? PathCounter::Count(settings) : FrontierCounter::Count(settings);
 }
 
 TourCounter::Answer TourCounter::CountTours(const Question& q)

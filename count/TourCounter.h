@@ -23,12 +23,33 @@ inline constexpr int32_t FrontierMaxWidth = FrontierCounter::MaxWidth;
 inline constexpr int32_t PrunedMaxSide = PathCounter::MaxSide;
 bool Takes(Method method, int32_t rows, int32_t columns);
 
-// The method Fastest stands for on this question's board.
+// The frontier's memory bound unless the asker gives one: well below the
+// project machine's memory.
+inline constexpr int64_t DefaultMaxMegabytes = 8192;
+
+// The one place a question's method is chosen: the one asked for, or for
+// Fastest the one that applies (the walk where a placement bound asks for
+// it, the frontier where checkpoints are saved or processes share the
+// count, else the quicker of the pruned walk and the frontier on the board).
 Method Choose(const Question& question);
+
+// Why a question cannot be counted as asked, or None. The askers phrase it
+// in their own words (an option's name, a dialog's).
+enum class Refusal {
+    None,
+    PrunedTooLarge,           // the pruned walk's board is PrunedMaxSide a side at most
+    FrontierTooWide,          // the frontier's shorter side is FrontierMaxWidth at most
+    BoundIsTheWalks,          // a placement bound counts by the walk, not by the method asked for
+    CheckpointsAreFrontiers,  // only the frontier has layers to save
+    SharedIsFrontiers,        // processes share only the frontier's layers
+    SharedUnbounded,          // ...which a placement bound does not bound
+};
+Refusal Refuse(const Question& question);
+
 Answer CountTours(const Question& question);
 
 // One counter's count of its kind (undirected paths and cycles, or tours from
-// a square), by Settings::Using (Fastest: the chosen one).
+// a square), by Settings::Using (Fastest: Choose's choice for the board).
 Result Count(const Settings& settings);
 
 // Roughly what a count will take, before it runs: its time on two cores

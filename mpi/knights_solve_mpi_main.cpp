@@ -17,41 +17,41 @@
 
 namespace {
 
-// Only the frontier's states can be shared out: the other methods are refused.
+// Only counts, and only the frontier's, can be shared out: the counting door says which.
 std::string Refusal(const SolveOptions& o)
 {
     if (!o.Count)
         return "knights-solve-mpi counts tours: add --count (knights-solve searches for one)";
-    if (o.StopAfter > 0 || o.MaxPlacements > 0)
-        return "knights-solve-mpi shares the frontier's count: --max-placements and --stop-after bound the walk";
-    if (o.MethodGiven && o.Method != TourCounter::Method::Frontier)
-        return "knights-solve-mpi shares the frontier's count: leave out --method or give --method frontier";
-    return {};
+    TourCounter::Question question = CountQuestion(o);
+    question.ProcessesShare = true;
+    return CountRefusal(TourCounter::Refuse(question));
 }
 
 // knights-solve's usage, as this program takes it: its name, --process-memory,
 // and the arguments only one process can use left out.
 std::string MpiUsage()
 {
-    return "Usage: mpirun -np N knights-solve-mpi --count [--rows N] [--columns N] [--start ROW,COLUMN]\n"
-           "                     [--closed] [--all-starts] [--method frontier] [--max-memory MB]\n"
-           "                     [--threads N] [--checkpoint DIR [--checkpoint-every SECONDS]]\n"
-           "                     [--resume DIR] [--quiet] [--format text|json] [--output FILE [--force]]\n"
-           "                     [--process-memory] [--help] [--version]\n"
-           "\n"
-           "Counts knight's tours as knights-solve --count --method frontier does, the\n"
-           "frontier's states shared among the processes of an MPI launch (mpirun, srun):\n"
-           "each process holds its share, and the first prints the report.\n"
-           "\n"
-           "  --process-memory     print each process's peak memory on stderr at the end\n"
-           "  --max-memory MB      each process's memory bound (default 8192)\n"
-           "  --checkpoint DIR     one file a process, in a folder every process reaches\n"
-           "\n"
-           "The other options are knights-solve's: see knights-solve --help and\n"
-           "man knights-solve. Ctrl-C (mpirun sends SIGTERM) ends the count with its\n"
-           "partial figures.\n"
-           "Exit status: 0 tours counted, 1 none, 2 bad arguments or failed output,\n"
-           "3 a count stopped at --max-memory, 4 out of memory, 130 interrupted.\n";
+    return std::string("Usage: mpirun -np N knights-solve-mpi --count [--rows N] [--columns N] [--start ROW,COLUMN]\n"
+                       "                     [--closed] [--all-starts] [--method frontier] [--max-memory MB]\n"
+                       "                     [--threads N] [--checkpoint DIR [--checkpoint-every SECONDS]]\n"
+                       "                     [--resume DIR] [--quiet] [--format text|json] [--output FILE [--force]]\n"
+                       "                     [--process-memory] [--help] [--version]\n"
+                       "\n"
+                       "Counts knight's tours as knights-solve --count --method frontier does, the\n"
+                       "frontier's states shared among the processes of an MPI launch (mpirun, srun):\n"
+                       "each process holds its share, and the first prints the report.\n"
+                       "\n"
+                       "  --process-memory     print each process's peak memory on stderr at the end\n"
+                       "  --max-memory MB      each process's memory bound (default ")
+        + std::to_string(TourCounter::DefaultMaxMegabytes)
+        + ")\n"
+          "  --checkpoint DIR     one file a process, in a folder every process reaches\n"
+          "\n"
+          "The other options are knights-solve's: see knights-solve --help and\n"
+          "man knights-solve. Ctrl-C (mpirun sends SIGTERM) ends the count with its\n"
+          "partial figures.\n"
+          "Exit status: 0 tours counted, 1 none, 2 bad arguments or failed output,\n"
+          "3 a count stopped at --max-memory, 4 out of memory, 130 interrupted.\n";
 }
 
 long PeakMegabytes()
@@ -76,7 +76,6 @@ int main(int argc, char** argv)
         ParsedArguments parsed = ParseSolveArguments(arguments);
         const bool asks = parsed.Options.Help || parsed.Options.Version;
         const std::string refusal = parsed.Error.empty() && !asks ? Refusal(parsed.Options) : std::string();
-        parsed.Options.Method = TourCounter::Method::Frontier;
 
         // The first process writes as knights-solve does; the others keep
         // what they would say, and show it only when they fail.

@@ -1,6 +1,7 @@
 // Argument parsing, event printing and the report of knights-solve.
 #include "SolveCommand.h"
 
+#include "BoardRules.h"
 #include "Checkpoint.h"
 #include "ClosedTourBuilder.h"
 #include "Exchange.h"
@@ -28,120 +29,6 @@
 
 namespace {
 
-// 10,000 a side: a hundred million squares keep move numbers and square
-// indices in 32 bits, and a search needs about 11 bytes a square (1.1 GB)
-// before its report. The SVG, a rectangle a square, stops at 1,000 a side.
-constexpr int32_t MaxBoardSide = 10000;
-constexpr int32_t MaxSvgSide = 1000;
-constexpr int32_t WindowBoardSide = 40;  // GameBoard's own searches; larger boards use TourExplorer
-
-// Whole decimal numbers only: "8x", "1e3", " 8" and "" are refused.
-// A whole number; `tooLarge` tells a number past 64 bits from no number.
-bool ParseInteger(std::string_view text, int64_t& value, bool* tooLarge = nullptr)
-{
-    if (text.empty())
-        return false;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (tooLarge)
-        *tooLarge = error == std::errc::result_out_of_range && end == last;
-    return error == std::errc() && end == last;
-}
-
-// A row or column of a square: a number past 64 bits is simply off the board.
-bool ParseSquareNumber(std::string_view text, int64_t& value)
-{
-    bool tooLarge = false;
-    if (ParseInteger(text, value, &tooLarge))
-        return true;
-    value = text.starts_with('-') ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    return tooLarge;
-}
-
-// A word of the command line as an error line shows it: control characters
-// and bytes that are not UTF-8 written as escapes, and a long one cut short,
-// so that a mistaken paste never floods or garbles the terminal.
-std::string Shown(std::string_view text, bool cut = true)
-{
-    const size_t MostShown = cut ? 80 : text.size() * 4;
-    std::string shown;
-    size_t at = 0;
-    for (; at < text.size() && shown.size() < MostShown;) {
-        const unsigned char c = static_cast<unsigned char>(text[at]);
-        // A whole UTF-8 sequence passes as it is.
-        const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool whole = length > 0 && at + length <= text.size();
-        for (size_t i = 1; whole && i < length; ++i)
-            whole = (static_cast<unsigned char>(text[at + i]) >> 6) == 0x2;
-        if (length == 1 && (c < 0x20 || c == 0x7F)) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\x%02X", c);
-            shown += escape;
-            ++at;
-        } else if (whole) {
-            shown.append(text.substr(at, length));
-            at += length;
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", c);
-            shown += escape;
-            ++at;
-        }
-    }
-    if (at < text.size())
-        shown += "... (" + std::to_string(text.size()) + " bytes)";
-    return shown;
-}
-
-std::string Quoted(std::string_view text) { return "'" + Shown(text) + "'"; }
-
-// Parses a value into [low, high]; on failure gives the message for the error line.
-template <class Integer>
-bool ParseBounded(std::string_view flag, std::string_view text, int64_t low, int64_t high,
-                  Integer& out, std::string& error)
-{
-    int64_t value = 0;
-    bool tooLarge = false;
-    if (!ParseInteger(text, value, &tooLarge) && tooLarge) {
-        error = std::string(flag) + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ", not "
-            + Shown(text);
-        return false;
-    }
-    if (!ParseInteger(text, value)) {
-        error = std::string(flag) + " needs a whole number from " + std::to_string(low) + " to "
-            + std::to_string(high) + ", not " + Quoted(text);
-        return false;
-    }
-    if (value < low || value > high) {
-        error = std::string(flag) + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ", not "
-            + Shown(text);
-        return false;
-    }
-    out = Integer(value);
-    return true;
-}
-
-// One of a few named values; on failure the message lists them all.
-template <class Value>
-bool ParseChoice(std::string_view flag, std::string_view text,
-                 std::initializer_list<std::pair<std::string_view, std::type_identity_t<Value>>> choices, Value& out,
-                 std::string& error)
-{
-    std::string names;
-    size_t index = 0;
-    for (const auto& [name, value] : choices) {
-        if (text == name) {
-            out = value;
-            return true;
-        }
-        names += (index == 0 ? "" : index + 1 == choices.size() ? " or " : ", ") + std::string(name);
-        ++index;
-    }
-    error = std::string(flag) + " must be " + names + ", not " + Quoted(text);
-    return false;
-}
-
 const char* EventName(int32_t event)
 {
     switch (event) {
@@ -154,14 +41,13 @@ const char* EventName(int32_t event)
     return "Unknown";
 }
 
-// The engine's callback carries no context: the one run of this process lives here.
+// What a search's events go to: the run's own, reached through the board.
 struct EventSink {
     std::FILE* Out = nullptr;
     bool Print = false;
     int32_t StopAfter = 0;
     int32_t Queries = 0;
 };
-EventSink Sink;
 
 void AppendNumber(char*& at, int64_t value)
 {
@@ -169,10 +55,11 @@ void AppendNumber(char*& at, int64_t value)
     at = std::to_chars(at, at + 24, value).ptr;
 }
 
-bool OnSolveEvent(GameBoard*, int32_t*, int32_t event, int32_t number, int32_t, int32_t,
-                  int32_t row, int32_t column)
+bool OnSolveEvent(GameBoard* board, int32_t*, int32_t event, int32_t number, int32_t, int32_t, int32_t row,
+                  int32_t column)
 {
-    if (Sink.Print) {
+    EventSink& sink = *static_cast<EventSink*>(board->GetContext());
+    if (sink.Print) {
         char line[96];
         char* at = line;
         for (const char* name = EventName(event); *name; ++name)
@@ -181,289 +68,14 @@ bool OnSolveEvent(GameBoard*, int32_t*, int32_t event, int32_t number, int32_t, 
         AppendNumber(at, int64_t(row) + 1);
         AppendNumber(at, int64_t(column) + 1);
         *at++ = '\n';
-        std::fwrite(line, 1, size_t(at - line), Sink.Out);
+        std::fwrite(line, 1, size_t(at - line), sink.Out);
     }
-    if (event == GameBoard::QueryAbort && Sink.StopAfter > 0)
-        return ++Sink.Queries == Sink.StopAfter;
+    if (event == GameBoard::QueryAbort && sink.StopAfter > 0)
+        return ++sink.Queries == sink.StopAfter;
     return false;
 }
 
 }  // namespace
-
-const char* SolveUsage()
-{
-    return "Usage: knights-solve [--rows N] [--columns N] [--start ROW,COLUMN]\n"
-           "                     [--beginning ROW,COLUMN ...] [--policy heuristics|static] [--closed]\n"
-           "                     [--count [--all-starts] [--method fastest|frontier|pruned|walk]\n"
-           "                     [--max-memory MB] [--threads N]\n"
-           "                     [--checkpoint DIR [--checkpoint-every SECONDS]] [--resume DIR]]\n"
-           "                     [--stop-after N] [--max-placements N] [--events] [--quiet]\n"
-           "                     [--format text|json|svg] [--output FILE [--force]] [--help] [--version]\n"
-           "\n"
-           "Searches by backtracking for a knight's tour and prints the outcome and the\n"
-           "final board (move numbers by rows, -1 for a free square).\n"
-           "\n"
-           "  --rows N             rows of the board, 1 to 10000 (default 8)\n"
-           "  --columns N          columns of the board, 1 to 10000 (default 8)\n"
-           "  --start ROW,COLUMN   one-based start square on the board (default 1,1)\n"
-           "  --beginning ROW,COLUMN ROW,COLUMN ...\n"
-           "                       search on from these squares, a path of knight's moves\n"
-           "                       from its first (boards up to 40 by 40, not with --count)\n"
-           "  --policy NAME        heuristics (fewest onward moves first) or static\n"
-           "                       (fixed move order); default heuristics\n"
-           "  --closed             accept only a tour that ends a knight's move from the start\n"
-           "  --count              count the tours (closed ones with --closed)\n"
-           "  --all-starts         with --count: add up the counts from every square\n"
-           "  --method NAME        with --count: fastest (default: pruned on boards up to\n"
-           "                       25 squares and on 5 by 6, closed tours up to 36\n"
-           "                       squares, frontier on the rest), frontier\n"
-           "                       (merges equal partial tours, shorter side up to 12),\n"
-           "                       pruned (walks only the lines that can still become\n"
-           "                       tours, boards up to 8 by 8) or walk (tries every path\n"
-           "                       and counts its placements)\n"
-           "  --max-memory MB      the count's memory bound, the whole process's (default 8192)\n"
-           "  --threads N          the frontier's threads (default: one a core)\n"
-           "  --checkpoint DIR     save the frontier's count in DIR between squares, so that\n"
-           "                       a crash loses only the time since the last save\n"
-           "  --checkpoint-every SECONDS\n"
-           "                       the time between saves (default 300; 0: every square)\n"
-           "  --resume DIR         go on from the newest checkpoint in DIR, and keep\n"
-           "                       saving there\n"
-           "  --stop-after N       stop the search at its Nth placement\n"
-           "  --max-placements N   the same bound, for cutting hopeless searches\n"
-           "  --events             print every engine event: KIND NUMBER ROW COLUMN\n"
-           "                       (plain searches on boards up to 40 by 40, text format)\n"
-           "  --quiet              print only the outcome line\n"
-           "  --format NAME        text (default), json, or svg (a picture of the path,\n"
-           "                       boards up to 1000 by 1000)\n"
-           "  --output FILE        write the report to FILE instead of stdout\n"
-           "  --force              let --output replace an existing regular file\n"
-           "                       (devices and pipes are written into, never replaced)\n"
-           "  --help               print this text\n"
-           "  --version            print the program's version\n"
-           "\n"
-           "A count shows its progress on a terminal; Ctrl-C ends it with the partial figures\n"
-           "(on stderr with --output, whose file is then left as it was).\n"
-           "Exit status: 0 tour found, 1 no tour found, 2 bad arguments or failed output,\n"
-           "3 a count stopped at --max-memory, 4 out of memory, 130 interrupted.\n";
-}
-
-ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& arguments)
-{
-    ParsedArguments parsed;
-    SolveOptions& o = parsed.Options;
-    std::string& error = parsed.Error;
-    std::string_view startText;
-    bool hasStart = false;
-    std::vector<std::string_view> beginningTexts;
-    bool everyGiven = false;
-    std::vector<std::string_view> valuesGiven;
-
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view flag = arguments[i];
-        std::string_view value;
-        bool hasInlineValue = false;
-        if (const size_t eq = flag.find('='); flag.starts_with("--") && eq != std::string_view::npos) {
-            value = flag.substr(eq + 1);
-            flag = flag.substr(0, eq);
-            hasInlineValue = true;
-        }
-        const bool takesValue = flag == "--rows" || flag == "--columns" || flag == "--start" || flag == "--policy"
-            || flag == "--beginning" || flag == "--stop-after" || flag == "--max-placements" || flag == "--format"
-            || flag == "--output" || flag == "--method" || flag == "--max-memory" || flag == "--threads"
-            || flag == "--checkpoint" || flag == "--checkpoint-every" || flag == "--resume";
-        const bool isSwitch = flag == "--events" || flag == "--quiet" || flag == "--help" || flag == "-h"
-            || flag == "--closed" || flag == "--count" || flag == "--all-starts" || flag == "--force" || flag == "--version";
-        if (!takesValue && !isSwitch) {
-            error = "unknown argument " + Quoted(arguments[i]) + " (see --help)";
-            return parsed;
-        }
-        if (isSwitch) {
-            if (hasInlineValue) {
-                error = std::string(flag) + " takes no value";
-                return parsed;
-            }
-            if (flag == "--events")
-                o.Events = true;
-            else if (flag == "--quiet")
-                o.Quiet = true;
-            else if (flag == "--closed")
-                o.Closed = true;
-            else if (flag == "--count")
-                o.Count = true;
-            else if (flag == "--all-starts")
-                o.AllStarts = true;
-            else if (flag == "--force")
-                o.Force = true;
-            else if (flag == "--version")
-                o.Version = true;
-            else
-                o.Help = true;
-            continue;
-        }
-        // A value given twice is a mistake either way round: which one was meant?
-        if (std::find(valuesGiven.begin(), valuesGiven.end(), flag) != valuesGiven.end()) {
-            error = std::string(flag) + " is given twice";
-            return parsed;
-        }
-        valuesGiven.push_back(flag);
-        if (!hasInlineValue) {
-            if (i + 1 >= arguments.size()) {
-                error = std::string(flag) + " needs a value";
-                return parsed;
-            }
-            value = arguments[++i];
-        }
-        bool ok = true;
-        if (flag == "--rows")
-            ok = ParseBounded(flag, value, 1, MaxBoardSide, o.Rows, error);
-        else if (flag == "--columns")
-            ok = ParseBounded(flag, value, 1, MaxBoardSide, o.Columns, error);
-        else if (flag == "--stop-after")
-            ok = ParseBounded(flag, value, 1, std::numeric_limits<int32_t>::max(), o.StopAfter, error);
-        else if (flag == "--max-placements")
-            ok = ParseBounded(flag, value, 1, std::numeric_limits<int64_t>::max(), o.MaxPlacements, error);
-        else if (flag == "--threads")
-            ok = ParseBounded(flag, value, 1, 256, o.Threads, error);
-        else if (flag == "--max-memory")
-            ok = ParseBounded(flag, value, 1, int64_t(1) << 40, o.MaxMemoryMegabytes, error);
-        else if (flag == "--checkpoint-every") {
-            ok = ParseBounded(flag, value, 0, int64_t(366) * 24 * 3600, o.CheckpointEverySeconds, error);
-            everyGiven = true;
-        } else if (flag == "--checkpoint" || flag == "--resume") {
-            if (value.empty()) {
-                error = std::string(flag) + " needs a directory";
-                ok = false;
-            } else if (!o.CheckpointDirectory.empty() && o.CheckpointDirectory != value) {
-                error = "--checkpoint and --resume name one directory, the count's own";
-                ok = false;
-            }
-            o.CheckpointDirectory = std::string(value);
-            o.Resume = o.Resume || flag == "--resume";
-        } else if (flag == "--method") {
-            o.MethodGiven = true;
-            ok = ParseChoice(flag, value,
-                             {{"fastest", TourCounter::Method::Fastest},
-                              {"frontier", TourCounter::Method::Frontier},
-                              {"pruned", TourCounter::Method::Pruned},
-                              {"walk", TourCounter::Method::Walk}},
-                             o.Method, error);
-        } else if (flag == "--format") {
-            ok = ParseChoice(flag, value, {{"text", SolveFormat::Text}, {"json", SolveFormat::Json}, {"svg", SolveFormat::Svg}},
-                             o.Format, error);
-        } else if (flag == "--output") {
-            if (value.empty()) {
-                error = "--output needs a file name";
-                ok = false;
-            }
-            o.Output = std::string(value);
-        } else if (flag == "--start") {
-            startText = value;
-            hasStart = true;
-        } else if (flag == "--beginning") {
-            // Its squares: this value and the next words that are not options.
-            beginningTexts.push_back(value);
-            while (i + 1 < arguments.size() && !arguments[i + 1].starts_with("-"))
-                beginningTexts.push_back(arguments[++i]);
-        } else
-            ok = ParseChoice(flag, value, {{"heuristics", true}, {"static", false}}, o.Heuristics, error);
-        if (!ok)
-            return parsed;
-    }
-
-    // The start square is checked against the final size, whatever the order of the flags.
-    if (hasStart) {
-        const size_t comma = startText.find(',');
-        int64_t row = 0, column = 0;
-        if (comma == std::string_view::npos || !ParseSquareNumber(startText.substr(0, comma), row)
-            || !ParseSquareNumber(startText.substr(comma + 1), column)) {
-            error = "--start needs ROW,COLUMN as two whole numbers, not " + Quoted(startText);
-            return parsed;
-        }
-        if (row < 1 || row > o.Rows || column < 1 || column > o.Columns) {
-            error = "--start " + Shown(startText) + " is off the board: rows 1 to " + std::to_string(o.Rows)
-                + ", columns 1 to " + std::to_string(o.Columns);
-            return parsed;
-        }
-        o.StartRow = int32_t(row);
-        o.StartColumn = int32_t(column);
-    }
-    // The beginning: squares on the final board, each a knight's move from
-    // the one before, none twice.
-    for (const std::string_view text : beginningTexts) {
-        const size_t comma = text.find(',');
-        int64_t row = 0, column = 0;
-        if (comma == std::string_view::npos || !ParseSquareNumber(text.substr(0, comma), row)
-            || !ParseSquareNumber(text.substr(comma + 1), column)) {
-            error = "--beginning needs squares as ROW,COLUMN, two whole numbers each, not " + Quoted(text);
-            return parsed;
-        }
-        if (row < 1 || row > o.Rows || column < 1 || column > o.Columns) {
-            error = "--beginning: " + Shown(text) + " is off the board: rows 1 to " + std::to_string(o.Rows)
-                + ", columns 1 to " + std::to_string(o.Columns);
-            return parsed;
-        }
-        const std::pair<int32_t, int32_t> square{static_cast<int32_t>(row), static_cast<int32_t>(column)};
-        if (std::find(o.Beginning.begin(), o.Beginning.end(), square) != o.Beginning.end()) {
-            error = "--beginning: " + Shown(text) + " comes twice";
-            return parsed;
-        }
-        if (!o.Beginning.empty()) {
-            const int32_t dr = std::abs(square.first - o.Beginning.back().first);
-            const int32_t dc = std::abs(square.second - o.Beginning.back().second);
-            if (!((dr == 1 && dc == 2) || (dr == 2 && dc == 1))) {
-                error = "--beginning: " + Shown(text) + " is not a knight's move from "
-                    + std::to_string(o.Beginning.back().first) + "," + std::to_string(o.Beginning.back().second);
-                return parsed;
-            }
-        }
-        o.Beginning.push_back(square);
-    }
-    if (!o.Beginning.empty()) {
-        o.StartRow = o.Beginning.front().first;
-        o.StartColumn = o.Beginning.front().second;
-    }
-    const bool bounded = o.StopAfter > 0 || o.MaxPlacements > 0;
-    if (o.Count && !o.MethodGiven && bounded)
-        o.Method = TourCounter::Method::Walk;  // a placement bound is the walk's
-    else if (o.Count && !o.CheckpointDirectory.empty() && o.Method == TourCounter::Method::Fastest)
-        o.Method = TourCounter::Method::Frontier;  // only the frontier has layers to save
-    if (o.AllStarts && !o.Count)
-        error = "--all-starts goes with --count";
-    else if (o.MethodGiven && !o.Count)
-        error = "--method goes with --count";
-    else if (o.Count && o.Method != TourCounter::Method::Walk && bounded)
-        error = "--max-placements and --stop-after bound the walk: add --method walk";
-    else if (!o.CheckpointDirectory.empty() && !o.Count)
-        error = std::string(o.Resume ? "--resume" : "--checkpoint") + " goes with --count";
-    else if (everyGiven && o.CheckpointDirectory.empty())
-        error = "--checkpoint-every goes with --checkpoint DIR";
-    else if (!o.CheckpointDirectory.empty() && o.MethodGiven && o.Method != TourCounter::Method::Frontier
-             && o.Method != TourCounter::Method::Fastest)
-        error = "checkpoints save the frontier's layers: leave out --method or give --method frontier";
-    else if (o.Count && o.Method == TourCounter::Method::Pruned && !TourCounter::Takes(o.Method, o.Rows, o.Columns))
-        error = "--method pruned takes boards up to " + std::to_string(TourCounter::PrunedMaxSide) + " by "
-            + std::to_string(TourCounter::PrunedMaxSide) + " (--method walk walks any board)";
-    else if (o.Count && o.Method != TourCounter::Method::Walk && o.Method != TourCounter::Method::Pruned
-             && !TourCounter::Takes(TourCounter::Method::Frontier, o.Rows, o.Columns))
-        error = "--count by the frontier takes boards whose shorter side is at most "
-            + std::to_string(TourCounter::FrontierMaxWidth) + " (--method walk walks any board)";
-    else if (o.AllStarts && hasStart)
-        error = "--all-starts counts from every square; leave out --start";
-    else if (!o.Beginning.empty() && hasStart)
-        error = "--beginning starts at its first square; leave out --start";
-    else if (!o.Beginning.empty() && (o.Count || o.Rows > WindowBoardSide || o.Columns > WindowBoardSide))
-        error = "--beginning works with searches on boards up to 40 by 40";
-    else if (o.Events && (o.Closed || o.Count || o.Rows > WindowBoardSide || o.Columns > WindowBoardSide))
-        error = "--events works with plain searches on boards up to 40 by 40";
-    else if (o.Events && o.Format != SolveFormat::Text)
-        error = "--events goes with --format text";
-    else if (o.Format == SolveFormat::Svg && (o.Rows > MaxSvgSide || o.Columns > MaxSvgSide))
-        error = "--format svg draws boards up to " + std::to_string(MaxSvgSide) + " by " + std::to_string(MaxSvgSide);
-    else if (o.Force && o.Output.empty())
-        error = "--force goes with --output FILE";
-    return parsed;
-}
 
 namespace {
 
@@ -554,14 +166,6 @@ struct ProgressLine {
     std::chrono::steady_clock::time_point Last = Begin;
 };
 
-int64_t CombinedLimit(const SolveOptions& o)
-{
-    int64_t limit = o.MaxPlacements;
-    if (o.StopAfter > 0 && (limit == 0 || o.StopAfter < limit))
-        limit = o.StopAfter;
-    return limit;
-}
-
 // What the report needs to know of the options.
 ReportOptions ReportOf(const SolveOptions& o)
 {
@@ -582,11 +186,11 @@ ReportOptions ReportOf(const SolveOptions& o)
 SolveReport RunGameBoard(const SolveOptions& o, std::FILE* out)
 {
     // GameBoard counts in 32 bits: a larger bound can never be reached.
-    const int64_t requested = CombinedLimit(o);
+    const int64_t requested = PlacementBound(o);
     const int32_t limit = requested > std::numeric_limits<int32_t>::max() ? 0 : int32_t(requested);
-    Sink = EventSink{out, o.Events, limit, 0};
+    EventSink sink{out, o.Events, limit, 0};
     const GameBoard::Callback callback = (o.Events || limit > 0) ? OnSolveEvent : nullptr;
-    GameBoard board(o.Rows, o.Columns, callback);
+    GameBoard board(o.Rows, o.Columns, callback, &sink);
     SolveReport report;
     report.Options = ReportOf(o);
     std::vector<GameBoard::Position> beginning;
@@ -626,7 +230,7 @@ SolveReport RunExplorer(const SolveOptions& o, std::FILE* err, bool& interrupted
     s.StartColumn = o.StartColumn - 1;
     s.Heuristics = o.Heuristics;
     s.Closed = o.Closed;
-    s.MaxPlacements = CombinedLimit(o);
+    s.MaxPlacements = PlacementBound(o);
     s.Interrupt = &Interrupted;
     s.Progress = [&progress](int64_t placements) { progress.Update(placements); };
     TourExplorer::Result result = TourExplorer(s).Run();
@@ -645,19 +249,7 @@ SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted,
 {
     const InterruptScope catchCtrlC;
     ProgressLine progress(err);
-    TourCounter::Question q;
-    q.Rows = o.Rows;
-    q.Columns = o.Columns;
-    q.StartRow = o.StartRow - 1;
-    q.StartColumn = o.StartColumn - 1;
-    q.Closed = o.Closed;
-    q.AllStarts = o.AllStarts;
-    q.Using = o.Method;
-    q.Heuristics = o.Heuristics;
-    // The counter's tables are nearly all of its memory; it counts them.
-    q.MaxBytes = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024;
-    q.Threads = o.Threads;
-    q.MaxPlacements = CombinedLimit(o);
+    TourCounter::Question q = CountQuestion(o);
     q.Interrupt = &Interrupted;
     q.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) {
         progress.Layer(square, squares, states);
@@ -666,9 +258,6 @@ SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted,
         progress.Walked(walk, walks, positions);
     };
     q.PlacementProgress = [&progress](int64_t placements) { progress.Update(placements); };
-    q.Saving.Directory = o.CheckpointDirectory;
-    q.Saving.EverySeconds = double(o.CheckpointEverySeconds);
-    q.Saving.Resume = o.Resume;
     q.Saving.Warn = [err, &progress](const std::string& warning) {
         progress.Clear();
         PrintError(err, "warning: " + warning);
@@ -702,13 +291,11 @@ SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted,
 // search, whatever the size.
 SolveReport RunClosed(const SolveOptions& o, std::FILE* err, bool& interrupted)
 {
-    constexpr int64_t SearchFirstSquares = 100;
-    constexpr int64_t SearchBudget = 2'000'000;
-    const bool bounded = CombinedLimit(o) > 0;
-    if (bounded || int64_t(o.Rows) * o.Columns <= SearchFirstSquares) {
+    const bool bounded = PlacementBound(o) > 0;
+    if (bounded || ClosedTourBuilder::SearchFirst(o.Rows, o.Columns)) {
         SolveOptions search = o;
         if (!bounded)
-            search.MaxPlacements = SearchBudget;
+            search.MaxPlacements = ClosedTourBuilder::SearchBudget;
         SolveReport report = RunExplorer(search, err, interrupted);
         if (report.Found || bounded || interrupted || !report.Partial)
             return report;
@@ -837,7 +424,7 @@ int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, st
         return std::fflush(out) == 0 ? ExitTourFound : ExitUsage;
     }
     if (parsed.Options.Help) {
-        std::fputs(SolveUsage(), out);
+        std::fputs(SolveUsage().c_str(), out);
         return std::fflush(out) == 0 ? ExitTourFound : ExitUsage;
     }
     // Memory that runs out is told in one line, whatever asked for it (a
@@ -854,7 +441,7 @@ int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, st
 
 void PrintError(std::FILE* err, const std::string& message)
 {
-    std::fprintf(err, "knights-solve: %s\n", Shown(message, false).c_str());
+    std::fprintf(err, "knights-solve: %s\n", ShownText(message, false).c_str());
 }
 
 std::string OutOfMemoryLine()

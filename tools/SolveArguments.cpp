@@ -1,0 +1,554 @@
+// knights-solve's options: the table, the reading of the words, the checks
+// between options, and the usage text made from the table.
+#include "SolveArguments.h"
+
+#include "BoardRules.h"
+#include "TourCounter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+// ---- Words to values ----
+
+// Whole decimal numbers only: "8x", "1e3", " 8" and "" are refused.
+// `tooLarge` tells a number past 64 bits from no number.
+bool ParseInteger(std::string_view text, int64_t& value, bool* tooLarge = nullptr)
+{
+    if (text.empty())
+        return false;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (tooLarge)
+        *tooLarge = error == std::errc::result_out_of_range && end == last;
+    return error == std::errc() && end == last;
+}
+
+// A row or column of a square: a number past 64 bits is simply off the board.
+bool ParseSquareNumber(std::string_view text, int64_t& value)
+{
+    bool tooLarge = false;
+    if (ParseInteger(text, value, &tooLarge))
+        return true;
+    value = text.starts_with('-') ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return tooLarge;
+}
+
+std::string Quoted(std::string_view text) { return "'" + ShownText(text) + "'"; }
+
+// A value in [low, high]; on failure the message for the error line.
+template <class Integer>
+bool ParseBounded(std::string_view flag, std::string_view text, int64_t low, int64_t high, Integer& out,
+                  std::string& error)
+{
+    int64_t value = 0;
+    bool tooLarge = false;
+    const std::string range = " from " + std::to_string(low) + " to " + std::to_string(high);
+    if (!ParseInteger(text, value, &tooLarge) && tooLarge) {
+        error = std::string(flag) + " must be" + range + ", not " + ShownText(text);
+        return false;
+    }
+    if (!ParseInteger(text, value)) {
+        error = std::string(flag) + " needs a whole number" + range + ", not " + Quoted(text);
+        return false;
+    }
+    if (value < low || value > high) {
+        error = std::string(flag) + " must be" + range + ", not " + ShownText(text);
+        return false;
+    }
+    out = Integer(value);
+    return true;
+}
+
+// One of a few named values; on failure the message lists them all.
+template <class Value>
+bool ParseChoice(std::string_view flag, std::string_view text,
+                 std::initializer_list<std::pair<std::string_view, std::type_identity_t<Value>>> choices, Value& out,
+                 std::string& error)
+{
+    std::string names;
+    size_t index = 0;
+    for (const auto& [name, value] : choices) {
+        if (text == name) {
+            out = value;
+            return true;
+        }
+        names += (index == 0 ? "" : index + 1 == choices.size() ? " or " : ", ") + std::string(name);
+        ++index;
+    }
+    error = std::string(flag) + " must be " + names + ", not " + Quoted(text);
+    return false;
+}
+
+// A square as ROW,COLUMN, one-based, on the final board.
+bool ParseSquare(std::string_view text, int64_t& row, int64_t& column)
+{
+    const size_t comma = text.find(',');
+    return comma != std::string_view::npos && ParseSquareNumber(text.substr(0, comma), row)
+        && ParseSquareNumber(text.substr(comma + 1), column);
+}
+
+// ---- The table ----
+
+// What has been read so far: the options, and what is settled only once
+// every word is read (squares are checked against the final board).
+struct Reading {
+    SolveOptions& O;
+    std::vector<std::string_view> Given;  // the options named, in order
+    std::string_view StartText;
+    std::vector<std::string_view> BeginningTexts;
+
+    bool Has(std::string_view name) const { return std::find(Given.begin(), Given.end(), name) != Given.end(); }
+};
+
+using ReadValue = bool (*)(Reading& r, std::string_view name, std::string_view value, std::string& error);
+using CheckOptions = std::string (*)(const Reading& r);
+
+struct Option {
+    std::string_view Name;
+    std::string_view Value;     // the value's name in the help ("N"); empty: a switch
+    std::string_view Synopsis;  // the value in the usage line where it differs ("heuristics|static")
+    std::string_view Help;      // its help, one line a '\n' (the first beside the name)
+    std::string_view Under;     // shown in the usage line inside this option's brackets
+    std::string_view GoesWith;  // refused without this (an option and its value, as the message names it)
+    bool (*GoesWithMet)(const SolveOptions& o);
+    ReadValue Read;
+    CheckOptions Check;  // once every word is read, in the table's order: an error, or empty
+};
+
+// The count's own refusals, where the counting door says no.
+std::string CountRefused(const Reading& r)
+{
+    return r.O.Count ? CountRefusal(TourCounter::Refuse(CountQuestion(r.O))) : std::string();
+}
+
+const Option Options[] = {
+    {"--rows", "N", "", "rows of the board, 1 to 10000 (default 8)", "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 1, MaxBoardSide, r.O.Rows, error);
+     },
+     nullptr},
+    {"--columns", "N", "", "columns of the board, 1 to 10000 (default 8)", "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 1, MaxBoardSide, r.O.Columns, error);
+     },
+     nullptr},
+    {"--start", "ROW,COLUMN", "", "one-based start square on the board (default 1,1)", "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view value, std::string&) {
+         r.StartText = value;
+         return true;
+     },
+     nullptr},
+    {"--beginning", "ROW,COLUMN ROW,COLUMN ...", "ROW,COLUMN ...",
+     "search on from these squares, a path of knight's moves\nfrom its first (boards up to 40 by 40, not with --count)",
+     "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view value, std::string&) {
+         r.BeginningTexts.push_back(value);  // and the words after it that are not options
+         return true;
+     },
+     [](const Reading& r) -> std::string {
+         if (r.Has("--start"))
+             return "--beginning starts at its first square; leave out --start";
+         if (r.O.Count || r.O.Rows > WindowBoardSide || r.O.Columns > WindowBoardSide)
+             return "--beginning works with searches on boards up to 40 by 40";
+         return {};
+     }},
+    {"--policy", "NAME", "heuristics|static",
+     "heuristics (fewest onward moves first) or static\n(fixed move order); default heuristics", "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseChoice(name, value, {{"heuristics", true}, {"static", false}}, r.O.Heuristics, error);
+     },
+     nullptr},
+    {"--closed", "", "", "accept only a tour that ends a knight's move from the start", "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Closed = true; }, nullptr},
+    {"--count", "", "", "count the tours (closed ones with --closed)", "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Count = true; }, nullptr},
+    {"--all-starts", "", "", "with --count: add up the counts from every square", "--count", "--count",
+     [](const SolveOptions& o) { return o.Count; },
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.AllStarts = true; },
+     [](const Reading& r) -> std::string {
+         return r.Has("--start") ? "--all-starts counts from every square; leave out --start" : std::string();
+     }},
+    {"--method", "NAME", "fastest|frontier|pruned|walk",
+     "with --count: fastest (default: pruned on boards up to\n25 squares and on 5 by 6, closed tours up to 36\n"
+     "squares, frontier on the rest), frontier\n(merges equal partial tours, shorter side up to 12),\n"
+     "pruned (walks only the lines that can still become\ntours, boards up to 8 by 8) or walk (tries every path\n"
+     "and counts its placements)",
+     "--count", "--count", [](const SolveOptions& o) { return o.Count; },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseChoice(name, value,
+                            {{"fastest", TourCounter::Method::Fastest},
+                             {"frontier", TourCounter::Method::Frontier},
+                             {"pruned", TourCounter::Method::Pruned},
+                             {"walk", TourCounter::Method::Walk}},
+                            r.O.Method, error);
+     },
+     nullptr},
+    {"--max-memory", "MB", "", "the count's memory bound, the whole process's (default {memory})", "--count", "",
+     nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 1, int64_t(1) << 40, r.O.MaxMemoryMegabytes, error);
+     },
+     nullptr},
+    {"--threads", "N", "", "the frontier's threads (default: one a core)", "--count", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 1, 256, r.O.Threads, error);
+     },
+     nullptr},
+    {"--checkpoint", "DIR", "",
+     "save the frontier's count in DIR between squares, so that\na crash loses only the time since the last save",
+     "--count", "--count", [](const SolveOptions& o) { return o.Count; },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         if (value.empty()) {
+             error = std::string(name) + " needs a directory";
+             return false;
+         }
+         if (!r.O.CheckpointDirectory.empty() && r.O.CheckpointDirectory != value) {
+             error = "--checkpoint and --resume name one directory, the count's own";
+             return false;
+         }
+         r.O.CheckpointDirectory = std::string(value);
+         r.O.Resume = r.O.Resume || name == "--resume";
+         return true;
+     },
+     nullptr},
+    {"--checkpoint-every", "SECONDS", "", "the time between saves (default 300; 0: every square)", "--checkpoint",
+     "--checkpoint DIR", [](const SolveOptions& o) { return !o.CheckpointDirectory.empty(); },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 0, int64_t(366) * 24 * 3600, r.O.CheckpointEverySeconds, error);
+     },
+     nullptr},
+    {"--resume", "DIR", "", "go on from the newest checkpoint in DIR, and keep\nsaving there", "--count", "--count",
+     [](const SolveOptions& o) { return o.Count; }, nullptr /* read as --checkpoint */, nullptr},
+    {"--stop-after", "N", "", "stop the search at its Nth placement", "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 1, std::numeric_limits<int32_t>::max(), r.O.StopAfter, error);
+     },
+     nullptr},
+    {"--max-placements", "N", "", "the same bound, for cutting hopeless searches", "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 1, std::numeric_limits<int64_t>::max(), r.O.MaxPlacements, error);
+     },
+     nullptr},
+    {"--events", "", "",
+     "print every engine event: KIND NUMBER ROW COLUMN\n(plain searches on boards up to 40 by 40, text format)", "", "",
+     nullptr, [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Events = true; },
+     [](const Reading& r) -> std::string {
+         if (r.O.Closed || r.O.Count || r.O.Rows > WindowBoardSide || r.O.Columns > WindowBoardSide)
+             return "--events works with plain searches on boards up to 40 by 40";
+         if (r.O.Format != SolveFormat::Text)
+             return "--events goes with --format text";
+         return {};
+     }},
+    {"--quiet", "", "", "print only the outcome line", "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Quiet = true; }, nullptr},
+    {"--format", "NAME", "text|json|svg",
+     "text (default), json, or svg (a picture of the path,\nboards up to 1000 by 1000)", "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseChoice(name, value,
+                            {{"text", SolveFormat::Text}, {"json", SolveFormat::Json}, {"svg", SolveFormat::Svg}},
+                            r.O.Format, error);
+     },
+     [](const Reading& r) -> std::string {
+         if (r.O.Format == SolveFormat::Svg && (r.O.Rows > MaxSvgSide || r.O.Columns > MaxSvgSide))
+             return "--format svg draws boards up to " + std::to_string(MaxSvgSide) + " by "
+                 + std::to_string(MaxSvgSide);
+         return {};
+     }},
+    {"--output", "FILE", "", "write the report to FILE instead of stdout", "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         if (value.empty()) {
+             error = std::string(name) + " needs a file name";
+             return false;
+         }
+         r.O.Output = std::string(value);
+         return true;
+     },
+     nullptr},
+    {"--force", "", "",
+     "let --output replace an existing regular file\n(devices and pipes are written into, never replaced)", "--output",
+     "--output FILE", [](const SolveOptions& o) { return !o.Output.empty(); },
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Force = true; }, nullptr},
+    {"--help", "", "", "print this text", "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Help = true; }, nullptr},
+    {"--version", "", "", "print the program's version", "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Version = true; }, nullptr},
+};
+
+const Option* Find(std::string_view name)
+{
+    if (name == "-h")
+        name = "--help";
+    for (const Option& option : Options)
+        if (option.Name == name)
+            return &option;
+    return nullptr;
+}
+
+// --resume reads its value as --checkpoint does.
+ReadValue ReaderOf(const Option& option) { return option.Read ? option.Read : Find("--checkpoint")->Read; }
+
+// The squares of --start and --beginning, once the board's size is final.
+std::string SettleSquares(Reading& r)
+{
+    SolveOptions& o = r.O;
+    if (r.Has("--start")) {
+        int64_t row = 0, column = 0;
+        if (!ParseSquare(r.StartText, row, column))
+            return "--start needs ROW,COLUMN as two whole numbers, not " + Quoted(r.StartText);
+        if (row < 1 || row > o.Rows || column < 1 || column > o.Columns)
+            return "--start " + ShownText(r.StartText) + " is off the board: rows 1 to " + std::to_string(o.Rows)
+                + ", columns 1 to " + std::to_string(o.Columns);
+        o.StartRow = int32_t(row);
+        o.StartColumn = int32_t(column);
+    }
+    // The beginning: squares on the final board, each a knight's move from
+    // the one before, none twice.
+    for (const std::string_view text : r.BeginningTexts) {
+        int64_t row = 0, column = 0;
+        if (!ParseSquare(text, row, column))
+            return "--beginning needs squares as ROW,COLUMN, two whole numbers each, not " + Quoted(text);
+        if (row < 1 || row > o.Rows || column < 1 || column > o.Columns)
+            return "--beginning: " + ShownText(text) + " is off the board: rows 1 to " + std::to_string(o.Rows)
+                + ", columns 1 to " + std::to_string(o.Columns);
+        const std::pair<int32_t, int32_t> square{int32_t(row), int32_t(column)};
+        if (std::find(o.Beginning.begin(), o.Beginning.end(), square) != o.Beginning.end())
+            return "--beginning: " + ShownText(text) + " comes twice";
+        if (!o.Beginning.empty()
+            && !BoardRules::IsKnightMove(o.Beginning.back().first, o.Beginning.back().second, square.first,
+                                         square.second))
+            return "--beginning: " + ShownText(text) + " is not a knight's move from "
+                + std::to_string(o.Beginning.back().first) + "," + std::to_string(o.Beginning.back().second);
+        o.Beginning.push_back(square);
+    }
+    if (!o.Beginning.empty()) {
+        o.StartRow = o.Beginning.front().first;
+        o.StartColumn = o.Beginning.front().second;
+    }
+    return {};
+}
+
+// The usage line's options, the ones shown under `under`, each in brackets.
+void AddSynopsis(std::vector<std::string>& words, std::string_view under)
+{
+    for (const Option& option : Options) {
+        if (option.Under != under)
+            continue;
+        std::string word = "[" + std::string(option.Name);
+        if (!option.Value.empty())
+            word += " " + std::string(option.Synopsis.empty() ? option.Value : option.Synopsis);
+        std::vector<std::string> inside;
+        AddSynopsis(inside, option.Name);
+        if (inside.empty()) {
+            words.push_back(word + "]");
+            continue;
+        }
+        // An option with others under it opens a bracket that the last of them closes.
+        words.push_back(word);
+        for (size_t i = 0; i < inside.size(); ++i)
+            words.push_back(i + 1 == inside.size() ? inside[i] + "]" : inside[i]);
+    }
+}
+
+}  // namespace
+
+std::string ShownText(std::string_view text, bool cut)
+{
+    const size_t mostShown = cut ? 80 : text.size() * 4;
+    std::string shown;
+    size_t at = 0;
+    for (; at < text.size() && shown.size() < mostShown;) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        // A whole UTF-8 sequence passes as it is.
+        const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool whole = length > 0 && at + length <= text.size();
+        for (size_t i = 1; whole && i < length; ++i)
+            whole = (static_cast<unsigned char>(text[at + i]) >> 6) == 0x2;
+        char escape[8];
+        if (length == 1 && (c < 0x20 || c == 0x7F)) {
+            std::snprintf(escape, sizeof escape, c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\x%02X", c);
+            shown += escape;
+            ++at;
+        } else if (whole) {
+            shown.append(text.substr(at, length));
+            at += length;
+        } else {
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            shown += escape;
+            ++at;
+        }
+    }
+    if (at < text.size())
+        shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
+}
+
+int64_t PlacementBound(const SolveOptions& o)
+{
+    int64_t limit = o.MaxPlacements;
+    if (o.StopAfter > 0 && (limit == 0 || o.StopAfter < limit))
+        limit = o.StopAfter;
+    return limit;
+}
+
+TourCounter::Question CountQuestion(const SolveOptions& o)
+{
+    TourCounter::Question q;
+    q.Rows = o.Rows;
+    q.Columns = o.Columns;
+    q.StartRow = o.StartRow - 1;
+    q.StartColumn = o.StartColumn - 1;
+    q.Closed = o.Closed;
+    q.AllStarts = o.AllStarts;
+    q.Using = o.Method;
+    q.Heuristics = o.Heuristics;
+    // The counter's tables are nearly all of its memory; it counts them.
+    q.MaxBytes = uint64_t(o.MaxMemoryMegabytes) * 1024 * 1024;
+    q.Threads = o.Threads;
+    q.MaxPlacements = PlacementBound(o);
+    q.Saving.Directory = o.CheckpointDirectory;
+    q.Saving.EverySeconds = double(o.CheckpointEverySeconds);
+    q.Saving.Resume = o.Resume;
+    return q;
+}
+
+std::string CountRefusal(TourCounter::Refusal refusal)
+{
+    using Refusal = TourCounter::Refusal;
+    switch (refusal) {
+    case Refusal::None: break;
+    case Refusal::BoundIsTheWalks: return "--max-placements and --stop-after bound the walk: add --method walk";
+    case Refusal::CheckpointsAreFrontiers:
+        return "checkpoints save the frontier's layers: leave out --method or give --method frontier";
+    case Refusal::PrunedTooLarge:
+        return "--method pruned takes boards up to " + std::to_string(TourCounter::PrunedMaxSide) + " by "
+            + std::to_string(TourCounter::PrunedMaxSide) + " (--method walk walks any board)";
+    case Refusal::FrontierTooWide:
+        return "--count by the frontier takes boards whose shorter side is at most "
+            + std::to_string(TourCounter::FrontierMaxWidth) + " (--method walk walks any board)";
+    case Refusal::SharedIsFrontiers:
+        return "knights-solve-mpi shares the frontier's count: leave out --method or give --method frontier";
+    case Refusal::SharedUnbounded:
+        return "knights-solve-mpi shares the frontier's count: --max-placements and --stop-after bound the walk";
+    }
+    return {};
+}
+
+ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& arguments)
+{
+    ParsedArguments parsed;
+    std::string& error = parsed.Error;
+    Reading r{parsed.Options, {}, {}, {}};
+
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view name = arguments[i];
+        std::string_view value;
+        bool hasInlineValue = false;
+        if (const size_t eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const Option* option = Find(name);
+        if (!option) {
+            error = "unknown argument " + Quoted(arguments[i]) + " (see --help)";
+            return parsed;
+        }
+        if (option->Value.empty()) {
+            if (hasInlineValue) {
+                error = std::string(name) + " takes no value";
+                return parsed;
+            }
+            r.Given.push_back(option->Name);
+            ReaderOf (*option)(r, option->Name, value, error);
+            continue;
+        }
+        // A value given twice is a mistake either way round: which one was meant?
+        if (r.Has(option->Name)) {
+            error = std::string(name) + " is given twice";
+            return parsed;
+        }
+        r.Given.push_back(option->Name);
+        if (!hasInlineValue) {
+            if (i + 1 >= arguments.size()) {
+                error = std::string(name) + " needs a value";
+                return parsed;
+            }
+            value = arguments[++i];
+        }
+        if (!ReaderOf(*option)(r, option->Name, value, error))
+            return parsed;
+        // --beginning's squares: this value and the next words that are not options.
+        if (option->Name == "--beginning")
+            while (i + 1 < arguments.size() && !arguments[i + 1].starts_with("-"))
+                r.BeginningTexts.push_back(arguments[++i]);
+    }
+
+    if ((error = SettleSquares(r)).empty())
+        for (const Option& option : Options) {
+            if (!r.Has(option.Name))
+                continue;
+            if (option.GoesWithMet && !option.GoesWithMet(r.O))
+                error = std::string(option.Name) + " goes with " + std::string(option.GoesWith);
+            else if (option.Check)
+                error = option.Check(r);
+            if (!error.empty())
+                break;
+        }
+    if (error.empty())
+        error = CountRefused(r);
+    return parsed;
+}
+
+std::string SolveUsage()
+{
+    constexpr size_t Width = 100;
+    const std::string lead = "Usage: knights-solve ", indent(lead.size(), ' ');
+    std::vector<std::string> words;
+    AddSynopsis(words, "");
+    std::string usage = lead, line;
+    for (const std::string& word : words) {
+        if (!line.empty() && lead.size() + line.size() + 1 + word.size() > Width) {
+            usage += line + "\n" + indent;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    usage += line
+        + "\n\nSearches by backtracking for a knight's tour and prints the outcome and the\n"
+          "final board (move numbers by rows, -1 for a free square).\n\n";
+    // Each option and its help; the help starts in the 24th column, or on the next line.
+    constexpr size_t HelpColumn = 23;
+    for (const Option& option : Options) {
+        std::string head =
+            "  " + std::string(option.Name) + (option.Value.empty() ? "" : " " + std::string(option.Value));
+        std::string_view help = option.Help;
+        bool first = true;
+        if (head.size() + 1 > HelpColumn) {
+            usage += head + "\n";
+            head.clear();
+        }
+        std::string text(option.Help);
+        if (const size_t at = text.find("{memory}"); at != std::string::npos)
+            text.replace(at, 8, std::to_string(TourCounter::DefaultMaxMegabytes));
+        help = text;
+        while (!help.empty() || first) {
+            const size_t end = std::min(help.find('\n'), help.size());
+            const std::string margin = first && !head.empty() ? head + std::string(HelpColumn - head.size(), ' ')
+                                                              : std::string(HelpColumn, ' ');
+            usage += margin + std::string(help.substr(0, end)) + "\n";
+            help.remove_prefix(std::min(help.size(), end + 1));
+            first = false;
+        }
+    }
+    return usage
+        + "\nA count shows its progress on a terminal; Ctrl-C ends it with the partial figures\n"
+          "(on stderr with --output, whose file is then left as it was).\n"
+          "Exit status: 0 tour found, 1 no tour found, 2 bad arguments or failed output,\n"
+          "3 a count stopped at --max-memory, 4 out of memory, 130 interrupted.\n";
+}

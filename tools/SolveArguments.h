@@ -1,0 +1,71 @@
+// knights-solve's command line: its options, read from the words after the
+// program's name by one table (each option's name, value, help, and what it
+// goes with or rules out), from which the usage text and the error messages
+// come too. Plain C++, no Qt.
+#pragma once
+
+#include "TourCounter.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+enum class SolveFormat { Text, Json, Svg };
+
+// 10,000 a side: a hundred million squares keep move numbers and square
+// indices in 32 bits, and a search needs about 11 bytes a square (1.1 GB)
+// before its report. The SVG, a rectangle a square, stops at 1,000 a side.
+inline constexpr int32_t MaxBoardSide = 10000;
+inline constexpr int32_t MaxSvgSide = 1000;
+inline constexpr int32_t WindowBoardSide = 40;  // GameBoard's own searches; larger boards use TourExplorer
+
+struct SolveOptions {
+    int32_t Rows = 8;
+    int32_t Columns = 8;
+    int32_t StartRow = 1;     // one-based
+    int32_t StartColumn = 1;  // one-based
+    bool Heuristics = true;
+    int32_t StopAfter = 0;  // 0: never stop
+    int64_t MaxPlacements = 0;
+    bool Events = false;
+    bool Quiet = false;
+    bool Help = false;
+    bool Version = false;
+    bool Closed = false;
+    bool Count = false;
+    bool AllStarts = false;
+    TourCounter::Method Method = TourCounter::Method::Fastest;  // as --method says; TourCounter chooses for Fastest
+    int64_t MaxMemoryMegabytes = TourCounter::DefaultMaxMegabytes;
+    int32_t Threads = 0;                   // the frontier's threads; 0: one a core
+    std::string CheckpointDirectory;       // --checkpoint or --resume; empty: none
+    int64_t CheckpointEverySeconds = 300;  // between the frontier's checkpoints
+    bool Resume = false;                   // go on from the newest checkpoint there
+    SolveFormat Format = SolveFormat::Text;
+    std::string Output;  // empty: stdout
+    bool Force = false;
+    // --beginning: the squares a search goes on from (one-based row and
+    // column each), the first of them the start; empty: from the start.
+    std::vector<std::pair<int32_t, int32_t>> Beginning;
+};
+
+struct ParsedArguments {
+    SolveOptions Options;
+    std::string Error;  // empty when the arguments are good
+};
+
+ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& arguments);
+std::string SolveUsage();
+
+// The smaller of --stop-after and --max-placements; 0: no bound.
+int64_t PlacementBound(const SolveOptions& options);
+// What a count asks the counting door.
+TourCounter::Question CountQuestion(const SolveOptions& options);
+// Why the counting door refuses the count, in the command line's words; empty: it does not.
+std::string CountRefusal(TourCounter::Refusal refusal);
+
+// Text from the command line as an error line shows it: control characters
+// and bytes that are not UTF-8 written as escapes, and (cut) a long word cut
+// short, so that a mistaken paste never floods or garbles the terminal.
+std::string ShownText(std::string_view text, bool cut = true);
