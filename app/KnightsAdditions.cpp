@@ -33,7 +33,6 @@
 namespace {
 
 constexpr int RunStripHeight = 72;  // the run's figures, and the timeline with its caption
-constexpr int32_t ClosedSearchSquares = 100;  // larger boards have their closed tour built
 
 }  // namespace
 
@@ -151,14 +150,17 @@ void TfrmKnightsMain::UpdateCommands()
 {
     const bool trying = FTry->IsActive();
     const TourAttempt* attempt = FTry->Attempt();
-    FMenu->TryYourself->setEnabled(!FSearchRunning);
+    FMenu->TryYourself->setEnabled(!FRun->Searching());
     FMenu->UndoMove->setEnabled(trying && attempt->CanUndo());
     FMenu->RedoMove->setEnabled(trying && attempt->CanRedo());
     FMenu->Hint->setEnabled(trying && !attempt->Path().empty());
-    FMenu->FinishFromHere->setEnabled(trying && !attempt->Path().empty() && !FSearchRunning);
+    FMenu->FinishFromHere->setEnabled(trying && !attempt->Path().empty() && !FRun->Searching());
 }
 
-bool TfrmKnightsMain::MayBrowse() const { return !FTry->IsActive() && (!FSearchRunning || FRunState == rsPaused); }
+bool TfrmKnightsMain::MayBrowse() const
+{
+    return !FTry->IsActive() && (!FRun->Searching() || FRun->State() == rsPaused);
+}
 
 void TfrmKnightsMain::Announce(const QString& what)
 {
@@ -183,7 +185,7 @@ void TfrmKnightsMain::ShowStatistics()
     figures.TakeBacks = history.TakeBacks();
     figures.Deepest = history.Deepest();
     figures.DeadEnds = history.DeadEnds();
-    figures.Seconds = FSearchRunning ? FRunClock.Seconds() : FRunSeconds;
+    figures.Seconds = FRun->Seconds();
     FStatistics->Show(figures);
 }
 
@@ -214,15 +216,16 @@ bool TfrmKnightsMain::LastReport(SolveReport& report) const
         report.Grid = FConstructed;
         return true;
     }
-    if (!FBoard)
+    const GameBoard* board = FRun->Board();
+    if (!board)
         return false;
     // A tour, or a search that ended (or stands, while running) without one.
-    report.Options.Rows = FBoard->GetRows();
-    report.Options.Columns = FBoard->GetColumns();
+    report.Options.Rows = board->GetRows();
+    report.Options.Columns = board->GetColumns();
     report.Found = FTourFound;
     report.Partial = !report.Found;
-    report.Placements = FBoard->GetPlacementCount();
-    report.Grid.assign(FBoard->GetGrid(), FBoard->GetGrid() + size_t(FBoard->GetRows()) * size_t(FBoard->GetColumns()));
+    report.Placements = board->GetPlacementCount();
+    report.Grid.assign(board->GetGrid(), board->GetGrid() + size_t(board->GetRows()) * size_t(board->GetColumns()));
     return true;
 }
 
@@ -253,7 +256,7 @@ void TfrmKnightsMain::ToggleTryYourself(bool on)
 
 void TfrmKnightsMain::FinishFromHere()
 {
-    if (!FTry->IsActive() || FTry->Attempt()->Path().empty() || FSearchRunning)
+    if (!FTry->IsActive() || FTry->Attempt()->Path().empty() || FRun->Searching())
         return;
     // The engine takes the user's tour on from its last square: a search as
     // Play starts one, from this beginning.
@@ -312,7 +315,7 @@ void TfrmKnightsMain::Answer(const QString& line)
     // caption would be, which wraps it whole on any board.
     AddInfoLine(line, true);
     FReplay->SetAnswer(line);
-    FinishRun();
+    FRun->Finish();
     FReplay->UpdateBrowsable();
     Announce(line);
 }
@@ -346,9 +349,9 @@ bool TfrmKnightsMain::AnswerWithoutSearch(bool closed, bool finishing,
                    .arg(ObstacleText(blocked, columns)));
         return true;
     }
-    if (closed && int64_t(rows) * columns > ClosedSearchSquares && !finishing) {
+    if (closed && !ClosedTourBuilder::SearchFirst(rows, columns) && !finishing) {
         BuildClosedTour();
-        FinishRun();
+        FRun->Finish();
         FReplay->UpdateBrowsable();
         Announce(mmoInfo->LineText(mmoInfo->blockCount() - 1));
         return true;
@@ -370,16 +373,4 @@ void TfrmKnightsMain::BuildClosedTour()
     FReplay->Start(rows, columns, rbHeuristics2->isChecked(), path);
     FVisualBoard->ShowTour(FConstructed.data(), rows * columns);
     AddInfoLine(tr("Closed tour constructed (no search)."), true);
-}
-
-bool OnClosedSearchEvent(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows,
-                         int32_t columns, int32_t row, int32_t column)
-{
-    // A closed search that runs long gives way to building the tour, as knights-solve's does.
-    if (event == GameBoard::QueryAbort && StopRequested == 0
-        && board->GetPlacementCount() >= TfrmKnightsMain::ClosedSearchBudget) {
-        frmKnightsMain->FClosedBudgetHit = true;
-        StopRequested = 1;
-    }
-    return OnEngineEvent(board, grid, event, number, rows, columns, row, column);
 }

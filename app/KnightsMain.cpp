@@ -6,6 +6,7 @@
 #include "AlignLayout.h"
 #include "BoardMenu.h"
 #include "Checks.h"
+#include "ClosedTourBuilder.h"
 #include "ExceptionDisplay.h"
 #include "FitToFont.h"
 #include "LogLayout.h"
@@ -42,20 +43,6 @@
 #include <QWindow>
 
 #include <chrono>
-
-const char* const RunStateWords[3] = {QT_TRANSLATE_NOOP("TfrmKnightsMain", "Ready."),
-                                      QT_TRANSLATE_NOOP("TfrmKnightsMain", "Paused..."),
-                                      QT_TRANSLATE_NOOP("TfrmKnightsMain", "Playing...")};
-int32_t StopRequested = 0;
-bool RepaintAllPending = false;
-TfrmKnightsMain* frmKnightsMain = nullptr;
-void (*SpeedDelaySleep)(unsigned long milliseconds) = [](unsigned long milliseconds) {
-    // Events are handled as they come, and nothing the search shows changes
-    // meanwhile: the board and its texts were painted before the wait.
-    QEventLoop wait;
-    QTimer::singleShot(std::chrono::milliseconds(milliseconds), Qt::PreciseTimer, &wait, &QEventLoop::quit);
-    wait.exec();
-};
 
 namespace {
 
@@ -102,13 +89,6 @@ QString MoveCountText(int32_t count)
     return words.front() + QString::number(count) + words.value(1);
 }
 
-// Marks GameBoard::Solve as on the stack for exactly as long as it is.
-struct SearchScope {
-    explicit SearchScope(bool& running) : Running(running) { Running = true; }
-    ~SearchScope() { Running = false; }
-    bool& Running;
-};
-
 }  // namespace
 
 TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
@@ -116,7 +96,6 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
       FTrayPacer([this] { tiMinimizer->setToolTip(FTrayTip); }, TrayTipMilliseconds)
 {
     Q_INIT_RESOURCE(knights);
-    ::frmKnightsMain = this;
     setupUi(this);
 
     // Where the named faces do not exist, take the machine's default sans and
@@ -213,28 +192,25 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     FTrayMenu = new TTrayMenu(this, tiMinimizer, [this] { tiMinimizerClick(); });
     FShortcuts = new TWindowShortcuts({btnStop, btnPause, btnPlay}, this);
     FShortcuts->WatchMenuKey(mmoInfo);
+    FRun = new TSearchRun(this);
     FMenu = new TWindowMenu(this);
     MakeRunStrip();
     ConnectMenu();
+    ConnectRun();
 
     ApplyOptionsToControls();
     FormCreate();
     tiMinimizer->show();
 }
 
-TfrmKnightsMain::~TfrmKnightsMain()
-{
-    FBoard.reset();
-    if (::frmKnightsMain == this)
-        ::frmKnightsMain = nullptr;
-}
+TfrmKnightsMain::~TfrmKnightsMain() = default;
 
 void TfrmKnightsMain::ApplyOptionsToControls()
 {
     chkShowTextMessages->setChecked(FShowTextMessages);
-    chkAnimatePlacements->setChecked(FAnimatePlacements);
+    chkAnimatePlacements->setChecked(FRun->Animate());
     chkSizeWindowToBoard->setChecked(FSizeWindowToBoard);
-    chkSingleStep->setChecked(FSingleStep);
+    chkSingleStep->setChecked(FRun->SingleStep());
     chkShowHeuristics->setChecked(FShowHeuristics);
 }
 
@@ -360,9 +336,9 @@ void TfrmKnightsMain::chkShowTextMessagesClick(bool checked) { FShowTextMessages
 
 void TfrmKnightsMain::chkAnimatePlacementsClick(bool checked)
 {
-    FAnimatePlacements = checked;
+    FRun->SetAnimate(checked);
     if (FVisualBoard)
-        RepaintAllPending = true;
+        FRun->RepaintAllNext();
 }
 
 void TfrmKnightsMain::chkSizeWindowToBoardClick(bool checked)
@@ -372,7 +348,7 @@ void TfrmKnightsMain::chkSizeWindowToBoardClick(bool checked)
         FitWindowToBoard();
 }
 
-void TfrmKnightsMain::chkSingleStepClick(bool checked) { FSingleStep = checked; }
+void TfrmKnightsMain::chkSingleStepClick(bool checked) { FRun->SetSingleStep(checked); }
 
 void TfrmKnightsMain::chkShowHeuristicsClick(bool checked) { FShowHeuristics = checked; }
 
@@ -436,34 +412,22 @@ void TfrmKnightsMain::btnStopClick() { Guarded([this] { StopRun(); }); }
 
 void TfrmKnightsMain::FormClose()
 {
-    StopRequested = 1;
-    FPlayPending = false;
+    FRun->Close();
     if (FCountDialog)
         FCountDialog->CancelCount();  // the program ends at once, not when the count would
 }
 
 void TfrmKnightsMain::PlayRun()
 {
-    if (FRunState == rsPlaying)
-        return;
-    if (FRunState == rsReady && FTry->IsActive())
+    if (FRun->State() == rsReady && FTry->IsActive())
         FMenu->TryYourself->setChecked(false);  // Play's own search takes the board
-    if (FRunState == rsPaused) {
-        // The engine cannot go back: the board returns to where the search is.
-        FReplay->ReturnToPresent();
-        SetRunState(rsPlaying);  // the pause loop sees it and lets the search go on
+    if (FRun->State() == rsPaused)
+        FReplay->ReturnToPresent();  // the engine cannot go back: the board returns to where the search is
+    if (!FRun->Play())
         return;
-    }
-    if (FSearchRunning) {
-        // A stopped search is still unwinding below us: its GameBoard must
-        // live until Solve returns, so this Play runs once it has.
-        FPlayPending = true;
-        return;
-    }
-    do {
-        FPlayPending = false;
+    do
         StartSearch();
-    } while (FPlayPending);
+    while (FRun->TakePendingPlay());
 }
 
 void TfrmKnightsMain::StartSearch()
@@ -477,50 +441,39 @@ void TfrmKnightsMain::StartSearch()
     const bool closed = FMenu->ClosedTour->isChecked();
 
     FVisualBoard->ResetSquares();
-    StopRequested = 0;
     FMoves = 0;
     SetStatusText(1, MoveCountText(FMoves));
     ClearInfo();
-    SetRunState(rsPlaying);
-    KNIGHTS_CHECK(!FSearchRunning, "a GameBoard is deleted or a second search started while Solve runs");
-    FBoard.reset();
+    FRun->Begin();
     FConstructed.clear();
     FBlocked = {};
     FBlockedGrid.clear();
     FClosedSearch = closed;
-    FClosedBudgetHit = false;
     FTourFound = false;
-    FRunSeconds = 0;
     if (AnswerWithoutSearch(closed, finishing, beginning)) {
         AddInfoLine(tr("End of Play"), false);
         FlushDisplay();
         return;
     }
-    FBoard = std::make_unique<GameBoard>(spnRows->value(), spnColumns->value(), closed ? OnClosedSearchEvent : OnEngineEvent);
-    FSearchViewGeneration = FViewGeneration;
-    FEndEvents = 0;
-    FBeginningLength = int32_t(beginning.size());
-    const bool heuristics = rbHeuristics2->isChecked();
+    TSearchRun::TSearch search;
+    search.Rows = spnRows->value();
+    search.Columns = spnColumns->value();
+    search.Beginning = beginning;
+    search.Heuristics = rbHeuristics2->isChecked();
+    search.Closed = closed;
+    search.Budget = closed ? ClosedTourBuilder::SearchBudget : 0;
     std::vector<int32_t> before;  // the beginning's squares before the search's first
     for (size_t move = 0; move + 1 < beginning.size(); ++move)
-        before.push_back(beginning[move].Row * FBoard->GetColumns() + beginning[move].Column);
-    FReplay->Start(FBoard->GetRows(), FBoard->GetColumns(), heuristics, before);
+        before.push_back(beginning[move].Row * search.Columns + beginning[move].Column);
+    FReplay->Start(search.Rows, search.Columns, search.Heuristics, before);
     if (finishing)
         ShowBeginning(beginning);
-    FRunClock.Start();
-    {
-        const SearchScope running(FSearchRunning);
-        FReplay->UpdateBrowsable();  // a playing search cannot be rewound
-        UpdateCommands();
-        FBoard->SolveFrom(beginning.data(), int32_t(beginning.size()), heuristics ? 1 : 0, closed);
-    }
-    FRunSeconds = FRunClock.Seconds();
-    FRunClock.Hold();
-    KNIGHTS_CHECK(FEndEvents == 1, "a search delivers exactly one end event");
+    FRun->Run(search);
+    FTourFound = FRun->TourFound();
     FReplay->UpdateBrowsable();
     UpdateCommands();
     DeleteRetiredViews();
-    if (FClosedBudgetHit && ViewShowsSearch())
+    if (FRun->BudgetHit() && FRun->ViewShowsSearch())
         BuildClosedTour();
     if (finishing) {
         // Whether the user's beginning can be completed: the search says.
@@ -534,44 +487,6 @@ void TfrmKnightsMain::StartSearch()
     }
     AddInfoLine(tr("End of Play"), false);
     FlushDisplay();
-}
-
-void TfrmKnightsMain::PauseRun()
-{
-    ShowMoveCount(false);
-    if (FRunState == rsPlaying) {
-        btnPause->setChecked(true);
-        WaitWhilePaused();
-    }
-}
-
-void TfrmKnightsMain::WaitWhilePaused()
-{
-    // The search is held: its clock too, whichever way the wait ends.
-    FRunClock.Hold();
-    const auto resume = qScopeGuard([this] { FRunClock.Resume(); });
-    SetRunState(rsPaused);
-    FReplay->MarkCandidates();
-    Announce(tr("Paused, %1").arg(FReplay->KnightText()));
-    FlushDisplay();
-    while (FRunState == rsPaused) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-        if (StopRequested)
-            return;
-    }
-    SetRunState(rsPlaying);
-}
-
-void TfrmKnightsMain::StopRun()
-{
-    ShowMoveCount(false);
-    // The end line that follows ("No tour found after ...") is not a verdict.
-    if (FSearchRunning && FEndEvents == 0 && StopRequested == 0)
-        AddInfoLine(tr("The search was stopped."), true);
-    StopRequested = 1;
-    FPlayPending = false;
-    SetRunState(rsReady);
 }
 
 void TfrmKnightsMain::edtRowsChange(QObject* sender)
@@ -601,7 +516,7 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
         FVisualBoard->setObjectName(QStringLiteral("FVisualBoard"));
         FVisualBoard->setAccessibleName(tr("Board"));
         FVisualBoard->setAccessibleDescription(tr("%1 by %2 board").arg(rows).arg(columns));
-        ++FViewGeneration;
+        FRun->ViewReplaced();  // a running search's grid is of the old size
         static_cast<TAlignLayout*>(pnlBoard->layout())->addWidget(FVisualBoard, TAlignLayout::AlignClient);
         FVisualBoard->show();
         FVisualBoard->SetBlackSquare(&FBlackSquare);
@@ -652,27 +567,11 @@ void TfrmKnightsMain::DeleteRetiredViews()
             delete FRetiredViews.takeAt(i);
 }
 
-bool TfrmKnightsMain::ViewShowsSearch() const
+void TfrmKnightsMain::ShowRunState(TRunState state)
 {
-    // A view built during the search (a size change) shows an empty board of
-    // its own size and never gets the stopped search's grid.
-    return FVisualBoard && FBoard && FSearchViewGeneration == FViewGeneration
-        && FVisualBoard->GetRows() == FBoard->GetRows() && FVisualBoard->GetColumns() == FBoard->GetColumns();
-}
-
-void TfrmKnightsMain::FinishRun()
-{
-    StopRequested = 0;
-    SetRunState(rsReady);
-    btnStop->setChecked(true);
-}
-
-void TfrmKnightsMain::SetRunState(TRunState state)
-{
-    FRunState = state;
     FReplay->UpdateBrowsable();
     SetStatusText(0, QStringLiteral(" ") + tr(RunStateWords[state]));
-    KNIGHTS_CHECK(StatusText(0).mid(1) == tr(RunStateWords[FRunState]), "panel 0 shows the run state");
+    KNIGHTS_CHECK(StatusText(0).mid(1) == tr(RunStateWords[FRun->State()]), "panel 0 shows the run state");
 }
 
 void TfrmKnightsMain::AddInfoLine(const QString& text, bool forced)
@@ -697,13 +596,9 @@ void TfrmKnightsMain::ClearInfo()
     mmoInfo->clear();
 }
 
-void TfrmKnightsMain::ShowMoveCount(bool forced)
+void TfrmKnightsMain::ShowMoveCount(int32_t n, bool forced)
 {
-    // The forced form comes only from the end events, when a board exists.
-    if (!FBoard || (!forced && !chkShowProgress->isChecked()))
-        return;
     ++FMoves;
-    const int32_t n = FBoard->GetPlacementCount();
     SetStatusText(1, MoveCountText(n));
     static const QString working = tr("(Working)") + QLatin1Char(' ');
     SetTrayTip(working + MoveCountText(n), forced);
@@ -730,87 +625,79 @@ void TfrmKnightsMain::FlushDisplay()
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
-// ---- Engine events ----
+// ---- The search's events, as the window shows them ----
 
-bool OnEngineEvent(GameBoard*, int32_t* grid, int32_t event, int32_t number, int32_t, int32_t columns, int32_t row,
-                   int32_t column)
+void TfrmKnightsMain::ConnectRun()
 {
-    if (event == GameBoard::QueryAbort) {
-        if (StopRequested == 0)
-            return false;
-        // The stop leaves this square on the path: the history keeps it there.
-        frmKnightsMain->FReplay->Record(RunHistory::Kind::Stopped, number, row * columns + column);
-        return true;
-    }
-
-    TfrmKnightsMain* const window = frmKnightsMain;
-    if (window->FReplay->ShowsPast())
-        window->FReplay->ReturnToPresent();  // the search goes on: the board shows where it is
-    switch (event) {
-    case GameBoard::TourFound:
-    case GameBoard::NoTourFound:
-        KNIGHTS_CHECK(window->FEndEvents == 0, "a search delivers exactly one end event");
-        ++window->FEndEvents;
-        window->FTourFound = event == GameBoard::TourFound;
-        window->AddInfoLine(
-            (window->FClosedSearch
-                 ? (event == GameBoard::TourFound ? TfrmKnightsMain::tr("Closed tour found in %1 moves.")
-                                                  : TfrmKnightsMain::tr("No closed tour found after %1 moves."))
-                 : (event == GameBoard::TourFound ? TfrmKnightsMain::tr("Tour found in %1 moves.")
-                                                  : TfrmKnightsMain::tr("No tour found after %1 moves.")))
-                .arg(number),
-            true);
-        window->FinishRun();
-        // A search from a beginning counts only its own placements: its moves
-        // stand that many further on.
-        AnimateStep(grid, number + window->FBeginningLength - 1, number + window->FBeginningLength - 2, false);
-        window->ShowMoveCount(true);
-        window->FReplay->MarkCandidates();
-        window->Announce(window->mmoInfo->LineText(window->mmoInfo->blockCount() - 1) + QLatin1Char(' ')
-                         + window->FReplay->KnightText(true));
-        break;
-    case GameBoard::Placed:
-        window->FReplay->Record(RunHistory::Kind::Placed, number, row * columns + column);
-        window->AddStepLine(true, number, row, column);
-        if (window->FAnimatePlacements)
-            AnimateStep(grid, number, number - 1, false);
-        break;
-    case GameBoard::Removed:
-        window->FReplay->Record(RunHistory::Kind::Removed, number, row * columns + column);
-        window->AddStepLine(false, number, row, column);
-        if (window->FAnimatePlacements)
-            AnimateStep(grid, number - 1, number, true);
-        break;
-    default: window->AddInfoLine(TfrmKnightsMain::tr("Unknown message."), false); break;
-    }
-    window->ShowMoveCount(false);
-    if (window->FSingleStep && window->FRunState == rsPlaying)
-        window->PauseRun();
-    QCoreApplication::processEvents();
-    return false;
+    FRun->SetShowProgress(chkShowProgress->isChecked());
+    connect(chkShowProgress, &QCheckBox::toggled, FRun, &TSearchRun::SetShowProgress);
+    connect(barDelay, &QSlider::valueChanged, FRun, [this](int value) {
+        // 3 ms a step of the slider below its maximum, 300 ms at the least speed.
+        FRun->SetDelay((barDelay->maximum() - value) * 3);
+    });
+    FRun->SetDelay((barDelay->maximum() - barDelay->value()) * 3);
+    connect(FRun, &TSearchRun::StateChanged, this, &TfrmKnightsMain::ShowRunState);
+    connect(FRun, &TSearchRun::SolveBegun, this, [this] {
+        FReplay->UpdateBrowsable();  // a playing search cannot be rewound
+        UpdateCommands();
+    });
+    connect(FRun, &TSearchRun::Stepped, this, &TfrmKnightsMain::ShowStep);
+    connect(FRun, &TSearchRun::Ended, this, &TfrmKnightsMain::ShowEnd);
+    connect(FRun, &TSearchRun::Finished, this, [this] { btnStop->setChecked(true); });
+    connect(FRun, &TSearchRun::Draw, this, &TfrmKnightsMain::DrawStep);
+    connect(FRun, &TSearchRun::AboutToWait, this, [this] {
+        FReplay->MarkCandidates();
+        FlushDisplay();
+    });
+    connect(FRun, &TSearchRun::EndDrawn, this, [this] {
+        FReplay->MarkCandidates();
+        Announce(mmoInfo->LineText(mmoInfo->blockCount() - 1) + QLatin1Char(' ') + FReplay->KnightText(true));
+    });
+    connect(FRun, &TSearchRun::PauseBegun, this, [this] {
+        btnPause->setChecked(true);
+        FReplay->MarkCandidates();
+        Announce(tr("Paused, %1").arg(FReplay->KnightText()));
+        FlushDisplay();
+    });
+    connect(FRun, &TSearchRun::MoveCount, this, &TfrmKnightsMain::ShowMoveCount);
+    connect(FRun, &TSearchRun::StopAsked, this, [this] { AddInfoLine(tr("The search was stopped."), true); });
+    connect(FRun, &TSearchRun::UnknownEvent, this, [this] { AddInfoLine(tr("Unknown message."), false); });
 }
 
-void AnimateStep(int32_t* grid, int32_t knightMove, int32_t otherMove, bool takingBack)
+void TfrmKnightsMain::ShowStep(RunHistory::Kind kind, int32_t number, int32_t row, int32_t column)
 {
-    TfrmKnightsMain* const window = frmKnightsMain;
-    if (!window->ViewShowsSearch())
-        return;  // the board was resized during this search: nothing of it is drawn
-    const int32_t* values = nullptr;
-    if (window->rbHeuristics2->isChecked() && window->chkShowHeuristics->isChecked())
-        values = window->GetBoard()->GetAccessibility();
-    KNIGHTS_CHECK(window->FVisualBoard->GetRows() == window->FBoard->GetRows()
-                      && window->FVisualBoard->GetColumns() == window->FBoard->GetColumns(),
-                  "a board view is handed a grid of another size");
-    window->FVisualBoard->ShowMoves(grid, values, knightMove, otherMove, takingBack, RepaintAllPending);
-    window->FReplay->Drawn();
-    RepaintAllPending = false;
-    window->DeleteRetiredViews();
-    QCoreApplication::processEvents();
-    const QSlider* speed = window->barDelay;
-    if (speed->value() != speed->maximum()) {
-        // The user studies this step for the whole delay: show all of it first.
-        window->FReplay->MarkCandidates();
-        window->FlushDisplay();
-        SpeedDelaySleep(static_cast<unsigned long>(speed->maximum() - speed->value()) * 3);
+    const int32_t cell = row * FRun->Search().Columns + column;
+    if (kind == RunHistory::Kind::Stopped) {
+        FReplay->Record(kind, number, cell);  // the stop leaves this square on the path
+        return;
     }
+    if (FReplay->ShowsPast())
+        FReplay->ReturnToPresent();  // the search goes on: the board shows where it is
+    FReplay->Record(kind, number, cell);
+    AddStepLine(kind == RunHistory::Kind::Placed, number, row, column);
+}
+
+void TfrmKnightsMain::ShowEnd(bool found, int32_t placements)
+{
+    if (FReplay->ShowsPast())
+        FReplay->ReturnToPresent();
+    AddInfoLine((FClosedSearch
+                     ? (found ? tr("Closed tour found in %1 moves.") : tr("No closed tour found after %1 moves."))
+                     : (found ? tr("Tour found in %1 moves.") : tr("No tour found after %1 moves.")))
+                    .arg(placements),
+                true);
+}
+
+void TfrmKnightsMain::DrawStep(const int32_t* grid, int32_t knightMove, int32_t otherMove, bool takingBack,
+                               bool repaintAll)
+{
+    const GameBoard* board = FRun->Board();
+    const int32_t* values = nullptr;
+    if (rbHeuristics2->isChecked() && chkShowHeuristics->isChecked())
+        values = board->GetAccessibility();
+    KNIGHTS_CHECK(FVisualBoard->GetRows() == board->GetRows() && FVisualBoard->GetColumns() == board->GetColumns(),
+                  "a board view is handed a grid of another size");
+    FVisualBoard->ShowMoves(grid, values, knightMove, otherMove, takingBack, repaintAll);
+    FReplay->Drawn();
+    DeleteRetiredViews();
 }

@@ -1,19 +1,19 @@
 // TfrmKnightsMain: the program's one window. It holds the controls of the form,
-// the option fields that mirror the option boxes, the GameBoard of the current
-// search and the board view, and runs the search on the user-interface thread:
-// the engine calls OnEngineEvent after every step, and the window stays usable
-// because that handler pumps the pending messages. Every handler may therefore
-// run nested inside a search; the run control keeps that safe.
+// the option fields that mirror the option boxes, and the board view, and
+// owns the search (TSearchRun), whose control and events it shows: the board
+// redrawn at each step, the log, the status bar, the tray tip, the timeline.
+// The search runs on the user-interface thread and keeps the window
+// answering, so every handler here may run nested inside a search; the run
+// keeps that safe, and the window only tells it what the user asks.
 #pragma once
 
 #include "ui_KnightsMain.h"
 
 #include "FramePacer.h"
 #include "GameBoard.h"
-#include "RunClock.h"
+#include "SearchRun.h"
 #include "TourObstacles.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -35,30 +35,6 @@ class TTrayMenu;
 class TVisualBoard;
 class TWindowMenu;
 class TWindowShortcuts;
-
-enum TRunState : int8_t { rsReady = 0, rsPaused = 1, rsPlaying = 2 };
-extern const char* const RunStateWords[3];
-
-// The answer to the engine's QueryAbort (0 or 1).
-extern int32_t StopRequested;
-// The next AnimateStep redraws every visited square.
-extern bool RepaintAllPending;
-
-// The speed delay: the window goes on answering (clicks, repaints, the tray,
-// screen readers) while what it painted stays on the screen. Tests put a look
-// at the screen in its place: the delay is where the user studies the board.
-extern void (*SpeedDelaySleep)(unsigned long milliseconds);
-
-class TfrmKnightsMain;
-// The one main window: the engine's callback carries no context and reaches it here.
-extern TfrmKnightsMain* frmKnightsMain;
-
-bool OnEngineEvent(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows, int32_t columns,
-                   int32_t row, int32_t column);
-// A closed search's: OnEngineEvent's, with a stop where the search runs long.
-bool OnClosedSearchEvent(GameBoard* board, int32_t* grid, int32_t event, int32_t number, int32_t rows,
-                         int32_t columns, int32_t row, int32_t column);
-void AnimateStep(int32_t* grid, int32_t knightMove, int32_t otherMove, bool takingBack);
 
 class TfrmKnightsMain : public QWidget, public Ui::frmKnightsMain {
     Q_OBJECT
@@ -87,7 +63,9 @@ public:
     // The least the fitted window may be: every control, three lines of the
     // log, the run strip and the status bar's texts shown.
     QSize LeastFittedSize() const;
-    GameBoard* GetBoard() const { return FBoard.get(); }
+    GameBoard* GetBoard() const { return FRun->Board(); }
+    // The search: its control, state and engine.
+    TSearchRun* Run() const { return FRun; }
     // Whether the last search (or the one running) has found its tour.
     bool LastSearchFoundTour() const { return FTourFound; }
     TBoardMenu* BoardMenu() const { return FBoardMenu; }
@@ -100,8 +78,6 @@ public:
     TRunStatistics* Statistics() const { return FStatistics; }
     // The count dialog, made when first asked for.
     TCountDialog* CountDialog();
-    // A closed search gives way to building the tour after this many placements.
-    static constexpr int32_t ClosedSearchBudget = 2'000'000;
     // What knights-solve would report of the last search, or of the tour
     // built without one; false before any.
     bool LastReport(struct SolveReport& report) const;
@@ -109,19 +85,16 @@ public:
     // strip (timeline) between its panels and its status bar.
     QSize FormSize() const;
 
-    // Run control.
+    // Run control: what the buttons ask of the search.
     void PlayRun();
-    void PauseRun();
-    void WaitWhilePaused();
-    void StopRun();
-    void FinishRun();
-    void SetRunState(TRunState state);
+    void PauseRun() { FRun->Pause(); }
+    void StopRun() { FRun->Stop(); }
     void AddInfoLine(const QString& text, bool forced);
     void AddStepLine(bool placing, int32_t number, int32_t row, int32_t column);  // zero-based row and column
-    void ShowMoveCount(bool forced);
+    void ShowMoveCount(int32_t placements, bool forced);
 
-    TRunState RunState() const { return TRunState(FRunState); }
-    bool SearchRunning() const { return FSearchRunning; }
+    TRunState RunState() const { return FRun->State(); }
+    bool SearchRunning() const { return FRun->Searching(); }
     // The tray tip as last set; the desktop sees it at most ten times a second.
     const QString& TrayTip() const { return FTrayTip; }
     QSystemTrayIcon* TrayIcon() const { return tiMinimizer; }
@@ -147,15 +120,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    friend bool OnEngineEvent(GameBoard*, int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
-    friend bool OnClosedSearchEvent(GameBoard*, int32_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
-    friend void AnimateStep(int32_t*, int32_t, int32_t, bool);
     friend class KnightsMainTest;
 
     void ApplyOptionsToControls();
     void FormCreate();
     void FormClose();
     void StartSearch();
+    void ConnectRun();
+    void ShowRunState(TRunState state);
+    void ShowStep(RunHistory::Kind kind, int32_t number, int32_t row, int32_t column);
+    void ShowEnd(bool found, int32_t placements);
+    void DrawStep(const int32_t* grid, int32_t knightMove, int32_t otherMove, bool takingBack, bool repaintAll);
     void ClearInfo();
     void SetTrayTip(const QString& tip, bool now);
     void ShowCurrentState();
@@ -175,29 +150,18 @@ private:
     bool MayBrowse() const;
     void RetireView(TVisualBoard* view);
     void DeleteRetiredViews();
-    bool ViewShowsSearch() const;
 
     int32_t FMoves = 0;
-    std::unique_ptr<GameBoard> FBoard;
+    TSearchRun* FRun = nullptr;
     TVisualBoard* FVisualBoard = nullptr;
+    // The option boxes' mirrors; the run keeps those it reads at each step
+    // (Animate placements, Single step) itself.
     bool FShowTextMessages = false;
-    bool FAnimatePlacements = true;
     bool FSizeWindowToBoard = true;
-    bool FSingleStep = false;
     bool FShowHeuristics = false;
-    int8_t FRunState = rsReady;
 
-    // What the nesting needs beyond the run state: whether GameBoard::Solve is
-    // still on the stack, a Play that waits for it to return, and which view
-    // belongs to the running search.
-    bool FSearchRunning = false;
-    bool FPlayPending = false;
-    int FEndEvents = 0;
-    int32_t FBeginningLength = 1;  // the running search's first move: later than 1 from a beginning
     bool FTourFound = false;
-    quint64 FViewGeneration = 0;
-    quint64 FSearchViewGeneration = 0;
-    QList<TVisualBoard*> FRetiredViews;
+    QList<TVisualBoard*> FRetiredViews;  // views replaced in the middle of their redraw
 
     QImage FBlackSquare, FWhiteSquare, FKnightOnBlack, FKnightOnWhite;
     QSystemTrayIcon* tiMinimizer = nullptr;
@@ -215,15 +179,11 @@ private:
     TCountDialog* FCountDialog = nullptr;
     bool FShowPath = false;
 
-    // The kind of the last (or running) search: closed, and whether it was
-    // stopped to build the tour instead; the tour so built; the user's tour
-    // a search is to go on from.
+    // The last answer: a closed one (searched or built); the tour built
+    // without a search; the user's tour a search is to go on from.
     bool FClosedSearch = false;
-    bool FClosedBudgetHit = false;
     std::vector<int32_t> FConstructed;
     TourObstacles::Obstacle FBlocked;  // a beginning that could not be completed, told without a search
     std::vector<int32_t> FBlockedGrid;
     std::vector<GameBoard::Position> FFinishBeginning;
-    TRunClock FRunClock;
-    double FRunSeconds = 0;
 };

@@ -3,6 +3,7 @@
 // (The change events reach a handler only where a platform bridge is active,
 // which the offscreen platform never is.)
 #include "KnightsMain.h"
+#include "WindowFixture.h"
 #include "RunReplay.h"
 #include "Timeline.h"
 #include "VisualBoard.h"
@@ -12,21 +13,13 @@
 #include <QMenuBar>
 #include <QtTest>
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, public TWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TfrmKnightsMain> w;
 
     static QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 private slots:
-    void init()
-    {
-        StopRequested = 0;
-        w = std::make_unique<TfrmKnightsMain>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
     void cleanup() { w.reset(); }
 
     void theWindowIsAWindowAndEveryControlHasItsName()

@@ -4,6 +4,7 @@
 // as the engine's grid stood after that event, and the zoom.
 #include "GameBoard.h"
 #include "KnightsMain.h"
+#include "WindowFixture.h"
 #include "RunReplay.h"
 #include "Timeline.h"
 #include "VisualBoard.h"
@@ -42,10 +43,9 @@ bool RecordGrids(GameBoard*, int32_t* grid, int32_t event, int32_t, int32_t rows
 
 }  // namespace
 
-class ExplainTest : public QObject {
+class ExplainTest : public QObject, public TWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TfrmKnightsMain> w;
     std::function<void()> atDelay;
     static inline ExplainTest* current = nullptr;
     static void AtDelay(unsigned long) { current->atDelay(); }
@@ -99,14 +99,10 @@ class ExplainTest : public QObject {
 private slots:
     void init()
     {
-        StopRequested = 0;
-        RepaintAllPending = false;
         current = this;
-        SpeedDelaySleep = AtDelay;
         atDelay = [] {};
-        w = std::make_unique<TfrmKnightsMain>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(OpenWindow());
+        w->Run()->SetDelayWait(AtDelay);
     }
     void cleanup() { w.reset(); }
 

@@ -4,6 +4,7 @@
 // every log line written so far and the status the run has set. Run at 1x and,
 // through QT_SCALE_FACTOR, at a device pixel ratio of 2.
 #include "KnightsMain.h"
+#include "WindowFixture.h"
 #include "VisualBoard.h"
 
 #include <QBackingStore>
@@ -11,10 +12,9 @@
 
 #include <functional>
 
-class FrameTest : public QObject {
+class FrameTest : public QObject, public TWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TfrmKnightsMain> w;
     QStringList failures;
     int frames = 0, placements = 0, takeBacks = 0, frameLimit = 0;
     int previousDepth = 0;
@@ -166,17 +166,13 @@ class FrameTest : public QObject {
 private slots:
     void init()
     {
-        StopRequested = 0;
-        RepaintAllPending = false;
         current = this;
-        SpeedDelaySleep = LookAtScreen;
         failures.clear();
         frames = placements = takeBacks = previousDepth = 0;
         previousWasPlacement = false;
         atFrame = nullptr;
-        w = std::make_unique<TfrmKnightsMain>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(OpenWindow());
+        w->Run()->SetDelayWait(LookAtScreen);
     }
 
     void cleanup() { w.reset(); }

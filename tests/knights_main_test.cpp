@@ -2,6 +2,7 @@
 // search: start-up state, board size and fitting, options, and the run control.
 #include "ExceptionDisplay.h"
 #include "KnightsMain.h"
+#include "WindowFixture.h"
 #include "RunStatistics.h"
 #include "Translations.h"
 #include "VisualBoard.h"
@@ -43,29 +44,17 @@ void operator delete[](void* block, size_t) noexcept { std::free(block); }
 // search running, that is nested inside one of its events.
 [[maybe_unused]] static void Later(int ms, std::function<void()> action) { QTimer::singleShot(ms, action); }
 
-class KnightsMainTest : public QObject {
+class KnightsMainTest : public QObject, public TWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TfrmKnightsMain> w;
-
-    // Private state the tests read.
-    static bool Animate(const TfrmKnightsMain& f) { return f.FAnimatePlacements; }
+    // Private state the tests read: the option boxes' mirrors.
+    static bool Animate(const TfrmKnightsMain& f) { return f.FRun->Animate(); }
     static bool TextMessages(const TfrmKnightsMain& f) { return f.FShowTextMessages; }
     static bool SizeToBoard(const TfrmKnightsMain& f) { return f.FSizeWindowToBoard; }
-    static bool SingleStep(const TfrmKnightsMain& f) { return f.FSingleStep; }
+    static bool SingleStep(const TfrmKnightsMain& f) { return f.FRun->SingleStep(); }
     static bool Heuristics(const TfrmKnightsMain& f) { return f.FShowHeuristics; }
-
-    void SetSize(int rows, int columns)
-    {
-        w->chkLockRC->setChecked(false);
-        w->spnRows->setValue(rows);
-        w->spnColumns->setValue(columns);
-    }
-
-    QStringList MemoLines() const
-    {
-        return w->mmoInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    bool RepaintAllPending() const { return w->Run()->RepaintAllPending(); }
+    bool StopRequested() const { return w->Run()->StopRequested(); }
 
     int Placements() const { return w->GetBoard() ? w->GetBoard()->GetPlacementCount() : -1; }
 
@@ -105,14 +94,7 @@ class KnightsMainTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        StopRequested = 0;
-        RepaintAllPending = false;
-        w = std::make_unique<TfrmKnightsMain>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
 
     void cleanup() { w.reset(); }
 
@@ -144,7 +126,7 @@ private slots:
         QCOMPARE(w->StatusText(2), QStringLiteral(" Version 0.13a     "));
         QCOMPARE(w->TrayIcon()->toolTip(), QStringLiteral("Knight's Tour Vantor"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Knight's Tour Vantor"));
-        QCOMPARE(RepaintAllPending, false);
+        QCOMPARE(RepaintAllPending(), false);
         QVERIFY(w->GetBoard() == nullptr);
         TVisualBoard* view = w->GetVisualBoard();
         QVERIFY(view);
@@ -295,7 +277,7 @@ private slots:
         QVERIFY(Heuristics(*w));
         w->chkAnimatePlacements->setChecked(false);
         QVERIFY(!Animate(*w));
-        QVERIFY(RepaintAllPending);  // a view exists, so the next drawn step redraws everything
+        QVERIFY(RepaintAllPending());  // a view exists, so the next drawn step redraws everything
     }
 
     void speedButtonsFormOneGroup()
@@ -326,7 +308,7 @@ private slots:
         QCOMPARE(w->TrayIcon()->toolTip(), w->TrayTip());
         QVERIFY(w->btnStop->isChecked());
         QCOMPARE(w->RunState(), rsReady);
-        QCOMPARE(StopRequested, 0);
+        QCOMPARE(StopRequested(), false);
         QVERIFY(!w->SearchRunning());
     }
 
@@ -405,7 +387,7 @@ private slots:
         QCOMPARE(w->RunState(), rsReady);
         QVERIFY(w->btnPause->isChecked());
         w->btnStop->click();
-        QCOMPARE(StopRequested, 1);
+        QCOMPARE(StopRequested(), true);
         QCOMPARE(w->StatusText(0), QStringLiteral(" Ready."));
 
         // The next Play clears the flag; Play while playing changes nothing;
@@ -565,7 +547,7 @@ private slots:
         SetSize(3, 4);
         w->rbStatic->setChecked(true);
         w->chkAnimatePlacements->setChecked(false);
-        RepaintAllPending = false;
+        w->Run()->FRepaintAllPending = false;
         w->btnPlay->click();
         QVERIFY(AllSquaresEmpty());  // nothing drawn: the end's numbers match no square
 
@@ -579,7 +561,7 @@ private slots:
         w->chkSingleStep->setChecked(true);
         Script({[&] { w->chkSingleStep->setChecked(false); w->btnPlay->click(); }}, 20);
         w->btnPlay->click();
-        QVERIFY(!RepaintAllPending);
+        QVERIFY(!RepaintAllPending());
         const TVisualBoard* view = w->GetVisualBoard();
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c)

@@ -7,6 +7,7 @@
 #include "CountDialog.h"
 #include "GameBoard.h"
 #include "KnightsMain.h"
+#include "WindowFixture.h"
 #include "RunReplay.h"
 #include "RunStatistics.h"
 #include "SolverOutput.h"
@@ -41,33 +42,13 @@ bool CountDeadEnds(GameBoard*, int32_t*, int32_t event, int32_t number, int32_t,
 
 }  // namespace
 
-class TryAndCountTest : public QObject {
+class TryAndCountTest : public QObject, public TWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TfrmKnightsMain> w;
-
-    void SetSize(int rows, int columns)
-    {
-        w->chkLockRC->setChecked(false);
-        w->spnRows->setValue(rows);
-        w->spnColumns->setValue(columns);
-    }
-    TVisualBoard* View() const { return w->GetVisualBoard(); }
-    void Click(int row, int column)
-    {
-        QTest::mouseClick(View(), Qt::LeftButton, {}, View()->SquareRect(row, column).center());
-    }
     QString Said() const { return w->lblMoment->text(); }
 
 private slots:
-    void init()
-    {
-        StopRequested = 0;
-        RepaintAllPending = false;
-        w = std::make_unique<TfrmKnightsMain>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
     void cleanup() { w.reset(); }
 
     // ---- A tour by hand ----

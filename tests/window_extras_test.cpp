@@ -3,6 +3,7 @@
 // the program's command line.
 #include "BoardMenu.h"
 #include "KnightsMain.h"
+#include "WindowFixture.h"
 #include "SolverOutput.h"
 #include "TrayMenu.h"
 #include "VisualBoard.h"
@@ -22,17 +23,8 @@ QPoint CentreOf(int row, int column) { return QPoint(column * 40 + 20, row * 40 
 
 }  // namespace
 
-class WindowExtrasTest : public QObject {
+class WindowExtrasTest : public QObject, public TWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<TfrmKnightsMain> w;
-
-    void SetSize(int rows, int columns)
-    {
-        w->chkLockRC->setChecked(false);
-        w->spnRows->setValue(rows);
-        w->spnColumns->setValue(columns);
-    }
 
     // Runs `look` on the next popup or modal box that opens, then closes it.
     void OnNextPopup(std::function<void(QWidget*)> look)
@@ -54,12 +46,8 @@ class WindowExtrasTest : public QObject {
 private slots:
     void init()
     {
-        StopRequested = 0;
-        RepaintAllPending = false;
         TTrayMenu::TrayAvailable = nullptr;
-        w = std::make_unique<TfrmKnightsMain>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(OpenWindow());
     }
     void cleanup()
     {
