@@ -23,8 +23,11 @@ namespace Counting {
 namespace {
 
 constexpr char Magic[] = "knights-tour count checkpoint";
-constexpr uint32_t Version = 1;
-constexpr size_t HeaderBytes = sizeof Magic + 4 + 11 * 4 + 2 * 8;
+// Version 2 adds the board's fingerprint; version 1's files (the plain
+// board's) are still read.
+constexpr uint32_t Version = 2;
+constexpr size_t HeaderBytesV1 = sizeof Magic + 4 + 11 * 4 + 2 * 8;
+constexpr size_t HeaderBytes = HeaderBytesV1 + 8;
 constexpr size_t BufferBytes = size_t(4) << 20;
 
 void Put32(unsigned char*& at, uint32_t value)
@@ -64,7 +67,42 @@ std::vector<unsigned char> HeaderBytesOf(const CheckpointHeader& h)
         Put32(at, uint32_t(field));
     Put64(at, h.States);
     Put64(at, h.LargestLayer);
+    Put64(at, h.BoardKey);
     return bytes;
+}
+
+// A file's header: its bytes (for the checksum) and the fields; the reason
+// when it is not one of this program's.
+bool ReadHeader(std::FILE* file, CheckpointHeader& h, std::vector<unsigned char>& bytes, std::string& why)
+{
+    bytes.assign(HeaderBytesV1, 0);
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()
+        || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) {
+        why = "not a checkpoint of this program's counts";
+        return false;
+    }
+    const unsigned char* at = bytes.data() + sizeof Magic;
+    const uint32_t version = Get32(at);
+    if (version != 1 && version != Version) {
+        why = "a checkpoint of another version of this program";
+        return false;
+    }
+    for (int32_t* field : {&h.Rows, &h.Columns, &h.Kind, &h.StartRow, &h.StartColumn, &h.KeyBytes, &h.TallyBytes,
+                           &h.Codec, &h.Rank, &h.Ranks, &h.Square})
+        *field = int32_t(Get32(at));
+    h.States = Get64(at);
+    h.LargestLayer = Get64(at);
+    h.BoardKey = 0;
+    if (version == Version) {
+        bytes.resize(HeaderBytes);
+        if (std::fread(bytes.data() + HeaderBytesV1, 1, 8, file) != 8) {
+            why = "the checkpoint is damaged (its header)";
+            return false;
+        }
+        const unsigned char* key = bytes.data() + HeaderBytesV1;
+        h.BoardKey = Get64(key);
+    }
+    return true;
 }
 
 // "checkpoint.TAG.R-of-N.S", or the earlier "checkpoint.R-of-N.S" (no tag).
@@ -120,13 +158,15 @@ bool SameCount(const CheckpointHeader& a, const CheckpointHeader& b)
 {
     return a.Rows == b.Rows && a.Columns == b.Columns && a.Kind == b.Kind && a.StartRow == b.StartRow
         && a.StartColumn == b.StartColumn && a.KeyBytes == b.KeyBytes && a.Codec == b.Codec && a.Rank == b.Rank
-        && a.Ranks == b.Ranks;
+        && a.Ranks == b.Ranks && a.BoardKey == b.BoardKey;
 }
 
 std::string Difference(const CheckpointHeader& found, const CheckpointHeader& wanted)
 {
     if (Describe(found) != Describe(wanted))
         return "it is a checkpoint of " + Describe(found) + ", not of " + Describe(wanted);
+    if (found.BoardKey != wanted.BoardKey)
+        return "it is a checkpoint of another board of that size (its blocked squares, piece or wrap)";
     if (found.Ranks != wanted.Ranks)
         return "it was written by a count on " + Plural(found.Ranks, "process", "processes") + ", not on "
             + std::to_string(wanted.Ranks);
@@ -262,21 +302,10 @@ bool CheckpointReader::PeekHeader(const std::string& path, CheckpointHeader& hea
     std::FILE* file = OpenRegular(path, why);
     if (!file)
         return false;
-    unsigned char head[HeaderBytes];
-    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::vector<unsigned char> bytes;
+    const bool read = ReadHeader(file, header, bytes, why);
     std::fclose(file);
-    if (!read || std::memcmp(head, Magic, sizeof Magic) != 0)
-        return false;
-    const unsigned char* at = head + sizeof Magic;
-    if (Get32(at) != Version)
-        return false;
-    for (int32_t* field :
-         {&header.Rows, &header.Columns, &header.Kind, &header.StartRow, &header.StartColumn, &header.KeyBytes,
-          &header.TallyBytes, &header.Codec, &header.Rank, &header.Ranks, &header.Square})
-        *field = int32_t(Get32(at));
-    header.States = Get64(at);
-    header.LargestLayer = Get64(at);
-    return true;
+    return read;
 }
 
 bool CheckpointReader::Open(const std::string& path)
@@ -285,18 +314,10 @@ bool CheckpointReader::Open(const std::string& path)
     FFile = OpenRegular(path, why);
     if (!FFile)
         return Fail(path, why);
-    unsigned char head[HeaderBytes];
-    if (std::fread(head, 1, sizeof head, FFile) != sizeof head || std::memcmp(head, Magic, sizeof Magic) != 0)
-        return Fail(path, "not a checkpoint of this program's counts");
-    const unsigned char* at = head + sizeof Magic;
-    if (Get32(at) != Version)
-        return Fail(path, "a checkpoint of another version of this program");
+    std::vector<unsigned char> head;
     CheckpointHeader& h = FHeader;
-    for (int32_t* field : {&h.Rows, &h.Columns, &h.Kind, &h.StartRow, &h.StartColumn, &h.KeyBytes, &h.TallyBytes,
-                           &h.Codec, &h.Rank, &h.Ranks, &h.Square})
-        *field = int32_t(Get32(at));
-    h.States = Get64(at);
-    h.LargestLayer = Get64(at);
+    if (!ReadHeader(FFile, h, head, why))
+        return Fail(path, why);
     if ((h.KeyBytes != 8 && h.KeyBytes != 16) || (h.TallyBytes != 8 && h.TallyBytes != 16))
         return Fail(path, "the checkpoint is damaged (its header)");
     FRecordBytes = size_t(h.KeyBytes + h.TallyBytes);
@@ -304,11 +325,11 @@ bool CheckpointReader::Open(const std::string& path)
     struct stat status {};
     if (fstat(fileno(FFile), &status) != 0)
         return Fail(path, std::strerror(errno));
-    if (h.States > (uint64_t(status.st_size) - HeaderBytes) / FRecordBytes
-        || uint64_t(status.st_size) != HeaderBytes + h.States * FRecordBytes + 8)
+    if (uint64_t(status.st_size) < head.size() || h.States > (uint64_t(status.st_size) - head.size()) / FRecordBytes
+        || uint64_t(status.st_size) != head.size() + h.States * FRecordBytes + 8)
         return Fail(path, "the checkpoint is damaged (its length)");
     Checksum sum;
-    sum.Add(head, sizeof head);
+    sum.Add(head.data(), head.size());
     std::vector<unsigned char> buffer(BufferBytes - BufferBytes % FRecordBytes);
     for (uint64_t left = h.States * FRecordBytes; left > 0;) {
         const size_t take = size_t(std::min<uint64_t>(left, buffer.size()));
@@ -321,7 +342,7 @@ bool CheckpointReader::Open(const std::string& path)
     const unsigned char* t = tail;
     if (std::fread(tail, 1, sizeof tail, FFile) != sizeof tail || Get64(t) != sum.Value())
         return Fail(path, "the checkpoint is damaged (its checksum)");
-    if (std::fseek(FFile, long(HeaderBytes), SEEK_SET) != 0)
+    if (std::fseek(FFile, long(head.size()), SEEK_SET) != 0)
         return Fail(path, std::strerror(errno));
     return true;
 }
@@ -333,7 +354,11 @@ bool CheckpointReader::Next(void* record, size_t recordBytes)
 
 std::string CountTag(const CheckpointHeader& count)
 {
-    const std::string board = std::to_string(count.Rows) + "x" + std::to_string(count.Columns);
+    // Another board than the plain one of its size is told apart by its fingerprint.
+    char key[24] = "";
+    if (count.BoardKey != 0)
+        std::snprintf(key, sizeof key, "-%08llx", static_cast<unsigned long long>(count.BoardKey & 0xFFFFFFFFull));
+    const std::string board = std::to_string(count.Rows) + "x" + std::to_string(count.Columns) + key;
     switch (TourCounter::Kind(count.Kind)) {
     case TourCounter::Kind::OpenFromSquare:
         return board + "-open-from-" + std::to_string(count.StartRow + 1) + "-" + std::to_string(count.StartColumn + 1);

@@ -32,6 +32,7 @@ struct CheckpointHeader {
     int32_t Square = 0;  // squares decided
     uint64_t States = 0;
     uint64_t LargestLayer = 0;  // over the whole count so far, every process
+    uint64_t BoardKey = 0;      // 0: the plain knight's board; else its holes', piece's and wrap's fingerprint
 };
 
 // Whether two headers are of one count (the square, states and tally aside).

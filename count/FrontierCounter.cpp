@@ -35,39 +35,144 @@ namespace {
 
 using namespace Counting;
 
+// How the counter takes the board's squares: in rows of the frontier's width,
+// the board turned and turned over (as many tours either way) so that the
+// window is smallest and a start comes late; each square's neighbours in that
+// order; and what the count may make of the board's symmetry. The plain
+// knight's board runs along its shorter side, its window 2 x width + 2.
+struct Layout {
+    int Rows = 0, Columns = 0;                 // Columns: the frontier's width
+    int Window = 0;                            // from the square decided to the farthest square a move of it reaches
+    std::vector<std::vector<int>> Neighbours;  // by place in the order, ascending
+    std::vector<uint8_t> Blocked;              // by place
+    std::vector<int8_t> Colour;                // by place; empty where a move may keep its colour
+    int Start = -1;
+    bool Plain = false;   // the knight's full rectangle: mirror images merged
+    bool Halved = false;  // from the diagonal of a square board: one side counted, twice
+    bool Fits = false;    // within what the counter's state and steps hold
+};
+
+Layout PlanLayout(const TourCounter::Settings& s)
+{
+    Layout layout;
+    const BoardRules::Board board = s.Shape ? *s.Shape : BoardRules::Board(s.Rows, s.Columns);
+    const bool fromSquare = s.Count == TourCounter::Kind::OpenFromSquare;
+    layout.Plain = board.IsPlain();
+    const BoardRules::MoveTable table = board.Table();
+    const std::vector<int8_t> colour = BoardRules::Colouring(board, table);
+    // Every way of laying the board out (turned or not, turned over either
+    // way): the one with the smallest window; among those, the latest start.
+    // The plain board keeps its own rule: along its shorter side.
+    int bestWindow = 1 << 30, bestStart = -1;
+    for (int turned = 0; turned < 2; ++turned)
+        for (int flips = 0; flips < 4; ++flips) {
+            const int rows = turned ? board.Columns : board.Rows, columns = turned ? board.Rows : board.Columns;
+            if (layout.Plain && turned != (board.Columns > board.Rows))
+                continue;
+            auto placeOf = [&](int cell) {
+                int r = cell / board.Columns, c = cell % board.Columns;
+                if (turned)
+                    std::swap(r, c);
+                if (flips & 1)
+                    r = rows - 1 - r;
+                if (flips & 2)
+                    c = columns - 1 - c;
+                return r * columns + c;
+            };
+            int window = 1;
+            for (int cell = 0; cell < board.Cells(); ++cell)
+                for (const int32_t* next = table.begin(cell); next != table.end(cell); ++next)
+                    window = std::max(window, placeOf(*next) - placeOf(cell) + 1);
+            const int start = fromSquare ? placeOf(s.StartRow * board.Columns + s.StartColumn) : 0;
+            if (window > bestWindow || (window == bestWindow && start <= bestStart))
+                continue;
+            bestWindow = window;
+            bestStart = start;
+            layout.Rows = rows;
+            layout.Columns = columns;
+            layout.Window = layout.Plain ? 2 * columns + 2 : window;
+            layout.Start = fromSquare ? start : -1;
+            layout.Neighbours.assign(size_t(board.Cells()), {});
+            layout.Blocked.assign(size_t(board.Cells()), 0);
+            layout.Colour.assign(colour.empty() ? 0 : size_t(board.Cells()), 0);
+            for (int cell = 0; cell < board.Cells(); ++cell) {
+                const int place = placeOf(cell);
+                layout.Blocked[size_t(place)] = board.IsBlocked(cell);
+                if (!colour.empty())
+                    layout.Colour[size_t(place)] = board.IsBlocked(cell) ? 0 : colour[size_t(cell)];
+                for (const int32_t* next = table.begin(cell); next != table.end(cell); ++next)
+                    layout.Neighbours[size_t(place)].push_back(placeOf(*next));
+                std::sort(layout.Neighbours[size_t(place)].begin(), layout.Neighbours[size_t(place)].end());
+            }
+        }
+    // From a square on the diagonal of a square board, a tour and its
+    // reflection in the diagonal leave the start to opposite sides of it.
+    if (layout.Plain && fromSquare)
+        layout.Halved = layout.Rows == layout.Columns && layout.Start / layout.Columns == layout.Start % layout.Columns;
+    // The corners' colour is 0 on the plain board, as the ends' flags say.
+    if (layout.Plain)
+        for (int place = 0; place < int(layout.Colour.size()); ++place)
+            layout.Colour[size_t(place)] = int8_t((place / layout.Columns + place % layout.Columns) & 1);
+    // Four moves at most to later squares (the shape memo keeps the answers
+    // of at most two of four), and a window the state holds.
+    layout.Fits = layout.Window <= MaxWindow && board.FreeSquares() >= 2;
+    for (int place = 0; place < int(layout.Neighbours.size()) && layout.Fits; ++place)
+        layout.Fits = std::count_if(layout.Neighbours[size_t(place)].begin(), layout.Neighbours[size_t(place)].end(),
+                                    [place](int next) { return next > place; })
+            <= 4;
+    // The room a square gives its neighbours is counted a distance along the
+    // window at a time: as many distances as the steps hold.
+    const int squares = layout.Rows * layout.Columns;
+    for (int base = 1; base <= squares && layout.Fits && !layout.Plain; ++base) {
+        std::vector<int> later, earlier, outside;
+        auto add = [](std::vector<int>& list, int distance) {
+            if (std::find(list.begin(), list.end(), distance) == list.end())
+                list.push_back(distance);
+        };
+        for (int i = 0; i < std::min(squares - base, layout.Window); ++i)
+            for (const int other : layout.Neighbours[size_t(base + i)])
+                if (other >= base && other - base < layout.Window)
+                    add(other - base > i ? later : earlier, std::abs(other - base - i));
+        for (int at = base + layout.Window, k = 0; at < squares && k < MaxWindow; ++at, ++k)
+            for (const int other : layout.Neighbours[size_t(at)])
+                if (other >= base && other - base < layout.Window)
+                    add(outside, other - base - k);
+        layout.Fits =
+            int(later.size()) <= MaxAlong && int(earlier.size()) <= MaxAlong && int(outside.size()) <= MaxAlong;
+    }
+    return layout;
+}
+
 template <class Key, class Tally, class Codec = AsIs<Key>>
 class Counter {
     using Stored = typename Codec::Stored;
 
 public:
-    explicit Counter(const TourCounter::Settings& s) : FCodec(2 * std::min(s.Rows, s.Columns) + 2)
+    Counter(const TourCounter::Settings& s, const Layout& layout) : FCodec(layout.Window), FLayout(layout)
     {
-        // Along the shorter side: the window is 2 x width + 2 squares.
-        const bool turned = s.Columns > s.Rows;
-        FRows = turned ? s.Columns : s.Rows;
-        FColumns = turned ? s.Rows : s.Columns;
+        FRows = layout.Rows;
+        FColumns = layout.Columns;
         FSquares = FRows * FColumns;
-        FWindow = 2 * FColumns + 2;
+        FWindow = layout.Window;
         FEndsShift = 4 * (FWindow - 1);
         FStoredMask = Repeat<Key>(0xF, FWindow - 1);
         FLowThree = Repeat<Key>(0x7, FWindow);
         FHighBits = Repeat<Key>(0x8, FWindow);
         FOnes = Repeat<Key>(0x1, FWindow);
         FPaths = s.Count != TourCounter::Kind::ClosedUndirected;
-        if (s.Count == TourCounter::Kind::OpenFromSquare) {
-            // The board turned over (as many tours) so that the start comes
-            // late: until then the states keep an end for it, which makes
-            // fewer of them than carrying its piece from the first row on.
-            int row = turned ? s.StartColumn : s.StartRow, column = turned ? s.StartRow : s.StartColumn;
-            if (2 * row < FRows - 1)
-                row = FRows - 1 - row;
-            if (2 * column < FColumns - 1)
-                column = FColumns - 1 - column;
-            FStart = row * FColumns + column;
-            // From a square on the diagonal of a square board, a tour and its
-            // reflection in the diagonal leave the start to opposite sides of
-            // it: count those that leave below it, twice.
-            FHalved = FRows == FColumns && row == column;
+        // The start comes late: until then the states keep an end for it,
+        // which makes fewer of them than carrying its piece from the first row on.
+        FStart = layout.Start;
+        FHalved = layout.Halved;
+        // A checkpoint names the board it is of: the plain one by its size alone.
+        if (s.Shape && !s.Shape->IsPlain()) {
+            uint64_t key = Mix(uint64_t(s.Shape->Edges) + 1);
+            for (const BoardRules::Leap& leap : s.Shape->Mover.Leaps)
+                key = Mix(key ^ (uint64_t(leap.A) << 8 | uint64_t(leap.B)));
+            for (int cell = 0; cell < s.Shape->Cells(); ++cell)
+                if (s.Shape->IsBlocked(cell))
+                    key = Mix(key ^ (uint64_t(cell) + 0x9E3779B97F4A7C15ull));
+            FBoardKey = key | 1;  // never 0, the plain board's
         }
         Plan();
     }
@@ -80,12 +185,14 @@ public:
     void At(int square) { FSquare = square; }
     bool Halved() const { return FHalved; }
     int CodecId() const { return std::is_same_v<Codec, AsIs<Key>> ? 0 : 1; }
+    uint64_t BoardKey() const { return FBoardKey; }
     // Every square free, those past the board full.
     Stored FirstState() const
     {
         Key first = 0;
-        for (int i = FSquares; i < FWindow - 1; ++i)
-            first |= Key(Full) << (4 * i);
+        for (int i = 0; i < FWindow - 1; ++i)
+            if (i >= FSquares || FLayout.Blocked[size_t(i)])
+                first |= Key(Full) << (4 * i);
         return FCodec.Pack(first);
     }
     uint64_t ShapeOf(Stored stored) const { return ShapeHash(FCodec.Unpack(stored)); }
@@ -112,9 +219,10 @@ private:
         bool Mirror = false;     // the window after the step is two whole rows
         uint32_t Neighbours[MaxWindow] = {};
         int8_t OutsideCount = 0;
+        uint32_t OutsideOpen = 0;  // the squares past the window that are on the board
         uint32_t OutsideNeighbours[MaxWindow] = {};
         int8_t LaterCount = 0, EarlierCount = 0, OutsideAlongCount = 0;
-        Along Later[4], Earlier[4], OutsideAlong[4];  // four knight's distances along a row-by-row window
+        Along Later[MaxAlong], Earlier[MaxAlong], OutsideAlong[MaxAlong];  // four a knight's, more on other boards
         uint32_t BeyondAtLeast[3] = {}, OutsideBeyondAtLeast[3] = {};
     };
 
@@ -125,7 +233,7 @@ private:
         return FHalved && other >= 0 && other % FColumns > other / FColumns;
     }
 
-    static void AddAlong(Along (&list)[4], int8_t& count, int distance, int square)
+    static void AddAlong(Along (&list)[MaxAlong], int8_t& count, int distance, int square)
     {
         for (int a = 0; a < count; ++a)
             if (list[a].Distance == distance) {
@@ -135,15 +243,14 @@ private:
         list[count++] = {int8_t(distance), uint32_t(1) << square};
     }
 
-    // A square's knight moves on the board, ended by -1.
+    // A square's moves on the board, in ascending order, ended by -1.
     std::array<int, 9> KnightMoves(int square) const
     {
-        const int n = FColumns, r = square / n, c = square % n;
         std::array<int, 9> moves{};
         int count = 0;
-        for (const auto& [dr, dc] : BoardRules::KnightMoves)
-            if (r + dr >= 0 && r + dr < FRows && c + dc >= 0 && c + dc < n && !Dropped(square, (r + dr) * n + c + dc))
-                moves[size_t(count++)] = (r + dr) * n + c + dc;
+        for (const int other : FLayout.Neighbours[size_t(square)])
+            if (!Dropped(square, other))
+                moves[size_t(count++)] = other;
         moves[size_t(count)] = -1;
         return moves;
     }
@@ -152,26 +259,27 @@ private:
     {
         FSteps.resize(size_t(FSquares));
         const int n = FColumns;
-        FColour.resize(size_t(FSquares));
-        for (int square = 0; square < FSquares; ++square)
-            FColour[size_t(square)] = uint8_t((square / n + square % n) & 1);
+        FColoured = !FLayout.Colour.empty();
+        FColour.assign(size_t(FSquares), 0);
+        for (int square = 0; square < FSquares && FColoured; ++square) {
+            FColour[size_t(square)] = uint8_t(FLayout.Colour[size_t(square)]);
+            if (!FLayout.Blocked[size_t(square)])
+                ++FColourCount[FColour[size_t(square)]];
+        }
         for (int square = 0; square < FSquares; ++square) {
             Step& step = FSteps[size_t(square)];
-            const int r = square / n, c = square % n;
-            auto forward = [&](bool fits, int offset) {
-                if (fits && !Dropped(square, square + offset))
-                    step.Forward[step.ForwardCount++] = int8_t(offset);
-            };
-            forward(r + 1 < FRows && c >= 2, n - 2);
-            forward(r + 1 < FRows && c + 2 < n, n + 2);
-            forward(r + 2 < FRows && c >= 1, 2 * n - 1);
-            forward(r + 2 < FRows && c + 1 < n, 2 * n + 1);
+            for (const int other : KnightMoves(square))
+                if (other > square)
+                    step.Forward[step.ForwardCount++] = int8_t(other - square);
+                else if (other < 0)
+                    break;
             const int base = square + 1;
-            step.FreshFree = base + FWindow - 1 < FSquares;
+            step.FreshFree = base + FWindow - 1 < FSquares && !FLayout.Blocked[size_t(base + FWindow - 1)];
             // A board's mirror image has as many tours, so at a row's start a
             // state and its mirror image can be merged, where the count does
-            // not single out a start square.
-            step.Mirror = base % n == 0 && FStart < 0;
+            // not single out a start square (the plain board's: another's
+            // holes and wrap need not mirror).
+            step.Mirror = FLayout.Plain && base % n == 0 && FStart < 0;
             auto further = [&](uint32_t(&atLeast)[3], int i, int count) {
                 for (int level = 0; level < std::min(count, 3); ++level)
                     atLeast[level] |= uint32_t(1) << i;
@@ -194,9 +302,24 @@ private:
                 }
                 further(step.BeyondAtLeast, i, beyond);
             }
-            // Past the window, only the next two rows have neighbours in it.
-            for (int at = base + FWindow; at < std::min(FSquares, base + FWindow + 2 * n); ++at) {
+            // Past the window, only the next rows have neighbours in it: two
+            // of the knight's; of another board, those up to the last that
+            // has one, and no more than the state's masks hold.
+            int past = FSquares;
+            if (FLayout.Plain) {
+                past = std::min(FSquares, base + FWindow + 2 * n);
+            } else {
+                past = base + FWindow;
+                for (int at = base + FWindow; at < FSquares; ++at)
+                    for (const int other : FLayout.Neighbours[size_t(at)])
+                        if (other >= base && other - base < FWindow)
+                            past = at + 1;
+                past = std::min(past, base + FWindow + MaxWindow);
+            }
+            for (int at = base + FWindow; at < past; ++at) {
                 const int k = step.OutsideCount++;
+                if (!FLayout.Blocked[size_t(at)])
+                    step.OutsideOpen |= uint32_t(1) << k;
                 int beyond = 0;
                 for (const int other : KnightMoves(at)) {
                     if (other < 0)
@@ -290,7 +413,7 @@ private:
     {
         Work<Key> s;
         s.Codes = key & FStoredMask;
-        if (FSquare + FWindow - 1 >= FSquares)
+        if (FSquare + FWindow - 1 >= FSquares || FLayout.Blocked[size_t(FSquare + FWindow - 1)])
             s.Codes |= Key(Full) << (4 * (FWindow - 1));
         s.Ends = int(key >> FEndsShift) & 3;
         s.Done = ((key >> (FEndsShift + 2)) & 1) != 0;
@@ -451,14 +574,17 @@ private:
 
     // A knight's move changes the colour of its square, so a path over the
     // whole board ends on both colours when they are equal in number, and on
-    // the commoner colour (the corners') twice when the board is odd.
+    // the commoner colour (the plain board's corners') twice when one has a
+    // square more. A piece whose moves may keep their colour ends anywhere.
     static int EndsCount(int ends) { return ends == 0 ? 0 : ends == 2 ? 2 : 1; }
     int WithEnd(int ends, int square) const { return ends != 0 ? 2 : FColour[size_t(square)] ? 3 : 1; }
     bool EndFits(int ends, int square) const
     {
+        if (!FColoured)
+            return true;
         const int colour = FColour[size_t(square)];
-        if (FSquares % 2)
-            return colour == 0;
+        if (FColourCount[0] != FColourCount[1])
+            return colour == (FColourCount[0] > FColourCount[1] ? 0 : 1);
         if (ends == 1 || ends == 3)
             return colour != (ends == 3);
         if (FStart >= 0 && square != FStart)
@@ -519,7 +645,7 @@ private:
     {
         const uint32_t one = room.One, two = room.Two, three = room.Three;
         const uint32_t outTwo = room.OutTwo, outThree = room.OutThree, outOne = room.OutOne;
-        const uint32_t outside = (uint32_t(1) << step.OutsideCount) - 1;
+        const uint32_t outside = step.OutsideOpen;
         const uint32_t wantsOne = s.Open & ~s.Free, wantsTwo = s.Free;
         if ((wantsTwo & ~one) || (outside & ~outOne))
             return false;  // no room for even one end's move
@@ -632,7 +758,11 @@ private:
     }
 
     const Codec FCodec;
+    const Layout& FLayout;
     int FRows = 0, FColumns = 0, FSquares = 0, FWindow = 0, FEndsShift = 0, FStart = -1, FSquare = 0;
+    bool FColoured = true;
+    int64_t FColourCount[2] = {0, 0};  // the free squares of each colour
+    uint64_t FBoardKey = 0;
     Key FStoredMask = 0, FLowThree = 0, FHighBits = 0, FOnes = 0;  // nibble masks over the window
     bool FPaths = true;
     bool FHalved = false;  // a tour from the start and its mirror image in the diagonal: one counted
@@ -641,11 +771,11 @@ private:
 };
 
 template <class Key, class Tally, class Codec = AsIs<Key>>
-TourCounter::Result CountWith(const TourCounter::Settings& settings)
+TourCounter::Result CountWith(const TourCounter::Settings& settings, const Layout& layout)
 {
     Budget budget;
     budget.Limit = settings.MaxBytes;
-    Counter<Key, Tally, Codec> steps(settings);
+    Counter<Key, Tally, Codec> steps(settings, layout);
     return LayerRun<Counter<Key, Tally, Codec>>(settings, budget, steps).Run();
 }
 
@@ -653,9 +783,9 @@ TourCounter::Result CountByFrontier(const TourCounter::Settings& settings)
 {
     using Kind = TourCounter::Kind;
     using Result = TourCounter::Result;
-    const int width = std::min(settings.Rows, settings.Columns);
-    const int window = 2 * width + 2;
-    if (width < 1 || window > MaxWindow)
+    const Layout layout = PlanLayout(settings);
+    const int window = layout.Window;
+    if (!layout.Fits || settings.EndRow >= 0)
         return Result{};
     // The stored window (all but its last square) and three flag bits; 64-bit
     // counts first, and 128-bit ones only when a count passes 2^64 - 1.
@@ -663,15 +793,15 @@ TourCounter::Result CountByFrontier(const TourCounter::Settings& settings)
     // as they are, and packing would only cost time).
     const bool fits = 4 * (window - 1) + 3 <= 64;
     if (settings.Count == Kind::ClosedUndirected && !fits && window - 1 <= ClosedPacked<Wide>::MaxSquares) {
-        const Result packed = CountWith<Wide, uint64_t, ClosedPacked<Wide>>(settings);
-        return packed.Overflow ? CountWith<Wide, Wide, ClosedPacked<Wide>>(settings) : packed;
+        const Result packed = CountWith<Wide, uint64_t, ClosedPacked<Wide>>(settings, layout);
+        return packed.Overflow ? CountWith<Wide, Wide, ClosedPacked<Wide>>(settings, layout) : packed;
     }
     if (fits) {
-        const Result narrow = CountWith<uint64_t, uint64_t>(settings);
-        return narrow.Overflow ? CountWith<uint64_t, Wide>(settings) : narrow;
+        const Result narrow = CountWith<uint64_t, uint64_t>(settings, layout);
+        return narrow.Overflow ? CountWith<uint64_t, Wide>(settings, layout) : narrow;
     }
-    const Result wide = CountWith<Wide, uint64_t>(settings);
-    return wide.Overflow ? CountWith<Wide, Wide>(settings) : wide;
+    const Result wide = CountWith<Wide, uint64_t>(settings, layout);
+    return wide.Overflow ? CountWith<Wide, Wide>(settings, layout) : wide;
 }
 
 }  // namespace
@@ -679,6 +809,18 @@ TourCounter::Result CountByFrontier(const TourCounter::Settings& settings)
 bool FrontierCounter::Takes(int32_t rows, int32_t columns)
 {
     return rows >= 1 && columns >= 1 && std::min(rows, columns) <= MaxWidth;
+}
+
+bool FrontierCounter::Takes(const BoardRules::Board& board)
+{
+    if (board.IsPlain())
+        return Takes(board.Rows, board.Columns);
+    TourCounter::Settings settings;
+    settings.Rows = board.Rows;
+    settings.Columns = board.Columns;
+    settings.Shape = &board;
+    settings.Count = TourCounter::Kind::ClosedUndirected;
+    return PlanLayout(settings).Fits;
 }
 
 TourCounter::Result FrontierCounter::Count(const TourCounter::Settings& settings)

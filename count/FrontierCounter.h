@@ -12,12 +12,18 @@
 // boards of two squares or more.
 #pragma once
 
+#include "BoardRules.h"
 #include "CountTypes.h"
 
 namespace FrontierCounter {
 
-constexpr int32_t MaxWidth = 12;  // the shorter side: a window of 26 squares
+constexpr int32_t MaxWidth = 12;  // the plain board's shorter side: a window of 26 squares
 bool Takes(int32_t rows, int32_t columns);
+// Any board: its window (from a square to the farthest later square a move
+// of it reaches, along the better side) fits the state, and no square has
+// more than four moves to later squares. A torus, whose first rows meet its
+// last, has not.
+bool Takes(const BoardRules::Board& board);
 TourCounter::Result Count(const TourCounter::Settings& settings);
 
 }  // namespace FrontierCounter

@@ -184,6 +184,7 @@ private:
         h.KeyBytes = int32_t(sizeof(Stored));
         h.TallyBytes = int32_t(sizeof(Tally));
         h.Codec = FSteps.CodecId();
+        h.BoardKey = FSteps.BoardKey();
         h.Rank = FRank;
         h.Ranks = FRanks;
         h.Square = square;

@@ -50,7 +50,8 @@ public:
                     FBoard |= Bit(Square(r, c));
         if (FShifts) {
             for (int square = 0; square < 64; ++square)
-                FMoves[size_t(square)] = Moves(Bit(square)).Any() & FBoard;
+                if (FBoard & Bit(square))
+                    FMoves[size_t(square)] = Moves(Bit(square)).Any() & FBoard;
         } else {
             const BoardRules::MoveTable table = FShape.Table();
             for (int cell = 0; cell < FShape.Cells(); ++cell)
@@ -88,7 +89,8 @@ public:
             std::vector<Start> starts;
             for (int r = 0; r < FRows; ++r)
                 for (int c = 0; c < FColumns; ++c)
-                    if (const int alike = Alike(Square(r, c)); alike > 0 && CanEnd(r, c))
+                    if (const int alike = Alike(Square(r, c));
+                        alike > 0 && CanEnd(r, c) && (FBoard & Bit(Square(r, c))))
                         AddFirstMoves(Square(r, c), alike, starts);
             tours = Walk(starts) / 2;   // each path from either end
         } else if (!FPlain || squares % 2 == 0) {  // a cycle on the knight's two colours has even length

@@ -41,6 +41,25 @@ bool TourCounter::Takes(Method method, int32_t rows, int32_t columns)
     return FrontierCounter::Takes(rows, columns) || PathCounter::Takes(rows, columns);
 }
 
+namespace {
+
+bool Variant(const TourCounter::Question& q) { return (q.Shape && !q.Shape->IsPlain()) || q.EndRow >= 0; }
+
+BoardRules::Board BoardOf(const TourCounter::Question& q)
+{
+    return q.Shape ? *q.Shape : BoardRules::Board(q.Rows, q.Columns);
+}
+
+// Whether the frontier takes this question's board (it counts tours with free
+// ends: an end square is the walks').
+bool FrontierTakes(const TourCounter::Question& q)
+{
+    return q.EndRow < 0
+        && (Variant(q) ? FrontierCounter::Takes(BoardOf(q)) : FrontierCounter::Takes(q.Rows, q.Columns));
+}
+
+}  // namespace
+
 TourCounter::Method TourCounter::Choose(const Question& q)
 {
     if (q.Using != Method::Fastest)
@@ -50,7 +69,15 @@ TourCounter::Method TourCounter::Choose(const Question& q)
         return Method::Walk;
     if (!q.Saving.Directory.empty() || shared)
         return Method::Frontier;
-    return WalkIsFaster(q.Rows, q.Columns, q.Closed) ? Method::Pruned : Method::Frontier;
+    if (!Variant(q))
+        return WalkIsFaster(q.Rows, q.Columns, q.Closed) ? Method::Pruned : Method::Frontier;
+    // Another board: the pruned walk where it is the quicker and takes the
+    // board, the frontier where it takes it, the pruned walk again where
+    // only it does.
+    const bool pruned = PathCounter::Takes(q.Rows, q.Columns);
+    if (pruned && (WalkIsFaster(q.Rows, q.Columns, q.Closed) || !FrontierTakes(q)))
+        return Method::Pruned;
+    return Method::Frontier;
 }
 
 TourCounter::Refusal TourCounter::Refuse(const Question& q)
@@ -67,14 +94,19 @@ TourCounter::Refusal TourCounter::Refuse(const Question& q)
         return Refusal::CheckpointsAreFrontiers;
     if (method == Method::Pruned && !Takes(Method::Pruned, q.Rows, q.Columns))
         return Refusal::PrunedTooLarge;
-    if (method == Method::Frontier && !Takes(Method::Frontier, q.Rows, q.Columns))
-        return Refusal::FrontierTooWide;
+    if (method == Method::Frontier && q.EndRow >= 0)
+        return Refusal::FrontierHasNoEnd;
+    if (method == Method::Frontier && !FrontierTakes(q))
+        return Variant(q) ? Refusal::FrontierWindow : Refusal::FrontierTooWide;
+    if (q.Closed && q.EndRow >= 0)
+        return Refusal::ClosedHasNoEnd;
     return Refusal::None;
 }
 
 TourCounter::Result TourCounter::Count(const Settings& settings)
 {
-    if (BoardRules::IsLoneSquare(settings.Rows, settings.Columns)) {
+    const int32_t squares = settings.Shape ? settings.Shape->FreeSquares() : settings.Rows * settings.Columns;
+    if (squares == 1) {
         // The knight set down is a tour from its square, and no cycle: no counter needed.
         Result result;
         result.Used =
@@ -91,12 +123,33 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
     asked.Using = settings.Using == Method::Walk ? Method::Fastest : settings.Using;
     asked.Saving = settings.Saving;
     asked.Shared = settings.Shared;
+    asked.Shape = settings.Shape;
+    asked.EndRow = settings.EndRow;
+    asked.EndColumn = settings.EndColumn;
     return Choose(asked) == Method::Pruned ? PathCounter::Count(settings) : FrontierCounter::Count(settings);
 }
 
-TourCounter::Answer TourCounter::CountTours(const Question& q)
+TourCounter::Answer TourCounter::CountTours(const Question& asked)
 {
+    // Open tours from every start that end on one square: from that square, gone backwards.
+    Question q = asked;
+    if (q.AllStarts && q.EndRow >= 0 && !q.Closed) {
+        q.AllStarts = false;
+        q.StartRow = q.EndRow;
+        q.StartColumn = q.EndColumn;
+        q.EndRow = q.EndColumn = -1;
+    }
     const Method method = Choose(q);
+    // A board that has no tour at all (its piece keeps its colour, its
+    // squares fall apart, ...) is answered without a count.
+    const BoardRules::Board board = BoardOf(q);
+    const bool startBlocked = !q.AllStarts && board.IsBlocked(q.StartRow * q.Columns + q.StartColumn);
+    if (startBlocked || (Variant(q) && BoardRules::WhyNoTour(board, q.Closed).What != BoardRules::NoTour::Kind::None)) {
+        Answer none;
+        none.Used = method == Method::Fastest ? Method::Pruned : method;
+        none.Complete = true;
+        return none;
+    }
     if (method == Method::Walk)
         return WalkCounter::Count(q);
 
@@ -116,6 +169,9 @@ TourCounter::Answer TourCounter::CountTours(const Question& q)
     s.WalkProgress = q.WalkProgress;
     s.Saving = q.Saving;
     s.Shared = q.Shared;
+    s.Shape = q.Shape;
+    s.EndRow = q.EndRow;
+    s.EndColumn = q.EndColumn;
     Answer answer;
     try {
         static_cast<Result&>(answer) = Count(s);
@@ -133,7 +189,7 @@ TourCounter::Answer TourCounter::CountTours(const Question& q)
         && answer.Error.empty() && method == Method::Frontier;
     // Either way round, and for closed tours from every square: a product
     // past 2^128 - 1 is refused like a count that passes it.
-    const int64_t squares = int64_t(q.Rows) * q.Columns;
+    const int64_t squares = board.FreeSquares();
     auto times = [&answer](TourCount factor) {
         if (answer.Tours > ~TourCount(0) / factor) {
             answer.Overflow = true;

@@ -303,3 +303,100 @@ TEST(FrontierCodes, ClosedPackingKeepsEveryWindowOfABoardEightWide)
         ASSERT_TRUE(codec.Unpack(packed) == key) << "pieces " << pieces << ", trial " << trial;
     }
 }
+
+namespace {
+
+struct VariantCase {
+    const char* Name;
+    int32_t Rows, Columns;
+    const char* Piece;  // as --piece names it
+    BoardRules::Wrap Edges;
+    std::vector<int32_t> Blocked;  // cells
+    int Kind;                      // 0 from the start, 1 over all starts, 2 closed from the start
+    int32_t StartRow, StartColumn;
+    int32_t EndRow = -1, EndColumn = -1;
+};
+
+}  // namespace
+
+TEST(TourCounter, EveryMethodAgreesWithTheWalkOnOtherBoards)
+{
+    using BoardRules::Wrap;
+    const char *knight = "knight", *wazir = "wazir", *king = "king", *fers = "fers", *zebra = "zebra", *camel = "camel";
+    const VariantCase cases[] = {
+        {"holed 5x5 from a corner", 5, 5, knight, Wrap::None, {12}, 0, 0, 0},
+        {"holed 5x5 over all starts", 5, 5, knight, Wrap::None, {0}, 1, 0, 0},
+        {"two holes cut 5x5 in two", 5, 5, knight, Wrap::None, {6, 18}, 1, 0, 0},
+        {"4x6 with a hole", 4, 6, knight, Wrap::None, {3}, 0, 0, 0},
+        {"wazir 4x5", 4, 5, wazir, Wrap::None, {}, 1, 0, 0},
+        {"wazir 4x4 with a hole", 4, 4, wazir, Wrap::None, {5}, 0, 0, 1},
+        {"wazir 4x4 closed", 4, 4, wazir, Wrap::None, {}, 2, 0, 0},
+        {"fers keeps its colour", 3, 5, fers, Wrap::None, {}, 1, 0, 0},
+        {"king 4x4 with a hole", 4, 4, king, Wrap::None, {5}, 2, 0, 0},
+        {"king 3x4", 3, 4, king, Wrap::None, {}, 1, 0, 0},
+        {"camel 4x6", 4, 6, camel, Wrap::None, {}, 1, 0, 0},
+        {"wazir 4x4 cylinder", 4, 4, wazir, Wrap::Cylinder, {}, 1, 0, 0},
+        {"wazir 4x4 torus", 4, 4, wazir, Wrap::Torus, {}, 1, 0, 0},
+        {"knight 3x4 torus", 3, 4, knight, Wrap::Torus, {}, 1, 0, 0},
+        {"knight 4x4 cylinder closed", 4, 4, knight, Wrap::Cylinder, {}, 2, 0, 0},
+        {"knight 4x5 cylinder closed, holed", 4, 5, knight, Wrap::Cylinder, {7}, 2, 0, 0},
+        {"zebra 5x5 torus from a square", 5, 5, zebra, Wrap::Torus, {}, 0, 0, 0},
+        {"5x5 ending in the far corner", 5, 5, knight, Wrap::None, {}, 0, 0, 0, 4, 4},
+        {"4x4 wazir ending beside the start", 4, 4, wazir, Wrap::None, {}, 0, 0, 0, 1, 0},
+    };
+    for (const VariantCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BoardRules::Board board(c.Rows, c.Columns);
+        board.Mover = BoardRules::Piece::Named(c.Piece);
+        board.Edges = c.Edges;
+        for (int32_t cell : c.Blocked)
+            board.Block(cell);
+        TourCounter::Question q;
+        q.Rows = c.Rows;
+        q.Columns = c.Columns;
+        q.Shape = &board;
+        q.StartRow = c.StartRow;
+        q.StartColumn = c.StartColumn;
+        q.AllStarts = c.Kind == 1;
+        q.Closed = c.Kind == 2;
+        q.EndRow = c.EndRow;
+        q.EndColumn = c.EndColumn;
+        q.Using = TourCounter::Method::Walk;
+        const TourCounter::Answer walked = TourCounter::CountTours(q);
+        ASSERT_TRUE(walked.Complete);
+        int methods = 0;
+        for (auto method : {TourCounter::Method::Frontier, TourCounter::Method::Pruned, TourCounter::Method::Fastest}) {
+            q.Using = method;
+            if (TourCounter::Refuse(q) != TourCounter::Refusal::None)
+                continue;
+            ++methods;
+            const TourCounter::Answer a = TourCounter::CountTours(q);
+            EXPECT_TRUE(a.Complete);
+            EXPECT_EQ(TourCounter::ToString(a.Tours), TourCounter::ToString(walked.Tours)) << int(method);
+        }
+        EXPECT_GE(methods, 2);  // the fastest and at least one of the others
+    }
+}
+
+TEST(TourCounter, KnownVariantCounts)
+{
+    // Counted by hand: the wazir on 2 by 2 walks a 4-cycle, two directions
+    // from each of four starts; on 1 by 4 the line is walked from either
+    // end only; a closed wazir tour of 2 by 3 is its rim, both ways.
+    struct Known {
+        int32_t Rows, Columns;
+        int Kind;
+        const char* Tours;
+    } const known[] = {{2, 2, 1, "8"}, {1, 4, 1, "2"}, {2, 3, 2, "2"}};
+    for (const Known& k : known) {
+        BoardRules::Board board(k.Rows, k.Columns);
+        board.Mover = BoardRules::Piece::Named("wazir");
+        TourCounter::Question q;
+        q.Rows = k.Rows;
+        q.Columns = k.Columns;
+        q.Shape = &board;
+        q.AllStarts = k.Kind == 1;
+        q.Closed = k.Kind == 2;
+        EXPECT_EQ(TourCounter::ToString(TourCounter::CountTours(q).Tours), k.Tours) << k.Rows << "x" << k.Columns;
+    }
+}
