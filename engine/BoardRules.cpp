@@ -2,6 +2,7 @@
 #include "BoardRules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace BoardRules {
@@ -70,6 +71,29 @@ std::string Piece::Name() const
     for (const Leap& leap : Leaps)
         name += (name.empty() ? "" : "+") + std::to_string(leap.A) + "," + std::to_string(leap.B);
     return name + " leaper";
+}
+
+bool PieceNamed(std::string_view text, Piece& piece)
+{
+    for (const std::string_view name : PieceNames)
+        if (text == name) {
+            piece = Piece::Named(name);
+            return true;
+        }
+    if (text.ends_with(" leaper"))
+        text.remove_suffix(7);
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return false;
+    int32_t a = -1, b = -1;
+    const std::string_view first = text.substr(0, comma), second = text.substr(comma + 1);
+    const auto [endA, errorA] = std::from_chars(first.data(), first.data() + first.size(), a);
+    const auto [endB, errorB] = std::from_chars(second.data(), second.data() + second.size(), b);
+    if (errorA != std::errc() || errorB != std::errc() || endA != first.data() + first.size()
+        || endB != second.data() + second.size() || a < 0 || b < 0 || a > MaxLeap || b > MaxLeap || a + b == 0)
+        return false;
+    piece = Piece::Leaper(a, b);
+    return true;
 }
 
 int32_t Piece::Reach() const
@@ -238,6 +262,15 @@ NoTour WhyNoTour(const Board& board, bool closed)
         return closed && WhyNoClosedTour(board.Rows, board.Columns) != NoClosedTour::None
             ? NoTour{NoTour::Kind::Schwenk, -1, -1, 0, 0, WhyNoClosedTour(board.Rows, board.Columns)}
             : why;
+    // A piece that keeps its colour, on free squares of both colours: the first reason, whatever else holds.
+    if (board.Mover.KeepsColour() && board.Edges == Wrap::None) {
+        bool colours[2] = {false, false};
+        for (int32_t cell = 0; cell < board.Cells(); ++cell)
+            if (!board.IsBlocked(cell))
+                colours[(cell / board.Columns + cell % board.Columns) % 2] = true;
+        if (colours[0] && colours[1])
+            return {NoTour::Kind::KeepsColour};
+    }
     const MoveTable table = board.Table();
     // A square without a move, or too many with one.
     std::vector<int32_t> single;

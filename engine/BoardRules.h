@@ -74,7 +74,7 @@ struct Leap {
 // zebra {2,3}, giraffe {1,4}, wazir {0,1}, fers {1,1}, king {0,1}+{1,1}, or
 // any single leaper {A,B}.
 struct Piece {
-    std::vector<Leap> Leaps{{1, 2}};
+    std::vector<Leap> Leaps = std::vector<Leap>(1);  // one Leap: {1,2}, the knight
 
     static Piece Named(std::string_view name);  // a name of the list; no leaps for any other
     static Piece Leaper(int32_t a, int32_t b);
@@ -91,6 +91,11 @@ struct Piece {
 };
 // The names Piece::Named knows, in the options' order.
 inline constexpr std::string_view PieceNames[] = {"knight", "camel", "zebra", "giraffe", "wazir", "fers", "king"};
+// A piece as a user names it: one of PieceNames, or "A,B" (also as Name
+// writes it, "A,B leaper") for a single leaper, each side 0 to MaxLeap and
+// not both 0. False for anything else.
+inline constexpr int32_t MaxLeap = 40;
+bool PieceNamed(std::string_view text, Piece& piece);
 
 // Where the board's edges meet: none, the left and right (cylinder), or
 // those and the top and bottom too (torus).

@@ -25,6 +25,19 @@ SquareGraph KnightGraph(int32_t rows, int32_t columns)
     return graph;
 }
 
+SquareGraph BoardGraph(const BoardRules::Board& board)
+{
+    if (board.IsPlain())
+        return KnightGraph(board.Rows, board.Columns);
+    const BoardRules::MoveTable table = board.Table();
+    SquareGraph graph;
+    graph.Columns = board.Columns;
+    graph.First = table.First;
+    graph.Targets = table.Targets;
+    graph.Colour = BoardRules::Colouring(board, table);
+    return graph;
+}
+
 Obstacle Find(const SquareGraph& graph, const std::vector<int32_t>& grid, int32_t knight, bool closed, int32_t start)
 {
     Obstacle found;

@@ -8,6 +8,8 @@
 // no obstacle may still have no tour. Plain C++, no Qt.
 #pragma once
 
+#include "BoardRules.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,6 +30,8 @@ struct SquareGraph {
 
 // The knight's moves on a full rectangle, coloured like a chess board.
 SquareGraph KnightGraph(int32_t rows, int32_t columns);
+// Any board's moves (a blocked square has none), coloured where its moves allow.
+SquareGraph BoardGraph(const BoardRules::Board& board);
 
 struct Obstacle {
     enum class Kind {

@@ -22,7 +22,10 @@ std::string Refusal(const SolveOptions& o)
 {
     if (!o.Count)
         return "knights-solve-mpi counts tours: add --count (knights-solve searches for one)";
-    TourCounter::Question question = CountQuestion(o);
+    if (o.IsVariant())
+        return "knights-solve-mpi shares the count of the knight's full board: leave out --piece, --wrap, "
+               "--blocked, --end and --board (knights-solve counts any board)";
+    TourCounter::Question question = CountQuestion(o, nullptr);
     question.ProcessesShare = true;
     return CountRefusal(TourCounter::Refuse(question));
 }

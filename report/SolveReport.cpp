@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -69,6 +70,34 @@ namespace {
 // Why a closed tour was not found, where the board's shape says so, as the
 // report's last line: scripts that read the first line and the board keep
 // reading what they read.
+std::string NoClosedTourLine(const ReportOptions& o);
+
+// The board's own line, for any board but the knight's full rectangle:
+// what it is, after the figures a script reads first.
+std::string BoardLine(const ReportOptions& o)
+{
+    if (!o.IsVariant())
+        return {};
+    std::string line = "Board: " + o.Shape.Describe();
+    if (o.EndRow > 0)
+        line += ", ending on " + std::to_string(o.EndRow) + "," + std::to_string(o.EndColumn);
+    return line + ".\n";
+}
+
+// Why no tour, where the board itself says so.
+std::string NoTourLine(const SolveReport& r)
+{
+    const ReportOptions& o = r.Options;
+    if (!o.IsVariant())
+        return NoClosedTourLine(o);
+    if (r.Found || r.Partial || (o.Count && r.Counted.Tours > 0))
+        return {};
+    const BoardRules::NoTour why = BoardRules::WhyNoTour(o.Shape, o.Closed);
+    if (why.What == BoardRules::NoTour::Kind::None)
+        return {};
+    return std::string(o.Closed ? "No closed tour" : "No tour") + " on this board: " + NoTourText(why, o.Shape) + ".\n";
+}
+
 std::string NoClosedTourLine(const ReportOptions& o)
 {
     const BoardRules::NoClosedTour why = BoardRules::WhyNoClosedTour(o.Rows, o.Columns);
@@ -110,6 +139,33 @@ std::string ObstacleText(const TourObstacles::Obstacle& o, int32_t columns)
     return {};
 }
 
+std::string NoTourText(const BoardRules::NoTour& why, const BoardRules::Board& board)
+{
+    using Kind = BoardRules::NoTour::Kind;
+    const auto name = [&board](int32_t cell) { return SquareName(cell, board.Columns); };
+    switch (why.What) {
+    case Kind::None: break;
+    case Kind::NoSquare: return "every square is blocked";
+    case Kind::KeepsColour: return "the " + board.Mover.Name() + " never leaves its colour";
+    case Kind::Parts: return "the free squares fall into " + std::to_string(why.Count) + " parts that no move joins";
+    case Kind::Colours:
+        return "the free squares are " + std::to_string(why.Count) + " of one colour and "
+            + std::to_string(why.OtherCount) + " of the other, and every move changes colour";
+    case Kind::DeadEnd: return name(why.Square) + " has no move at all";
+    case Kind::ThreeDeadEnds:
+        return name(why.Square) + ", " + name(why.Other)
+            + " and a third square have one move each, and a path has only two ends";
+    case Kind::NarrowForClosed:
+        return name(why.Square) + " has only one move, and a closed tour comes in and goes out of every square";
+    case Kind::Schwenk:
+        return why.Plain == BoardRules::NoClosedTour::BothSidesOdd ? "both sides are odd"
+            : why.Plain == BoardRules::NoClosedTour::SideOf1Or2Or4 ? "a side of 1, 2 or 4 squares"
+                                                                   : "a board of 3 by 4, 6 or 8";
+    case Kind::SingleSquare: return "a single square has no closed tour";
+    }
+    return {};
+}
+
 std::string TextReport(const SolveReport& r)
 {
     std::string text = OutcomeLine(r) + "\n";
@@ -119,13 +175,14 @@ std::string TextReport(const SolveReport& r)
         for (int32_t column = 0; column < r.Options.Columns; ++column) {
             if (column > 0)
                 text += ' ';
-            text += std::to_string(r.Grid[size_t(row) * r.Options.Columns + column]);
+            const int32_t value = r.Grid[size_t(row) * r.Options.Columns + column];
+            text += value == BoardRules::BlockedSquare ? std::string("#") : std::to_string(value);
         }
         text += '\n';
     }
     if (r.Blocked.What != TourObstacles::Obstacle::Kind::None)
         text += "This beginning cannot be completed: " + ObstacleText(r.Blocked, r.Options.Columns) + ".\n";
-    return text + NoClosedTourLine(r.Options);
+    return text + BoardLine(r.Options) + NoTourLine(r);
 }
 
 std::string JsonReport(const SolveReport& r)
@@ -139,6 +196,26 @@ std::string JsonReport(const SolveReport& r)
             + ", \"column\": " + std::to_string(o.StartColumn) + "},\n";
     json += std::string("  \"policy\": \"") + (o.Heuristics ? "heuristics" : "static") + "\",\n";
     json += std::string("  \"closed\": ") + (o.Closed ? "true" : "false") + ",\n";
+    if (o.IsVariant()) {
+        // Only a board other than the knight's full one says what it is: the
+        // plain report stays as scripts know it. Blocked squares are -2 in the grid.
+        json += "  \"board\": {\"piece\": \"" + o.Shape.Mover.Name() + "\", \"wrap\": \""
+            + std::string(BoardRules::WrapName(o.Shape.Edges)) + "\", \"blocked\": [";
+        bool first = true;
+        for (int32_t cell = 0; cell < o.Shape.Cells(); ++cell)
+            if (o.Shape.IsBlocked(cell)) {
+                json += (first ? "" : ", ") + std::string("{\"row\": ") + std::to_string(cell / o.Columns + 1)
+                    + ", \"column\": " + std::to_string(cell % o.Columns + 1) + "}";
+                first = false;
+            }
+        json += "]";
+        if (o.EndRow > 0)
+            json += ", \"end\": {\"row\": " + std::to_string(o.EndRow) + ", \"column\": " + std::to_string(o.EndColumn)
+                + "}";
+        json += "},\n";
+        if (const std::string why = NoTourLine(r); !why.empty())
+            json += "  \"no_tour\": \"" + why.substr(0, why.size() - 1) + "\",\n";
+    }
     if (o.Count) {
         const TourCounter::Answer& c = r.Counted;
         const bool frontier = c.Used == TourCounter::Method::Frontier;
@@ -211,6 +288,12 @@ std::string SvgReport(const SolveReport& r)
             svg += "    <rect x=\"" + std::to_string(column * side) + "\" y=\"" + std::to_string(row * side)
                 + "\" width=\"" + std::to_string(side) + "\" height=\"" + std::to_string(side)
                 + "\" fill=\"#8dc3fc\"/>\n";
+    // Blocked squares are holes: the page shows through, framed.
+    for (int32_t cell = 0; cell < o.Shape.Cells() && o.Shape.BlockedCount() > 0; ++cell)
+        if (o.Shape.IsBlocked(cell))
+            svg += "    <rect class=\"blocked\" x=\"" + std::to_string((cell % o.Columns) * side) + "\" y=\""
+                + std::to_string((cell / o.Columns) * side) + "\" width=\"" + std::to_string(side) + "\" height=\""
+                + std::to_string(side) + "\" fill=\"#ffffff\" stroke=\"#606060\"/>\n";
     svg += "  </g>\n";
 
     // The path through the square centres in move order, under the numbers;
@@ -225,7 +308,46 @@ std::string SvgReport(const SolveReport& r)
     }
     auto x = [&](int32_t cell) { return std::to_string((cell % o.Columns) * side + side / 2); };
     auto y = [&](int32_t cell) { return std::to_string((cell / o.Columns) * side + side / 2); };
-    if (cellOfMove.size() > 1) {
+    if (cellOfMove.size() > 1 && o.Shape.Edges != BoardRules::Wrap::None) {
+        // On a cylinder or a torus a move may cross an edge: it is drawn
+        // leaving the board there and coming in at the opposite edge.
+        const bool closed = o.Closed && r.Found;
+        const int32_t width = o.Columns * side, height = o.Rows * side;
+        std::string d;
+        auto point = [&](int32_t px, int32_t py) { return std::to_string(px) + "," + std::to_string(py); };
+        auto step = [&](int32_t from, int32_t to) {
+            const int32_t fx = (from % o.Columns) * side + side / 2, fy = (from / o.Columns) * side + side / 2;
+            int32_t tx = (to % o.Columns) * side + side / 2, ty = (to / o.Columns) * side + side / 2;
+            // The shorter way round is the move made.
+            int32_t dx = tx - fx, dy = ty - fy;
+            if (2 * std::abs(dx) > width)
+                dx -= dx > 0 ? width : -width;
+            if (o.Shape.Edges == BoardRules::Wrap::Torus && 2 * std::abs(dy) > height)
+                dy -= dy > 0 ? height : -height;
+            if (fx + dx == tx && fy + dy == ty) {
+                d += " L" + point(tx, ty);
+                return;
+            }
+            d += " L" + point(fx + dx, fy + dy) + " M" + point(tx - dx, ty - dy) + " L" + point(tx, ty);
+        };
+        int32_t previous = -1;
+        for (size_t move = 1; move < cellOfMove.size(); ++move) {
+            const int32_t cell = cellOfMove[move];
+            if (cell < 0)
+                continue;
+            if (previous < 0)
+                d = "M" + point((cell % o.Columns) * side + side / 2, (cell / o.Columns) * side + side / 2);
+            else
+                step(previous, cell);
+            previous = cell;
+        }
+        if (closed)
+            step(previous, cellOfMove[1]);
+        svg += "  <clipPath id=\"board-clip\"><rect width=\"" + std::to_string(width) + "\" height=\""
+            + std::to_string(height) + "\"/></clipPath>\n";
+        svg += "  <path id=\"path\" clip-path=\"url(#board-clip)\" fill=\"none\" stroke=\"#202020\" stroke-width=\""
+            + std::to_string(std::max(1, side / 16)) + "\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
+    } else if (cellOfMove.size() > 1) {
         const bool closed = o.Closed && r.Found;
         svg += std::string("  <") + (closed ? "polygon" : "polyline")
             + " id=\"path\" fill=\"none\" stroke=\"#202020\" stroke-width=\"" + std::to_string(std::max(1, side / 16))
@@ -237,6 +359,8 @@ std::string SvgReport(const SolveReport& r)
                 first = false;
             }
         svg += "\"/>\n";
+    }
+    if (cellOfMove.size() > 1) {
         const std::string radius = std::to_string(std::max(2, side / 5));
         svg += "  <circle id=\"start\" cx=\"" + x(cellOfMove[1]) + "\" cy=\"" + y(cellOfMove[1]) + "\" r=\"" + radius
             + "\" fill=\"#2e8b3a\"/>\n";

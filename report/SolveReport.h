@@ -2,6 +2,7 @@
 // knights-solve prints and what the window copies and saves. Plain C++, no Qt.
 #pragma once
 
+#include "BoardRules.h"
 #include "CountTypes.h"
 #include "TourObstacles.h"
 
@@ -20,6 +21,12 @@ struct ReportOptions {
     bool Closed = false;
     bool Count = false;  // a count of tours, not a search for one
     bool Quiet = false;  // the outcome line only
+    // The board itself: its piece, wrap and blocked squares (the knight's
+    // full rectangle unless a variant was asked for), and an end square
+    // (one-based; 0: anywhere).
+    BoardRules::Board Shape;
+    int32_t EndRow = 0, EndColumn = 0;
+    bool IsVariant() const { return !Shape.IsPlain() || EndRow > 0; }
 };
 
 struct SolveReport {
@@ -39,6 +46,8 @@ struct SolveReport {
 
 // "row 8, column 8 can no longer be reached" and the like.
 std::string ObstacleText(const TourObstacles::Obstacle& obstacle, int32_t columns);
+// Why a board has no tour at all: "the camel never leaves its colour" and the like.
+std::string NoTourText(const BoardRules::NoTour& why, const BoardRules::Board& board);
 
 std::string OutcomeLine(const SolveReport& report);
 std::string TextReport(const SolveReport& report);

@@ -2,6 +2,7 @@
 // between options, and the usage text made from the table.
 #include "SolveArguments.h"
 
+#include "BoardFile.h"
 #include "BoardRules.h"
 #include "TourCounter.h"
 
@@ -102,6 +103,8 @@ struct Reading {
     std::vector<std::string_view> Given;  // the options named, in order
     std::string_view StartText;
     std::vector<std::string_view> BeginningTexts;
+    std::vector<std::string_view> BlockedTexts;
+    std::string_view EndText;
 
     bool Has(std::string_view name) const { return std::find(Given.begin(), Given.end(), name) != Given.end(); }
 };
@@ -121,10 +124,20 @@ struct Option {
     CheckOptions Check;  // once every word is read, in the table's order: an error, or empty
 };
 
+// With --board the file gives the board: an option that gives part of it too is a mistake.
+std::string BoardGivesIt(const Reading& r, std::string_view name)
+{
+    return r.Has("--board") ? std::string(name) + " comes from the board file; leave it out with --board"
+                            : std::string();
+}
+
 // The count's own refusals, where the counting door says no.
 std::string CountRefused(const Reading& r)
 {
-    return r.O.Count ? CountRefusal(TourCounter::Refuse(CountQuestion(r.O))) : std::string();
+    if (!r.O.Count)
+        return {};
+    const BoardRules::Board board = r.O.Shape();
+    return CountRefusal(TourCounter::Refuse(CountQuestion(r.O, &board)));
 }
 
 const Option Options[] = {
@@ -132,10 +145,53 @@ const Option Options[] = {
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
          return ParseBounded(name, value, 1, MaxBoardSide, r.O.Rows, error);
      },
-     nullptr},
+     [](const Reading& r) { return BoardGivesIt(r, "--rows"); }},
     {"--columns", "N", "", "columns of the board, 1 to 10000 (default 8)", "", "", nullptr,
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
          return ParseBounded(name, value, 1, MaxBoardSide, r.O.Columns, error);
+     },
+     [](const Reading& r) { return BoardGivesIt(r, "--columns"); }},
+    {"--piece", "NAME|A,B", "",
+     "the piece: knight (default), camel, zebra, giraffe, wazir,\nfers, king, or A,B for the leaper of A and B squares",
+     "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         if (BoardRules::PieceNamed(value, r.O.Mover))
+             return true;
+         error = std::string(name)
+             + " must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
+               "numbers from 0 to "
+             + std::to_string(BoardRules::MaxLeap) + ", not both 0), not " + Quoted(value);
+         return false;
+     },
+     [](const Reading& r) { return BoardGivesIt(r, "--piece"); }},
+    {"--wrap", "NAME", "none|cylinder|torus",
+     "none (default), cylinder (the left and right edges meet)\nor torus (the top and bottom too)", "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseChoice(name, value,
+                            {{"none", BoardRules::Wrap::None},
+                             {"cylinder", BoardRules::Wrap::Cylinder},
+                             {"torus", BoardRules::Wrap::Torus}},
+                            r.O.Edges, error);
+     },
+     [](const Reading& r) { return BoardGivesIt(r, "--wrap"); }},
+    {"--blocked", "ROW,COLUMN ...", "ROW,COLUMN ...", "squares no tour may visit (holes in the board)", "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view value, std::string&) {
+         r.BlockedTexts.push_back(value);  // and the words after it that are not options
+         return true;
+     },
+     [](const Reading& r) { return BoardGivesIt(r, "--blocked"); }},
+    {"--board", "FILE", "",
+     "the board from a board file: lines 'piece: NAME' and\n'wrap: NAME', then a line a row, '.' a free square "
+     "and\n'#' a "
+     "blocked one (see docs/board-files.md)",
+     "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         if (value.empty()) {
+             error = std::string(name) + " needs a file name";
+             return false;
+         }
+         r.O.BoardPath = std::string(value);
+         return true;
      },
      nullptr},
     {"--start", "ROW,COLUMN", "", "one-based start square on the board (default 1,1)", "", "", nullptr,
@@ -164,6 +220,14 @@ const Option Options[] = {
          return ParseChoice(name, value, {{"heuristics", true}, {"static", false}}, r.O.Heuristics, error);
      },
      nullptr},
+    {"--end", "ROW,COLUMN", "", "an open tour that ends on this square", "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view value, std::string&) {
+         r.EndText = value;
+         return true;
+     },
+     [](const Reading& r) -> std::string {
+         return r.O.Closed ? "a closed tour ends next to its start: leave out --end or --closed" : std::string();
+     }},
     {"--closed", "", "", "accept only a tour that ends a knight's move from the start", "", "", nullptr,
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Closed = true; }, nullptr},
     {"--count", "", "", "count the tours (closed ones with --closed)", "", "", nullptr,
@@ -293,10 +357,78 @@ const Option* Find(std::string_view name)
 // --resume reads its value as --checkpoint does.
 ReadValue ReaderOf(const Option& option) { return option.Read ? option.Read : Find("--checkpoint")->Read; }
 
-// The squares of --start and --beginning, once the board's size is final.
+// A square as the messages name it: "--end 3,4".
+std::string OffBoard(std::string_view name, std::string_view text, const SolveOptions& o)
+{
+    return std::string(name) + " " + ShownText(text) + " is off the board: rows 1 to " + std::to_string(o.Rows)
+        + ", columns 1 to " + std::to_string(o.Columns);
+}
+
+// The board beyond its size: from the file, or the blocked squares given.
+std::string SettleBoard(Reading& r)
+{
+    SolveOptions& o = r.O;
+    if (r.Has("--board")) {
+        const BoardFile::Reading read = BoardFile::ReadFile(o.BoardPath);
+        if (!read.Error.empty())
+            return "--board: " + read.Error;
+        const BoardFile::Contents& file = read.File;
+        o.Rows = file.Shape.Rows;
+        o.Columns = file.Shape.Columns;
+        o.Mover = file.Shape.Mover;
+        o.Edges = file.Shape.Edges;
+        for (int32_t cell = 0; cell < file.Shape.Cells(); ++cell)
+            if (file.Shape.IsBlocked(cell))
+                o.BlockedCells.push_back(cell);
+        if (file.EndRow >= 0) {
+            o.EndRow = file.EndRow + 1;
+            o.EndColumn = file.EndColumn + 1;
+        }
+    }
+    for (const std::string_view text : r.BlockedTexts) {
+        int64_t row = 0, column = 0;
+        if (!ParseSquare(text, row, column))
+            return "--blocked needs squares as ROW,COLUMN, two whole numbers each, not " + Quoted(text);
+        if (row < 1 || row > o.Rows || column < 1 || column > o.Columns)
+            return OffBoard("--blocked:", text, o);
+        o.BlockedCells.push_back(int32_t((row - 1) * o.Columns + column - 1));
+    }
+    std::sort(o.BlockedCells.begin(), o.BlockedCells.end());
+    o.BlockedCells.erase(std::unique(o.BlockedCells.begin(), o.BlockedCells.end()), o.BlockedCells.end());
+    if (int64_t(o.BlockedCells.size()) == int64_t(o.Rows) * o.Columns)
+        return "every square is blocked: a tour needs a free square";
+    return {};
+}
+
+// The squares of --start, --end and --beginning, once the board is final.
 std::string SettleSquares(Reading& r)
 {
     SolveOptions& o = r.O;
+    if (std::string error = SettleBoard(r); !error.empty())
+        return error;
+    const BoardRules::Board board = o.Shape();
+    const auto blocked = [&](int64_t row, int64_t column) {
+        return board.IsBlocked(int32_t((row - 1) * o.Columns + column - 1));
+    };
+    if (!r.Has("--start") && r.BeginningTexts.empty() && board.IsBlocked(0)) {
+        // A board whose corner is cut starts on its first free square.
+        int32_t first = 0;
+        while (board.IsBlocked(first))
+            ++first;
+        o.StartRow = first / o.Columns + 1;
+        o.StartColumn = first % o.Columns + 1;
+    }
+    if (r.Has("--end")) {
+        int64_t row = 0, column = 0;
+        if (!ParseSquare(r.EndText, row, column))
+            return "--end needs ROW,COLUMN as two whole numbers, not " + Quoted(r.EndText);
+        if (row < 1 || row > o.Rows || column < 1 || column > o.Columns)
+            return OffBoard("--end", r.EndText, o);
+        o.EndRow = int32_t(row);
+        o.EndColumn = int32_t(column);
+    }
+    if (o.EndRow > 0 && blocked(o.EndRow, o.EndColumn))
+        return "--end " + std::to_string(o.EndRow) + "," + std::to_string(o.EndColumn) + " is a blocked square";
     if (r.Has("--start")) {
         int64_t row = 0, column = 0;
         if (!ParseSquare(r.StartText, row, column))
@@ -304,6 +436,8 @@ std::string SettleSquares(Reading& r)
         if (row < 1 || row > o.Rows || column < 1 || column > o.Columns)
             return "--start " + ShownText(r.StartText) + " is off the board: rows 1 to " + std::to_string(o.Rows)
                 + ", columns 1 to " + std::to_string(o.Columns);
+        if (blocked(row, column))
+            return "--start " + ShownText(r.StartText) + " is a blocked square";
         o.StartRow = int32_t(row);
         o.StartColumn = int32_t(column);
     }
@@ -319,10 +453,14 @@ std::string SettleSquares(Reading& r)
         const std::pair<int32_t, int32_t> square{int32_t(row), int32_t(column)};
         if (std::find(o.Beginning.begin(), o.Beginning.end(), square) != o.Beginning.end())
             return "--beginning: " + ShownText(text) + " comes twice";
-        if (!o.Beginning.empty()
-            && !BoardRules::IsKnightMove(o.Beginning.back().first, o.Beginning.back().second, square.first,
-                                         square.second))
-            return "--beginning: " + ShownText(text) + " is not a knight's move from "
+        if (blocked(row, column))
+            return "--beginning: " + ShownText(text) + " is a blocked square";
+        const auto cell = [&o](const std::pair<int32_t, int32_t>& p) {
+            return (p.first - 1) * o.Columns + p.second - 1;
+        };
+        if (!o.Beginning.empty() && !board.IsMove(cell(o.Beginning.back()), cell(square)))
+            return "--beginning: " + ShownText(text) + " is not a "
+                + (board.Mover.IsKnight() ? std::string("knight") : board.Mover.Name()) + "'s move from "
                 + std::to_string(o.Beginning.back().first) + "," + std::to_string(o.Beginning.back().second);
         o.Beginning.push_back(square);
     }
@@ -396,9 +534,24 @@ int64_t PlacementBound(const SolveOptions& o)
     return limit;
 }
 
-TourCounter::Question CountQuestion(const SolveOptions& o)
+BoardRules::Board SolveOptions::Shape() const
+{
+    BoardRules::Board board(Rows, Columns);
+    board.Mover = Mover;
+    board.Edges = Edges;
+    for (const int32_t cell : BlockedCells)
+        board.Block(cell);
+    return board;
+}
+
+TourCounter::Question CountQuestion(const SolveOptions& o, const BoardRules::Board* shape)
 {
     TourCounter::Question q;
+    if (o.IsVariant()) {
+        q.Shape = shape;
+        q.EndRow = o.EndRow - 1;
+        q.EndColumn = o.EndColumn - 1;
+    }
     q.Rows = o.Rows;
     q.Columns = o.Columns;
     q.StartRow = o.StartRow - 1;
@@ -448,7 +601,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
 {
     ParsedArguments parsed;
     std::string& error = parsed.Error;
-    Reading r{parsed.Options, {}, {}, {}};
+    Reading r{parsed.Options, {}, {}, {}, {}, {}};
 
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
@@ -488,10 +641,12 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         }
         if (!ReaderOf(*option)(r, option->Name, value, error))
             return parsed;
-        // --beginning's squares: this value and the next words that are not options.
-        if (option->Name == "--beginning")
+        // --beginning's and --blocked's squares: this value and the next words that are not options.
+        if (option->Name == "--beginning" || option->Name == "--blocked") {
+            auto& texts = option->Name == "--beginning" ? r.BeginningTexts : r.BlockedTexts;
             while (i + 1 < arguments.size() && !arguments[i + 1].starts_with("-"))
-                r.BeginningTexts.push_back(arguments[++i]);
+                texts.push_back(arguments[++i]);
+        }
     }
 
     if ((error = SettleSquares(r)).empty())

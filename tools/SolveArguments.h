@@ -4,6 +4,7 @@
 // come too. Plain C++, no Qt.
 #pragma once
 
+#include "BoardRules.h"
 #include "TourCounter.h"
 
 #include <cstdint>
@@ -48,6 +49,21 @@ struct SolveOptions {
     // --beginning: the squares a search goes on from (one-based row and
     // column each), the first of them the start; empty: from the start.
     std::vector<std::pair<int32_t, int32_t>> Beginning;
+    // The board beyond its size: the piece, the wrap, the blocked squares
+    // (cells, row-major) and the square an open tour must end on (one-based;
+    // 0: anywhere), from the options or a board file (--board).
+    BoardRules::Piece Mover;
+    BoardRules::Wrap Edges = BoardRules::Wrap::None;
+    std::vector<int32_t> BlockedCells;
+    int32_t EndRow = 0, EndColumn = 0;
+    std::string BoardPath;
+
+    BoardRules::Board Shape() const;
+    // Anything but the full rectangle for the knight with any end.
+    bool IsVariant() const
+    {
+        return !Mover.IsKnight() || Edges != BoardRules::Wrap::None || !BlockedCells.empty() || EndRow > 0;
+    }
 };
 
 struct ParsedArguments {
@@ -60,8 +76,9 @@ std::string SolveUsage();
 
 // The smaller of --stop-after and --max-placements; 0: no bound.
 int64_t PlacementBound(const SolveOptions& options);
-// What a count asks the counting door.
-TourCounter::Question CountQuestion(const SolveOptions& options);
+// What a count asks the counting door; `shape` (options.Shape(), kept by
+// the caller for as long as the question) where the board is a variant.
+TourCounter::Question CountQuestion(const SolveOptions& options, const BoardRules::Board* shape);
 // Why the counting door refuses the count, in the command line's words; empty: it does not.
 std::string CountRefusal(TourCounter::Refusal refusal);
 

@@ -179,6 +179,13 @@ ReportOptions ReportOf(const SolveOptions& o)
     r.Closed = o.Closed;
     r.Count = o.Count;
     r.Quiet = o.Quiet;
+    if (o.IsVariant()) {
+        r.Shape = o.Shape();
+        r.EndRow = o.EndRow;
+        r.EndColumn = o.EndColumn;
+    } else {
+        r.Shape = BoardRules::Board(o.Rows, o.Columns);
+    }
     return r;
 }
 
@@ -190,20 +197,25 @@ SolveReport RunGameBoard(const SolveOptions& o, std::FILE* out)
     const int32_t limit = requested > std::numeric_limits<int32_t>::max() ? 0 : int32_t(requested);
     EventSink sink{out, o.Events, limit, 0};
     const GameBoard::Callback callback = (o.Events || limit > 0) ? OnSolveEvent : nullptr;
-    GameBoard board(o.Rows, o.Columns, callback, &sink);
     SolveReport report;
     report.Options = ReportOf(o);
+    const BoardRules::Board& shape = report.Options.Shape;
+    GameBoard board(shape, callback, &sink);
+    if (o.EndRow > 0)
+        board.SetEndSquare({o.EndRow - 1, o.EndColumn - 1});
     std::vector<GameBoard::Position> beginning;
     for (const auto& [row, column] : o.Beginning)
         beginning.emplace_back(row - 1, column - 1);
+    if (beginning.empty() && o.IsVariant())
+        beginning.emplace_back(o.StartRow - 1, o.StartColumn - 1);  // a start of the wrong colour, and the like
     if (!beginning.empty()) {
         // A beginning that plainly cannot be completed is answered without a search.
-        std::vector<int32_t> grid(size_t(o.Rows) * size_t(o.Columns), -1);
+        std::vector<int32_t> grid(board.GetGrid(), board.GetGrid() + size_t(o.Rows) * size_t(o.Columns));
         for (size_t move = 0; move < beginning.size(); ++move)
             grid[size_t(beginning[move].Row) * o.Columns + beginning[move].Column] = int32_t(move) + 1;
         const auto cell = [&o](const GameBoard::Position& p) { return p.Row * o.Columns + p.Column; };
-        report.Blocked = TourObstacles::Find(TourObstacles::KnightGraph(o.Rows, o.Columns), grid,
-                                             cell(beginning.back()), o.Closed, cell(beginning.front()));
+        report.Blocked = TourObstacles::Find(TourObstacles::BoardGraph(shape), grid, cell(beginning.back()), o.Closed,
+                                             cell(beginning.front()));
         if (report.Blocked.What != TourObstacles::Obstacle::Kind::None) {
             report.Grid = std::move(grid);
             return report;
@@ -233,9 +245,14 @@ SolveReport RunExplorer(const SolveOptions& o, std::FILE* err, bool& interrupted
     s.MaxPlacements = PlacementBound(o);
     s.Interrupt = &Interrupted;
     s.Progress = [&progress](int64_t placements) { progress.Update(placements); };
-    TourExplorer::Result result = TourExplorer(s).Run();
     SolveReport report;
     report.Options = ReportOf(o);
+    if (o.IsVariant()) {
+        s.Shape = &report.Options.Shape;
+        s.EndRow = o.EndRow - 1;
+        s.EndColumn = o.EndColumn - 1;
+    }
+    TourExplorer::Result result = TourExplorer(s).Run();
     report.Placements = result.Placements;
     report.Grid = std::move(result.Grid);
     report.Found = result.Ending == TourExplorer::Outcome::TourFound;
@@ -249,7 +266,8 @@ SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted,
 {
     const InterruptScope catchCtrlC;
     ProgressLine progress(err);
-    TourCounter::Question q = CountQuestion(o);
+    const BoardRules::Board shape = o.Shape();
+    TourCounter::Question q = CountQuestion(o, &shape);
     q.Interrupt = &Interrupted;
     q.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) {
         progress.Layer(square, squares, states);
@@ -291,7 +309,10 @@ SolveReport RunCounter(const SolveOptions& o, std::FILE* err, bool& interrupted,
 // search, whatever the size.
 SolveReport RunClosed(const SolveOptions& o, std::FILE* err, bool& interrupted)
 {
+    // The construction is the knight's on a full board; any other board is searched.
     const bool bounded = PlacementBound(o) > 0;
+    if (o.IsVariant())
+        return RunExplorer(o, err, interrupted);
     if (bounded || ClosedTourBuilder::SearchFirst(o.Rows, o.Columns)) {
         SolveOptions search = o;
         if (!bounded)
@@ -305,6 +326,22 @@ SolveReport RunClosed(const SolveOptions& o, std::FILE* err, bool& interrupted)
     report.Grid = ClosedTourBuilder::Build(o.Rows, o.Columns, o.StartRow - 1, o.StartColumn - 1);
     report.Found = report.Constructed = !report.Grid.empty();
     return report;
+}
+
+// A board other than the knight's full one that has no tour at all (its
+// piece keeps its colour, its squares fall apart, ...) is answered at once
+// with the reason, as a count of it is; no search is run.
+bool NoTourOnTheBoard(const SolveOptions& o, SolveReport& report)
+{
+    if (!o.IsVariant())
+        return false;
+    report.Options = ReportOf(o);
+    if (BoardRules::WhyNoTour(report.Options.Shape, o.Closed).What == BoardRules::NoTour::Kind::None)
+        return false;
+    report.Grid.assign(size_t(o.Rows) * size_t(o.Columns), -1);
+    for (const int32_t cell : o.BlockedCells)
+        report.Grid[size_t(cell)] = BoardRules::BlockedSquare;
+    return true;
 }
 
 std::string Render(const SolveReport& report, SolveFormat format)
@@ -356,11 +393,13 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
     const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
         || options.Columns > WindowBoardSide;
     bool interrupted = false;
-    const SolveReport report = options.Count ? RunCounter(options, err, interrupted, shared)
-        : !options.Beginning.empty()         ? RunGameBoard(options, out)
-        : options.Closed                     ? RunClosed(options, err, interrupted)
-        : explore                            ? RunExplorer(options, err, interrupted)
-                                             : RunGameBoard(options, out);
+    SolveReport answered;
+    const SolveReport report = options.Count  ? RunCounter(options, err, interrupted, shared)
+        : NoTourOnTheBoard(options, answered) ? std::move(answered)
+        : !options.Beginning.empty()          ? RunGameBoard(options, out)
+        : options.Closed                      ? RunClosed(options, err, interrupted)
+        : explore                             ? RunExplorer(options, err, interrupted)
+                                              : RunGameBoard(options, out);
     if (!report.Counted.Error.empty()) {
         if (reports)  // processes counting together: the first tells every reason
             PrintError(err, report.Counted.Error);

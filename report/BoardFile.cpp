@@ -1,0 +1,277 @@
+// Reading and writing board files. The reader goes line by line and stops at
+// the first fault, named by its line and column (one-based, in characters
+// of the line as an editor counts them), so that a user can go straight to it.
+#include "BoardFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace BoardFile {
+
+bool Contents::HasNumbers() const
+{
+    return std::any_of(Numbers.begin(), Numbers.end(), [](int32_t n) { return n > 0; });
+}
+
+bool Contents::IsFilled() const
+{
+    for (int32_t cell = 0; cell < Shape.Cells(); ++cell)
+        if (!Shape.IsBlocked(cell) && Numbers[size_t(cell)] == 0)
+            return false;
+    return Shape.FreeSquares() > 0;
+}
+
+namespace {
+
+struct Fault {
+    int32_t Line = 0, Column = 0;
+    std::string What;
+};
+
+std::string Where(int32_t line, int32_t column)
+{
+    return "line " + std::to_string(line) + (column > 0 ? ", column " + std::to_string(column) : "") + ": ";
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool WholeNumber(std::string_view text, int64_t& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() && text.front() != '-'
+        && text.front() != '+';
+}
+
+// "ROW,COLUMN", one-based, as the command line writes a square.
+bool SquareText(std::string_view text, int64_t& row, int64_t& column)
+{
+    const size_t comma = text.find(',');
+    return comma != std::string_view::npos && WholeNumber(Trimmed(text.substr(0, comma)), row)
+        && WholeNumber(Trimmed(text.substr(comma + 1)), column);
+}
+
+// A key line: "name: value". Keys come before the first row.
+bool ReadKey(std::string_view line, int32_t lineNumber, Contents& c, int64_t& endRow, int64_t& endColumn,
+             int32_t& endLine, std::vector<std::string>& seen, std::string& error)
+{
+    const size_t colon = line.find(':');
+    const std::string key(Trimmed(line.substr(0, colon)));
+    const std::string_view value = Trimmed(line.substr(colon + 1));
+    const size_t valueAt = line.find_first_not_of(" \t", colon + 1);
+    const int32_t valueColumn = int32_t(valueAt == std::string_view::npos ? colon + 1 : valueAt) + 1;
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+        error = Where(lineNumber, 1) + "'" + key + "' is given twice";
+        return false;
+    }
+    seen.push_back(key);
+    if (key == "piece") {
+        if (!BoardRules::PieceNamed(value, c.Shape.Mover)) {
+            error = Where(lineNumber, valueColumn)
+                + "the piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole numbers "
+                  "from 0 to "
+                + std::to_string(BoardRules::MaxLeap) + "), not '" + std::string(value) + "'";
+            return false;
+        }
+    } else if (key == "wrap") {
+        if (!BoardRules::WrapNamed(value, c.Shape.Edges)) {
+            error = Where(lineNumber, valueColumn) + "the wrap must be none, cylinder or torus, not '"
+                + std::string(value) + "'";
+            return false;
+        }
+    } else if (key == "end") {
+        if (!SquareText(value, endRow, endColumn)) {
+            error =
+                Where(lineNumber, valueColumn) + "the end square must be ROW,COLUMN, not '" + std::string(value) + "'";
+            return false;
+        }
+        endLine = lineNumber;
+    } else if (key == "title") {
+        c.Title = std::string(value);
+    } else {
+        error = Where(lineNumber, 1) + "unknown key '" + key + "' (piece, wrap, end and title are known)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Reading Read(std::string_view text)
+{
+    Reading reading;
+    Contents& c = reading.File;
+    std::string& error = reading.Error;
+    std::vector<int32_t> numbers;  // row by row, 0 free, -1 blocked
+    std::vector<std::string> seen;
+    int64_t endRow = 0, endColumn = 0;
+    int32_t endLine = 0, columns = 0, rows = 0;
+    std::vector<int32_t> rowLines;  // each row's line in the file
+    int32_t lineNumber = 0;
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t newline = std::min(text.find('\n', begin), text.size());
+        const std::string_view line = text.substr(begin, newline - begin);
+        begin = newline + 1;
+        ++lineNumber;
+        if (Trimmed(line).empty())
+            continue;
+        const size_t colon = line.find(':');
+        if (colon != std::string_view::npos && rows == 0) {
+            if (!ReadKey(line, lineNumber, c, endRow, endColumn, endLine, seen, error))
+                return reading;
+            continue;
+        }
+        if (colon != std::string_view::npos) {
+            error = Where(lineNumber, int32_t(colon) + 1) + "keys come before the board's rows";
+            return reading;
+        }
+        // A row: its squares, each a word.
+        int32_t squares = 0;
+        for (size_t at = 0; at < line.size();) {
+            if (line[at] == ' ' || line[at] == '\t' || line[at] == '\r') {
+                ++at;
+                continue;
+            }
+            const size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+            const std::string_view word = line.substr(at, end - at);
+            const int32_t column = int32_t(at) + 1;
+            int64_t number = 0;
+            if (word == ".")
+                numbers.push_back(0);
+            else if (word == "#")
+                numbers.push_back(-1);
+            else if (WholeNumber(word, number) && number >= 1 && number <= int64_t(MaxSide) * MaxSide)
+                numbers.push_back(int32_t(number));
+            else {
+                error = Where(lineNumber, column)
+                    + "a square is '.' (free), '#' (blocked) or a move number from 1, not '"
+                    + std::string(word.substr(0, 40)) + "'";
+                return reading;
+            }
+            ++squares;
+            at = end;
+        }
+        rowLines.push_back(lineNumber);
+        if (rows == 0) {
+            columns = squares;
+        } else if (squares != columns) {
+            error = Where(lineNumber, 0) + "this row has " + std::to_string(squares) + " squares, the first (line "
+                + std::to_string(rowLines.front()) + ") has " + std::to_string(columns);
+            return reading;
+        }
+        if (++rows > MaxSide || columns > MaxSide) {
+            error = Where(lineNumber, 0) + "a board has at most " + std::to_string(MaxSide) + " rows and columns";
+            return reading;
+        }
+    }
+    if (rows == 0) {
+        error = Where(lineNumber + 1, 0) + "the file has no rows of squares ('.' free, '#' blocked)";
+        return reading;
+    }
+    c.Shape.Rows = rows;
+    c.Shape.Columns = columns;
+    c.Numbers.assign(numbers.size(), 0);
+    for (size_t cell = 0; cell < numbers.size(); ++cell) {
+        if (numbers[cell] < 0)
+            c.Shape.Block(int32_t(cell));
+        else
+            c.Numbers[cell] = numbers[cell];
+    }
+    if (c.Shape.FreeSquares() == 0) {
+        error = Where(rowLines.front(), 0) + "every square is blocked: a tour needs a free square";
+        return reading;
+    }
+    // A move number stands once, and no higher than the free squares.
+    std::vector<int32_t> cellOf(size_t(c.Shape.FreeSquares()) + 1, -1);
+    for (int32_t cell = 0; cell < c.Shape.Cells(); ++cell) {
+        const int32_t n = c.Numbers[size_t(cell)];
+        if (n == 0)
+            continue;
+        const int32_t line = rowLines[size_t(cell / columns)];
+        const auto square = [columns](int32_t at) {
+            return "row " + std::to_string(at / columns + 1) + ", column " + std::to_string(at % columns + 1);
+        };
+        if (n > c.Shape.FreeSquares()) {
+            error = Where(line, 0) + "move " + std::to_string(n) + " (" + square(cell) + ") is past the last move, "
+                + std::to_string(c.Shape.FreeSquares()) + " (the free squares)";
+            return reading;
+        }
+        if (cellOf[size_t(n)] >= 0) {
+            error = Where(line, 0) + "move " + std::to_string(n) + " stands twice (" + square(cellOf[size_t(n)])
+                + " and " + square(cell) + ")";
+            return reading;
+        }
+        cellOf[size_t(n)] = cell;
+    }
+    if (endLine > 0) {
+        if (endRow < 1 || endRow > rows || endColumn < 1 || endColumn > columns
+            || c.Shape.IsBlocked(int32_t((endRow - 1) * columns + endColumn - 1))) {
+            error = Where(endLine, 0) + "the end square " + std::to_string(endRow) + "," + std::to_string(endColumn)
+                + " is not a free square of the board";
+            return reading;
+        }
+        c.EndRow = int32_t(endRow - 1);
+        c.EndColumn = int32_t(endColumn - 1);
+    }
+    return reading;
+}
+
+Reading ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    Reading reading;
+    if (!in) {
+        reading.Error = path + ": " + std::strerror(errno);
+        return reading;
+    }
+    // A board file is small; a huge one is not a board file.
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        reading.Error = path + ": could not be read";
+        return reading;
+    }
+    reading = Read(text.str());
+    if (!reading.Error.empty())
+        reading.Error = path + ", " + reading.Error;
+    return reading;
+}
+
+std::string Write(const Contents& c)
+{
+    std::string text;
+    if (!c.Title.empty())
+        text += "title: " + c.Title + "\n";
+    text += "piece: " + c.Shape.Mover.Name() + "\n";
+    text += "wrap: " + std::string(BoardRules::WrapName(c.Shape.Edges)) + "\n";
+    if (c.EndRow >= 0)
+        text += "end: " + std::to_string(c.EndRow + 1) + "," + std::to_string(c.EndColumn + 1) + "\n";
+    // Columns as wide as the largest number, so that the rows line up.
+    int32_t width = 1;
+    for (const int32_t n : c.Numbers)
+        width = std::max(width, int32_t(std::to_string(n).size()));
+    for (int32_t row = 0; row < c.Shape.Rows; ++row) {
+        for (int32_t column = 0; column < c.Shape.Columns; ++column) {
+            const int32_t cell = row * c.Shape.Columns + column;
+            const int32_t n = c.Numbers.empty() ? 0 : c.Numbers[size_t(cell)];
+            const std::string word = c.Shape.IsBlocked(cell) ? "#" : n > 0 ? std::to_string(n) : ".";
+            if (column > 0)
+                text += ' ';
+            text += std::string(size_t(width) - word.size(), ' ') + word;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace BoardFile

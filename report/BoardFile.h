@@ -1,0 +1,45 @@
+// The board file: a board, a tour or a puzzle as plain text that a person
+// can write in an editor. Lines `key: value` first (piece, wrap, end,
+// title), then one line a row, its squares separated by spaces: `.` a free
+// square, `#` a blocked one, a whole number a move that stands there. A
+// board has no numbers, a tour numbers on every free square, a puzzle some.
+// One reader and one writer; the reader's errors name the line and column.
+// Plain C++, no Qt.
+#pragma once
+
+#include "BoardRules.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace BoardFile {
+
+struct Contents {
+    BoardRules::Board Shape;
+    // Each cell's move number: 0 where none stands (and on blocked squares).
+    std::vector<int32_t> Numbers;
+    int32_t EndRow = -1, EndColumn = -1;  // zero-based; -1: no end square
+    std::string Title;
+
+    bool HasNumbers() const;
+    // Every free square numbered: a tour (to be checked), not a puzzle.
+    bool IsFilled() const;
+};
+
+// The largest side a file may give: the command line's.
+inline constexpr int32_t MaxSide = 10000;
+
+struct Reading {
+    Contents File;
+    std::string Error;  // "line 4, column 7: ..."; empty when read
+};
+Reading Read(std::string_view text);
+// Reads a file from disk; a file that cannot be opened is an error like a bad line.
+Reading ReadFile(const std::string& path);
+
+// The text Read gives back the same contents from.
+std::string Write(const Contents& contents);
+
+}  // namespace BoardFile

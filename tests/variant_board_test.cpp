@@ -1,0 +1,265 @@
+// Any board through knights-solve: tours found on holed boards, for other
+// leapers, round a cylinder or a torus and to an end square, each checked
+// square by square; board files read, written and refused; the reasons a
+// board has no tour.
+#include "BoardFile.h"
+#include "SolveCommand.h"
+#include "TourValidator.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+struct Outcome {
+    int Code;
+    std::string Out, Err;
+};
+
+Outcome RunSolver(std::vector<std::string_view> arguments)
+{
+    char *outBuffer = nullptr, *errBuffer = nullptr;
+    size_t outSize = 0, errSize = 0;
+    std::FILE* out = open_memstream(&outBuffer, &outSize);
+    std::FILE* err = open_memstream(&errBuffer, &errSize);
+    const int code = SolveMain(arguments, out, err);
+    std::fclose(out);
+    std::fclose(err);
+    Outcome o{code, std::string(outBuffer, outSize), std::string(errBuffer, errSize)};
+    std::free(outBuffer);
+    std::free(errBuffer);
+    return o;
+}
+
+std::vector<int32_t> GridOf(const std::string& json)
+{
+    std::vector<int32_t> grid;
+    for (const QJsonValue row : QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()["grid"].toArray())
+        for (const QJsonValue value : row.toArray())
+            grid.push_back(value.toInt());
+    return grid;
+}
+
+std::string TempFile(const std::string& text)
+{
+    char name[] = "/tmp/knights-board-XXXXXX";
+    const int fd = mkstemp(name);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, text.data(), text.size()), ssize_t(text.size()));
+    close(fd);
+    return name;
+}
+
+}  // namespace
+
+TEST(VariantBoards, ToursFoundAreToursOfThatBoard)
+{
+    const LeapSet knight{{{1, 2}}}, wazir{{{0, 1}}}, king{{{0, 1}, {1, 1}}};
+    const LeapSet knightCylinder{{{1, 2}}, true}, knightTorus{{{1, 2}}, true, true}, wazirTorus{{{0, 1}}, true, true};
+    struct Case {
+        std::vector<std::string_view> Args;
+        int32_t Rows, Columns;
+        LeapSet Piece;
+        bool Closed;
+        int64_t EndCell;
+    };
+    const Case cases[] = {
+        {{"--rows", "5", "--columns", "5", "--blocked", "3,3"}, 5, 5, knight, false, -1},
+        {{"--rows", "8", "--columns", "8", "--blocked", "4,4", "4,5", "5,4", "5,5"}, 8, 8, knight, false, -1},
+        {{"--rows", "6", "--columns", "6", "--blocked", "1,1", "6,1", "--closed"}, 6, 6, knight, true, -1},
+        {{"--rows", "8", "--columns", "8", "--piece", "king"}, 8, 8, king, false, -1},
+        {{"--rows", "6", "--columns", "7", "--piece", "wazir", "--closed"}, 6, 7, wazir, true, -1},
+        {{"--rows", "9", "--columns", "9", "--piece", "camel", "--wrap", "torus"},
+         9,
+         9,
+         {{{1, 3}}, true, true},
+         false,
+         -1},
+        {{"--rows", "8", "--columns", "8", "--piece", "zebra", "--wrap", "torus"},
+         8,
+         8,
+         {{{2, 3}}, true, true},
+         false,
+         -1},
+        {{"--rows", "5", "--columns", "6", "--wrap", "cylinder", "--closed"}, 5, 6, knightCylinder, true, -1},
+        {{"--rows", "5", "--columns", "5", "--wrap", "torus", "--closed"}, 5, 5, knightTorus, true, -1},
+        {{"--rows", "4", "--columns", "4", "--piece", "wazir", "--wrap", "torus", "--closed"},
+         4,
+         4,
+         wazirTorus,
+         true,
+         -1},
+        {{"--rows", "5", "--columns", "5", "--end", "5,5"}, 5, 5, knight, false, 24},
+        {{"--rows", "6", "--columns", "6", "--piece", "1,2", "--start", "1,2", "--end", "2,3", "--blocked", "4,4"},
+         6,
+         6,
+         knight,
+         false,
+         8},
+        {{"--rows", "45", "--columns", "45", "--blocked", "20,20", "--piece", "zebra", "--wrap", "cylinder"},
+         45,
+         45,
+         {{{2, 3}}, true},
+         false,
+         -1},
+    };
+    for (const Case& c : cases)
+        for (const std::string_view policy : {"heuristics", "static"}) {
+            std::vector<std::string_view> args = c.Args;
+            args.insert(args.end(), {"--policy", policy, "--format", "json", "--max-placements", "3000000"});
+            std::string joined;
+            for (auto a : args)
+                joined += std::string(a) + " ";
+            SCOPED_TRACE(joined);
+            const Outcome o = RunSolver(args);
+            if (policy == "static" && o.Code == 1 && o.Out.find("\"stopped\"") != std::string::npos)
+                continue;  // the fixed order may wander for longer than the bound: only what it finds is checked
+            ASSERT_EQ(o.Code, 0) << o.Err << o.Out.substr(0, 400);
+            const std::vector<int32_t> grid = GridOf(o.Out);
+            EXPECT_EQ(VariantTourFault(grid, c.Rows, c.Columns, c.Piece, c.Closed, c.EndCell), "");
+        }
+    // Blocked squares stay holes: '#' in the text, -2 in the JSON.
+    const Outcome text = RunSolver({"--rows", "5", "--columns", "5", "--blocked", "3,3"});
+    EXPECT_NE(text.Out.find("9 2 # 6 17"), std::string::npos) << text.Out;
+    EXPECT_NE(text.Out.find("Board: 5 by 5, 1 square blocked.\n"), std::string::npos);
+}
+
+TEST(VariantBoards, BoardsWithoutAToursSayWhy)
+{
+    const struct {
+        std::vector<std::string_view> Args;
+        std::string Line;
+    } cases[] = {
+        {{"--rows", "6", "--columns", "6", "--piece", "fers"},
+         "No tour on this board: the fers never leaves its colour."},
+        {{"--rows", "6", "--columns", "6", "--piece", "camel", "--count"},
+         "No tour on this board: the camel never leaves its colour."},
+        {{"--rows", "8", "--columns", "8", "--blocked", "1,1", "1,3", "--count", "--all-starts"},
+         "No tour on this board: the free squares are 32 of one colour and 30 of the other, and every move changes "
+         "colour."},
+        {{"--rows", "5", "--columns", "5", "--blocked", "2,2", "2,4", "4,2", "4,4", "--piece", "wazir", "--closed"},
+         "No closed tour on this board: the free squares are 12 of one colour and 9 of the other, and every move "
+         "changes colour."},
+        {{"--rows", "5", "--columns", "5", "--blocked", "2,3", "3,2"},
+         "No tour on this board: row 1, column 1 has no move at all."},
+        {{"--rows", "4", "--columns", "8", "--blocked", "2,4", "2,5", "3,4", "3,5", "1,4", "1,5", "4,4", "4,5",
+          "--piece", "wazir"},
+         "No tour on this board: the free squares fall into 2 parts that no move joins."},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunSolver(c.Args);
+        EXPECT_EQ(o.Code, 1) << c.Line << o.Err;
+        EXPECT_NE(o.Out.find(c.Line + "\n"), std::string::npos) << o.Out;
+    }
+}
+
+TEST(VariantBoards, CountsOnOtherBoardsMatchTheWalk)
+{
+    // The fastest method against --method walk, through the command line.
+    const std::vector<std::vector<std::string_view>> boards = {
+        {"--rows", "5", "--columns", "5", "--blocked", "1,1"},
+        {"--rows", "4", "--columns", "5", "--piece", "wazir", "--all-starts"},
+        {"--rows", "3", "--columns", "4", "--wrap", "torus", "--all-starts"},
+        {"--rows", "4", "--columns", "4", "--piece", "king", "--blocked", "2,2", "--closed"},
+        {"--rows", "5", "--columns", "5", "--end", "5,5"},
+        {"--rows", "5", "--columns", "5", "--end", "3,3", "--all-starts"},
+    };
+    for (auto args : boards) {
+        args.insert(args.end(), {"--count", "--quiet"});
+        const Outcome fastest = RunSolver(args);
+        args.insert(args.end(), {"--method", "walk"});
+        const Outcome walked = RunSolver(args);
+        ASSERT_EQ(walked.Code, fastest.Code) << fastest.Err << walked.Err;
+        EXPECT_EQ(fastest.Out.substr(0, fastest.Out.find('\n')), walked.Out.substr(0, walked.Out.find('\n')));
+        EXPECT_NE(fastest.Out.find("Tours: "), std::string::npos) << fastest.Out << fastest.Err;
+    }
+}
+
+TEST(VariantBoards, RefusalsNameTheSquareOrTheOption)
+{
+    const struct {
+        std::vector<std::string_view> Args;
+        std::string Err;
+    } cases[] = {
+        {{"--start", "1,1", "--blocked", "1,1"}, "--start 1,1 is a blocked square"},
+        {{"--end", "2,2", "--blocked", "2,2"}, "--end 2,2 is a blocked square"},
+        {{"--end", "9,1"}, "--end 9,1 is off the board: rows 1 to 8, columns 1 to 8"},
+        {{"--blocked", "1,9"}, "--blocked: 1,9 is off the board: rows 1 to 8, columns 1 to 8"},
+        {{"--blocked", "x"}, "--blocked needs squares as ROW,COLUMN, two whole numbers each, not 'x'"},
+        {{"--rows", "1", "--columns", "2", "--blocked", "1,1", "1,2"},
+         "every square is blocked: a tour needs a free square"},
+        {{"--end", "8,8", "--closed"}, "a closed tour ends next to its start: leave out --end or --closed"},
+        {{"--wrap", "moebius"}, "--wrap must be none, cylinder or torus, not 'moebius'"},
+        {{"--piece", "dragon"},
+         "--piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole numbers from 0 to 40, "
+         "not both 0), not 'dragon'"},
+        {{"--piece", "camel", "--beginning", "1,1", "2,3"}, "--beginning: 2,3 is not a camel's move from 1,1"},
+        {{"--end", "8,8", "--count", "--method", "frontier"},
+         "the frontier counts tours that may end anywhere: with --end leave out --method or give --method walk"},
+        {{"--board", "/nonexistent/board"}, "--board: /nonexistent/board: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunSolver(c.Args);
+        EXPECT_EQ(o.Code, 2) << c.Err;
+        EXPECT_EQ(o.Err, "knights-solve: " + c.Err + "\n");
+    }
+}
+
+TEST(VariantBoards, BoardFilesAreReadWrittenAndRefusedByLineAndColumn)
+{
+    // A board file is searched like the options it stands for.
+    const std::string path = TempFile("title: a holed board\npiece: knight\nwrap: none\n\n. . . . .\n. . . . .\n"
+                                      ". . # . .\n. . . . .\n. . . . .\n");
+    const Outcome fromFile = RunSolver({"--board", path});
+    EXPECT_EQ(fromFile.Out, RunSolver({"--rows", "5", "--columns", "5", "--blocked", "3,3"}).Out);
+    EXPECT_EQ(RunSolver({"--board", path, "--rows", "6"}).Err,
+              "knights-solve: --rows comes from the board file; leave it out with --board\n");
+    std::remove(path.c_str());
+
+    // What is written reads back the same, numbers and all.
+    BoardFile::Contents c;
+    c.Shape = BoardRules::Board(3, 4);
+    c.Shape.Mover = BoardRules::Piece::Named("zebra");
+    c.Shape.Edges = BoardRules::Wrap::Torus;
+    c.Shape.Block(5);
+    c.Numbers = {1, 0, 0, 11, 0, 0, 3, 0, 0, 10, 0, 2};
+    c.EndRow = 2;
+    c.EndColumn = 0;
+    c.Title = "round trip";
+    const BoardFile::Reading back = BoardFile::Read(BoardFile::Write(c));
+    ASSERT_EQ(back.Error, "");
+    EXPECT_TRUE(back.File.Shape == c.Shape);
+    EXPECT_EQ(back.File.Numbers, c.Numbers);
+    EXPECT_EQ(back.File.EndRow, 2);
+    EXPECT_EQ(back.File.Title, "round trip");
+
+    const struct {
+        const char* Text;
+        const char* Error;
+    } bad[] = {
+        {". . .\n. x .\n", "line 2, column 3: a square is '.' (free), '#' (blocked) or a move number from 1, not 'x'"},
+        {". . .\n. .\n", "line 2: this row has 2 squares, the first (line 1) has 3"},
+        {"colour: blue\n. .\n", "line 1, column 1: unknown key 'colour' (piece, wrap, end and title are known)"},
+        {"piece: dragon\n. .\n",
+         "line 1, column 8: the piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
+         "numbers from 0 to 40), not 'dragon'"},
+        {"wrap: klein\n.\n", "line 1, column 7: the wrap must be none, cylinder or torus, not 'klein'"},
+        {"# #\n# #\n", "line 1: every square is blocked: a tour needs a free square"},
+        {"piece: king\n", "line 2: the file has no rows of squares ('.' free, '#' blocked)"},
+        {". .\nwrap: torus\n", "line 2, column 5: keys come before the board's rows"},
+        {"1 2\n3 3\n", "line 2: move 3 stands twice (row 2, column 1 and row 2, column 2)"},
+        {"1 9\n. .\n", "line 1: move 9 (row 1, column 2) is past the last move, 4 (the free squares)"},
+        {"end: 3,3\n. .\n. .\n", "line 1: the end square 3,3 is not a free square of the board"},
+        {"wrap: none\nwrap: torus\n.\n", "line 2, column 1: 'wrap' is given twice"},
+    };
+    for (const auto& b : bad)
+        EXPECT_EQ(BoardFile::Read(b.Text).Error, b.Error) << b.Text;
+}
