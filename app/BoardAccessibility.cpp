@@ -107,6 +107,11 @@ private:
     // candidate's place where the board shows them.
     QString WhatStands() const
     {
+        const int32_t cell = FRow * FView->GetColumns() + FColumn;
+        const BoardRules::Board& shape = FView->Shape();
+        const bool shaped = shape.Rows == FView->GetRows() && shape.Columns == FView->GetColumns();
+        if (shaped && shape.IsBlocked(cell))
+            return QCoreApplication::translate("TAccessibleBoard", "blocked");
         const int32_t number = FView->ShownNumber(FRow, FColumn);
         QString what = number >= 0 ? QCoreApplication::translate("TAccessibleBoard", "move %1").arg(number)
                                    : QCoreApplication::translate("TAccessibleBoard", "free");
@@ -115,7 +120,8 @@ private:
         int32_t value = 0;
         if (FView->ShownValue(FRow, FColumn, value))
             what += QCoreApplication::translate("TAccessibleBoard", ", value %1").arg(value);
-        const int32_t cell = FRow * FView->GetColumns() + FColumn;
+        if (shaped && cell == FView->EndCell())
+            what += QCoreApplication::translate("TAccessibleBoard", ", end square");
         for (const TCandidateMark& mark : FView->Candidates())
             if (mark.Cell == cell) {
                 what += mark.Next

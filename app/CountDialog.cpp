@@ -149,6 +149,25 @@ void TCountDialog::SetBoard(int32_t rows, int32_t columns, int32_t startRow, int
     ShowEstimate();
 }
 
+void TCountDialog::SetShape(const BoardRules::Board& shape, int32_t endCell)
+{
+    FShape = shape;
+    FEndCell = endCell;
+    if (!shape.IsPlain() || endCell >= 0) {
+        FBoardText->setText(tr("The window's board: %1.").arg(QString::fromStdString(shape.Describe())));
+        if (endCell >= 0)
+            FFromStart->setText(tr("Open tours from row %1, column %2 to row %3, column %4")
+                                    .arg(FStartRow)
+                                    .arg(FStartColumn)
+                                    .arg(endCell / FColumns + 1)
+                                    .arg(endCell % FColumns + 1));
+    }
+    FCount->setEnabled(!IsCounting() && Countable());
+    if (!Countable())
+        FResult->setText(tr("This board cannot be counted here."));
+    ShowEstimate();
+}
+
 bool TCountDialog::Countable() const { return TourCounter::Refuse(Question()) == TourCounter::Refusal::None; }
 
 QString TCountDialog::Duration(double seconds)
@@ -196,6 +215,13 @@ TourCounter::Question TCountDialog::Question() const
     q.Closed = FClosed->isChecked();
     q.AllStarts = FAllStarts->isChecked();
     q.MaxBytes = uint64_t(FMemory->value()) * 1024 * 1024;
+    if (FShape.Rows == FRows && FShape.Columns == FColumns && (!FShape.IsPlain() || FEndCell >= 0)) {
+        q.Shape = &FShape;
+        if (!q.Closed) {
+            q.EndRow = FEndCell < 0 ? -1 : FEndCell / FColumns;
+            q.EndColumn = FEndCell < 0 ? -1 : FEndCell % FColumns;
+        }
+    }
     return q;
 }
 

@@ -8,6 +8,7 @@
 // cancels a count and waits for it.
 #pragma once
 
+#include "BoardRules.h"
 #include "CountTypes.h"
 
 #include <QDialog>
@@ -36,6 +37,9 @@ public:
 
     // The board to count: rows, columns and the one-based start square.
     void SetBoard(int32_t rows, int32_t columns, int32_t startRow, int32_t startColumn);
+    // Another board than the knight's full one (call after SetBoard): its
+    // piece, wrap, holes and end square go into the count.
+    void SetShape(const BoardRules::Board& shape, int32_t endCell);
     void SetWhat(TWhat what);
     void SetMemoryBound(int64_t megabytes);
 
@@ -67,6 +71,8 @@ private:
     TourCounter::Question Question() const;
 
     int32_t FRows = 8, FColumns = 8, FStartRow = 1, FStartColumn = 1;
+    BoardRules::Board FShape;  // the count's board while it runs: set only between counts
+    int32_t FEndCell = -1;
     QLabel* FBoardText;
     QRadioButton* FFromStart;
     QRadioButton* FAllStarts;

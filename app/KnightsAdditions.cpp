@@ -4,10 +4,13 @@
 // and counting tours. KnightsMain.cpp keeps the form and its run control.
 #include "KnightsMain.h"
 
+#include "BoardFile.h"
 #include "BoardMenu.h"
+#include "BoardShape.h"
 #include "BoardRules.h"
 #include "ClosedTourBuilder.h"
 #include "CountDialog.h"
+#include "ExceptionDisplay.h"
 #include "InfoMemo.h"
 #include "RunReplay.h"
 #include "RunStatistics.h"
@@ -20,6 +23,9 @@
 #include "WindowShortcuts.h"
 
 #include <QAccessible>
+#include <QMessageBox>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -110,13 +116,28 @@ void TfrmKnightsMain::ConnectMenu()
     connect(m.Stop, &QAction::triggered, btnStop, &QAbstractButton::click);
     connect(m.CountTours, &QAction::triggered, this, [this] {
         TCountDialog* dialog = CountDialog();
-        if (!dialog->IsCounting())
+        if (!dialog->IsCounting()) {
             dialog->SetBoard(spnRows->value(), spnColumns->value(), spnStartRow->value(), spnStartColumn->value());
+            dialog->SetShape(FShape->Board(), FShape->EndCell());
+        }
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
     });
     connect(m.TryYourself, &QAction::toggled, this, &TfrmKnightsMain::ToggleTryYourself);
+    // The board beyond its size: each change starts the board afresh, as a new size does.
+    connect(FShape, &TBoardShape::Changed, this, [this] { Guarded([this] { BoardShapeChanged(); }); });
+    connect(FShape, &TBoardShape::ModeChanged, this, [this] {
+        if (!FShape->Editing())
+            return;
+        StopRun();
+        FMenu->TryYourself->setChecked(false);  // a click blocks a square or chooses the end now
+        AddInfoLine(FMenu->BlockSquares->isChecked()
+                        ? tr("Block squares: a click or Enter on a square blocks it or frees it.")
+                        : tr("End square: a click or Enter on a square chooses where an open tour must end."),
+                    true);
+    });
+    connect(m.OpenBoard, &QAction::triggered, this, [this] { Guarded([this] { OpenBoardFile(); }); });
     connect(m.UndoMove, &QAction::triggered, FTry, &TTryTour::Undo);
     connect(m.RedoMove, &QAction::triggered, FTry, &TTryTour::Redo);
     connect(m.Hint, &QAction::triggered, FTry, &TTryTour::Hint);
@@ -201,6 +222,15 @@ bool TfrmKnightsMain::LastReport(SolveReport& report) const
     report = SolveReport();
     report.Options.Heuristics = rbHeuristics2->isChecked();
     report.Options.Closed = FClosedSearch;
+    // The board beyond its size, as knights-solve reports it.
+    const BoardRules::Board& shape = FShape->Board();
+    if (FShape->IsVariant() && shape.Rows == FVisualBoard->GetRows() && shape.Columns == FVisualBoard->GetColumns()) {
+        report.Options.Shape = shape;
+        if (const int32_t end = FShape->EndCell(); end >= 0 && !FClosedSearch) {
+            report.Options.EndRow = end / shape.Columns + 1;
+            report.Options.EndColumn = end % shape.Columns + 1;
+        }
+    }
     if (FBlocked.What != TourObstacles::Obstacle::Kind::None) {
         // A beginning answered without a search: its squares, and why.
         report.Options.Rows = FVisualBoard->GetRows();
@@ -320,10 +350,91 @@ void TfrmKnightsMain::Answer(const QString& line)
     Announce(line);
 }
 
+void TfrmKnightsMain::BoardShapeChanged()
+{
+    StopRun();
+    if (FTry->IsActive() && !FShape->Editing())
+        FMenu->TryYourself->setChecked(false);
+    FConstructed.clear();
+    FBlocked = {};
+    FBlockedGrid.clear();
+    FVisualBoard->ResetSquares();
+    FVisualBoard->SetShape(FShape->Board(), FShape->EndCell());
+    FVisualBoard->setAccessibleDescription(BoardDescription());
+    FReplay->SetView(FVisualBoard);  // the last run was of the board before
+    // A start on a square just blocked moves to the first free one.
+    const BoardRules::Board& board = FShape->Board();
+    if (board.IsBlocked((spnStartRow->value() - 1) * board.Columns + spnStartColumn->value() - 1)) {
+        int32_t first = 0;
+        while (board.IsBlocked(first))
+            ++first;
+        spnStartRow->setValue(first / board.Columns + 1);
+        spnStartColumn->setValue(first % board.Columns + 1);
+    }
+    FlushDisplay();
+}
+
+QString TfrmKnightsMain::BoardDescription() const
+{
+    const BoardRules::Board& board = FShape->Board();
+    QString text = tr("%1 by %2 board").arg(board.Rows).arg(board.Columns);
+    if (const int blocked = board.BlockedCount(); blocked > 0)
+        text += QStringLiteral(", ") + tr("%n square(s) blocked", nullptr, blocked);
+    if (!board.Mover.IsKnight())
+        text += QStringLiteral(", ") + TBoardShape::PieceText(board.Mover);
+    if (board.Edges == BoardRules::Wrap::Cylinder)
+        text += QStringLiteral(", ") + tr("cylinder");
+    if (board.Edges == BoardRules::Wrap::Torus)
+        text += QStringLiteral(", ") + tr("torus");
+    if (const int32_t end = FShape->EndCell(); end >= 0)
+        text += QStringLiteral(", ")
+            + tr("ending on row %1, column %2").arg(end / board.Columns + 1).arg(end % board.Columns + 1);
+    return text;
+}
+
+void TfrmKnightsMain::OpenBoardFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open board"), QString(),
+                                                      tr("Board files (*.board *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        OpenBoardPath(path);
+}
+
+bool TfrmKnightsMain::OpenBoardPath(const QString& path)
+{
+    const BoardFile::Reading read = BoardFile::ReadFile(path.toStdString());
+    if (!read.Error.empty()) {
+        QMessageBox::warning(this, tr("Open board"), QString::fromStdString(read.Error));
+        return false;
+    }
+    const BoardRules::Board& board = read.File.Shape;
+    if (board.Rows > spnRows->maximum() || board.Columns > spnColumns->maximum()) {
+        QMessageBox::warning(this, tr("Open board"),
+                             tr("The window shows boards up to %1 by %2; this one is %3 by %4 (knights-solve --board "
+                                "takes it).")
+                                 .arg(spnRows->maximum())
+                                 .arg(spnColumns->maximum())
+                                 .arg(board.Rows)
+                                 .arg(board.Columns));
+        return false;
+    }
+    StopRun();
+    FShape->StopEditing();
+    if (board.Rows != board.Columns)
+        chkLockRC->setChecked(false);  // the file's sides differ: the lock would make them equal
+    spnRows->setValue(board.Rows);
+    spnColumns->setValue(board.Columns);
+    FShape->Take(read.File);
+    AddInfoLine(tr("Opened %1: %2.").arg(QFileInfo(path).fileName(), BoardDescription()), true);
+    return true;
+}
+
 bool TfrmKnightsMain::AnswerWithoutSearch(bool closed, bool finishing,
                                           const std::vector<GameBoard::Position>& beginning)
 {
     const int32_t rows = spnRows->value(), columns = spnColumns->value();
+    if (FShape->IsVariant())
+        return AnswerOnOtherBoard(closed, finishing, beginning);
     const BoardRules::NoClosedTour why = BoardRules::WhyNoClosedTour(rows, columns);
     if (closed && why != BoardRules::NoClosedTour::None) {
         const QString reason = why == BoardRules::NoClosedTour::BothSidesOdd ? tr("both sides are odd")
@@ -357,6 +468,47 @@ bool TfrmKnightsMain::AnswerWithoutSearch(bool closed, bool finishing,
         return true;
     }
     return false;
+}
+
+bool TfrmKnightsMain::AnswerOnOtherBoard(bool closed, bool finishing, const std::vector<GameBoard::Position>& beginning)
+{
+    // The board itself may have no tour (a piece that keeps its colour, parts
+    // no move joins, ...), or the start or beginning cannot be completed on it.
+    const BoardRules::Board& board = FShape->Board();
+    const int32_t columns = board.Columns;
+    const auto cell = [columns](const GameBoard::Position& p) { return p.Row * columns + p.Column; };
+    if (board.IsBlocked(cell(beginning.front()))) {
+        Answer(tr("Row %1, column %2 is blocked: choose another start square.")
+                   .arg(beginning.front().Row + 1)
+                   .arg(beginning.front().Column + 1));
+        return true;
+    }
+    if (const BoardRules::NoTour why = BoardRules::WhyNoTour(board, closed);
+        why.What != BoardRules::NoTour::Kind::None) {
+        Answer((closed ? tr("No closed tour on this board: %1.") : tr("No tour on this board: %1."))
+                   .arg(TBoardShape::WhyText(why, board)));
+        return true;
+    }
+    std::vector<int32_t> grid(size_t(board.Cells()), -1);
+    for (int32_t square = 0; square < board.Cells(); ++square)
+        if (board.IsBlocked(square))
+            grid[size_t(square)] = BoardRules::BlockedSquare;
+    for (size_t move = 0; move < beginning.size(); ++move)
+        grid[size_t(cell(beginning[move]))] = int32_t(move) + 1;
+    const TourObstacles::Obstacle blocked = TourObstacles::Find(
+        TourObstacles::BoardGraph(board), grid, cell(beginning.back()), closed, cell(beginning.front()));
+    if (blocked.What == TourObstacles::Obstacle::Kind::None)
+        return false;
+    std::vector<int32_t> shown = grid;
+    for (int32_t& value : shown)
+        value = value == BoardRules::BlockedSquare ? -1 : value;  // the view draws holes itself
+    FVisualBoard->ShowTour(shown.data(), int32_t(beginning.size()));
+    FBlocked = blocked;
+    FBlockedGrid = std::move(grid);
+    Answer(finishing ? tr("This beginning of %n moves cannot be completed: %1.", nullptr, int(beginning.size()))
+                           .arg(ObstacleText(blocked, columns))
+                     : tr("No tour from this square: %1.").arg(ObstacleText(blocked, columns)));
+    return true;
 }
 
 void TfrmKnightsMain::BuildClosedTour()

@@ -2,6 +2,8 @@
 // control that drives GameBoard::Solve and shows its events.
 #include "KnightsMain.h"
 
+#include "BoardShape.h"
+
 #include "Accessibility.h"
 #include "AlignLayout.h"
 #include "BoardMenu.h"
@@ -194,6 +196,7 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     FShortcuts->WatchMenuKey(mmoInfo);
     FRun = new TSearchRun(this);
     FMenu = new TWindowMenu(this);
+    FShape = new TBoardShape(FMenu, this);
     MakeRunStrip();
     ConnectMenu();
     ConnectRun();
@@ -461,7 +464,10 @@ void TfrmKnightsMain::StartSearch()
     search.Beginning = beginning;
     search.Heuristics = rbHeuristics2->isChecked();
     search.Closed = closed;
-    search.Budget = closed ? ClosedTourBuilder::SearchBudget : 0;
+    // The construction is the knight's full board's: another board is searched to the end.
+    search.Budget = closed && !FShape->IsVariant() ? ClosedTourBuilder::SearchBudget : 0;
+    search.Shape = FShape->Board();
+    search.EndCell = FShape->EndCell();
     std::vector<int32_t> before;  // the beginning's squares before the search's first
     for (size_t move = 0; move + 1 < beginning.size(); ++move)
         before.push_back(beginning[move].Row * search.Columns + beginning[move].Column);
@@ -526,6 +532,8 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
         // A click on a square sets the start square, as the spinners would;
         // in a tour by hand it moves the knight.
         connect(FVisualBoard, &TVisualBoard::SquareClicked, this, [this](int32_t row, int32_t column) {
+            if (FShape->Click(row, column))
+                return;  // blocking squares or choosing the end: the board changed, said by its signal
             if (FTry->IsActive()) {
                 FTry->Choose(row, column);
                 return;
@@ -533,6 +541,8 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
             spnStartRow->setValue(row + 1);
             spnStartColumn->setValue(column + 1);
         });
+        FShape->Resize(rows, columns);
+        FVisualBoard->SetShape(FShape->Board(), FShape->EndCell());
         FBoardMenu->Attach(FVisualBoard);
         FShortcuts->WatchMenuKey(FVisualBoard);
         FVisualBoard->SetShowPath(FShowPath);

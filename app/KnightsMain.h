@@ -34,6 +34,7 @@ class TTimeline;
 class TTrayMenu;
 class TVisualBoard;
 class TWindowMenu;
+class TBoardShape;
 class TWindowShortcuts;
 
 class TfrmKnightsMain : public QWidget, public Ui::frmKnightsMain {
@@ -72,6 +73,11 @@ public:
     TTrayMenu* TrayMenu() const { return FTrayMenu; }
     TVisualBoard* GetVisualBoard() const { return FVisualBoard; }
     TWindowMenu* Menu() const { return FMenu; }
+    TBoardShape* Shape() const { return FShape; }
+    // The board as a screen reader hears it: "5 by 5 board, 1 square blocked, camel".
+    QString BoardDescription() const;
+    // A board file's board in the window; a fault is shown in a message box.
+    bool OpenBoardPath(const QString& path);
     TTimeline* Timeline() const { return FTimeline; }
     TRunReplay* Replay() const { return FReplay; }
     TTryTour* TryTour() const { return FTry; }
@@ -141,6 +147,9 @@ private:
     void ToggleTryYourself(bool on);
     void FinishFromHere();
     bool AnswerWithoutSearch(bool closed, bool finishing, const std::vector<GameBoard::Position>& beginning);
+    bool AnswerOnOtherBoard(bool closed, bool finishing, const std::vector<GameBoard::Position>& beginning);
+    void BoardShapeChanged();
+    void OpenBoardFile();
     static QString ObstacleText(const TourObstacles::Obstacle& obstacle, int32_t columns);
     void Answer(const QString& line);
     void BuildClosedTour();
@@ -171,6 +180,7 @@ private:
     TBoardMenu* FBoardMenu = nullptr;
     TTrayMenu* FTrayMenu = nullptr;
     TWindowMenu* FMenu = nullptr;
+    TBoardShape* FShape = nullptr;
     TWindowShortcuts* FShortcuts = nullptr;
     TTimeline* FTimeline = nullptr;
     TRunReplay* FReplay = nullptr;

@@ -60,7 +60,11 @@ void TRunReplay::Start(int32_t rows, int32_t columns, bool heuristics, const std
     FShown = -1;
     FDrawn = 0;
     FActive = true;
-    if (!FGeometry || FGeometry->GetRows() != rows || FGeometry->GetColumns() != columns)
+    // The candidates of a moment are the board's own: its piece, wrap and holes.
+    if (FView && FView->Shape().Rows == rows && FView->Shape().Columns == columns && !FView->Shape().IsPlain())
+        FGeometry = std::make_unique<GameBoard>(FView->Shape(), nullptr);
+    else if (!FGeometry || FGeometry->GetRows() != rows || FGeometry->GetColumns() != columns
+             || !FGeometry->GetBoard().IsPlain())
         FGeometry = std::make_unique<GameBoard>(rows, columns, nullptr);
     FHistory.Start(rows, columns, beginning);
     FTimeline->SetHistory(&FHistory, rows * columns);

@@ -97,7 +97,12 @@ void TSearchRun::Begin()
 void TSearchRun::Run(const TSearch& search)
 {
     FSearch = search;
-    FBoard = std::make_unique<GameBoard>(search.Rows, search.Columns, OnEngineEvent, this);
+    const bool shaped = search.Shape.Rows == search.Rows && search.Shape.Columns == search.Columns
+        && (!search.Shape.IsPlain() || search.EndCell >= 0);
+    FBoard = shaped ? std::make_unique<GameBoard>(search.Shape, OnEngineEvent, this)
+                    : std::make_unique<GameBoard>(search.Rows, search.Columns, OnEngineEvent, this);
+    if (shaped && search.EndCell >= 0)
+        FBoard->SetEndSquare({search.EndCell / search.Columns, search.EndCell % search.Columns});
     FViewShowsSearch = true;
     FEndEvents = 0;
     FClock.Start();

@@ -37,6 +37,8 @@ public:
         bool Heuristics = true;
         bool Closed = false;
         int64_t Budget = 0;
+        BoardRules::Board Shape;  // used where it is not the knight's full board
+        int32_t EndCell = -1;     // an open tour's last square; -1: any
     };
 
     explicit TSearchRun(QObject* parent);

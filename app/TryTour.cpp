@@ -9,7 +9,10 @@ void TTryTour::Begin(TVisualBoard* view, bool showCounts)
 {
     FView = view;
     FShowCounts = showCounts;
-    FAttempt = std::make_unique<TourAttempt>(view->GetRows(), view->GetColumns());
+    const BoardRules::Board& shape = view->Shape();
+    FAttempt = shape.Rows == view->GetRows() && shape.Columns == view->GetColumns()
+        ? std::make_unique<TourAttempt>(shape, view->EndCell())
+        : std::make_unique<TourAttempt>(view->GetRows(), view->GetColumns());
     FHinted = -1;
     Show();
     Say(tr("Try it yourself: click the square to start from."));

@@ -1,7 +1,10 @@
 // The menu bar's menus and actions.
 #include "WindowMenu.h"
 
+#include "BoardRules.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -34,6 +37,43 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     FBar->setAccessibleName(tr("Menu bar"));
 
     BoardMenu = FBar->addMenu(tr("&Board"));
+    // The board beyond its size: the piece, the wrap, holes, an end square.
+    PieceMenu = BoardMenu->addMenu(tr("P&iece"));
+    Pieces = new QActionGroup(this);
+    const QString pieceNames[] = {tr("&Knight"), tr("&Camel"), tr("&Zebra"), tr("&Giraffe"),
+                                  tr("&Wazir"),  tr("&Fers"),  tr("K&ing")};
+    int index = 0;
+    for (const QString& name : pieceNames) {
+        QAction* piece = AddCheckable(PieceMenu, name, QKeySequence(Qt::CTRL | Qt::ALT | (Qt::Key_1 + index)));
+        piece->setData(QString::fromLatin1(BoardRules::PieceNames[size_t(index)].data(),
+                                           qsizetype(BoardRules::PieceNames[size_t(index)].size())));
+        Pieces->addAction(piece);
+        ++index;
+    }
+    Pieces->actions().front()->setChecked(true);
+    PieceMenu->addSeparator();
+    OtherLeaper = AddCheckable(PieceMenu, tr("&Other leaper..."), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_8));
+    Pieces->addAction(OtherLeaper);
+    WrapMenu = BoardMenu->addMenu(tr("&Wrap"));
+    Wraps = new QActionGroup(this);
+    const struct {
+        QString Text;
+        const char* Name;
+        Qt::Key Key;
+    } wraps[] = {
+        {tr("&None"), "none", Qt::Key_N}, {tr("&Cylinder"), "cylinder", Qt::Key_C}, {tr("&Torus"), "torus", Qt::Key_T}};
+    for (const auto& wrap : wraps) {
+        QAction* action = AddCheckable(WrapMenu, wrap.Text, QKeySequence(Qt::CTRL | Qt::ALT | wrap.Key));
+        action->setData(QString::fromLatin1(wrap.Name));
+        Wraps->addAction(action);
+    }
+    Wraps->actions().front()->setChecked(true);
+    BlockSquares = AddCheckable(BoardMenu, tr("&Block squares"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    BlockSquares->setStatusTip(tr("A click or Enter on a square blocks it or frees it"));
+    EndSquare = AddCheckable(BoardMenu, tr("&End square"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EndSquare->setStatusTip(tr("A click or Enter on a square chooses where an open tour must end"));
+    OpenBoard = Add(BoardMenu, tr("&Open board..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
+    BoardMenu->addSeparator();
     CopyBoard = Add(BoardMenu, tr("&Copy board as text"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
     SavePicture = Add(BoardMenu, tr("Save &picture..."), {QKeySequence::Save});
     SaveLog = Add(BoardMenu, tr("Save &log..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});

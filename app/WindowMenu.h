@@ -19,6 +19,14 @@ public:
     QMenuBar* Bar() const { return FBar; }
 
     // Board
+    QMenu* PieceMenu;
+    QActionGroup* Pieces;  // one action a named piece, its data the name
+    QAction* OtherLeaper;  // asks for A,B
+    QMenu* WrapMenu;
+    QActionGroup* Wraps;    // None, Cylinder, Torus; data the wrap's name
+    QAction* BlockSquares;  // a mode: a click blocks or frees a square
+    QAction* EndSquare;     // a mode: a click chooses where an open tour ends
+    QAction* OpenBoard;
     QAction* CopyBoard;
     QAction* SavePicture;
     QAction* SaveLog;

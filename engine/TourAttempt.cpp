@@ -4,22 +4,41 @@
 #include "BoardRules.h"
 #include "Checks.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 TourAttempt::TourAttempt(int32_t rows, int32_t columns)
-    : FRows(rows), FColumns(columns), FGeometry(std::make_unique<GameBoard>(rows, columns, nullptr)),
-      FGrid(size_t(rows) * size_t(columns), -1)
+    : FRows(rows), FColumns(columns), FSquares(rows * columns),
+      FGeometry(std::make_unique<GameBoard>(rows, columns, nullptr)), FGrid(size_t(rows) * size_t(columns), -1)
 {
+}
+
+TourAttempt::TourAttempt(const BoardRules::Board& board, int32_t endCell)
+    : FRows(board.Rows), FColumns(board.Columns), FSquares(board.FreeSquares()), FEndCell(endCell),
+      FGeometry(std::make_unique<GameBoard>(board, nullptr)), FGrid(size_t(board.Cells()), -1)
+{
+    if (!board.IsPlain())
+        FTable = board.Table();
+    for (int32_t cell = 0; cell < board.Cells(); ++cell)
+        if (board.IsBlocked(cell))
+            FGrid[size_t(cell)] = BoardRules::BlockedSquare;
+    if (endCell >= 0)
+        FGeometry->SetEndSquare({endCell / FColumns, endCell % FColumns});
 }
 
 bool TourAttempt::IsKnightMove(int32_t from, int32_t to) const
 {
+    if (!FTable.First.empty())
+        return std::find(FTable.begin(from), FTable.end(from), to) != FTable.end(from);
     return BoardRules::IsKnightMove(from / FColumns, from % FColumns, to / FColumns, to % FColumns);
 }
 
 bool TourAttempt::IsLegal(int32_t cell) const
 {
     if (cell < 0 || cell >= FRows * FColumns || FGrid[size_t(cell)] != -1)
+        return false;
+    // The end square is the last move's only.
+    if (cell == FEndCell && int32_t(FPath.size()) + 1 < FSquares)
         return false;
     return FPath.empty() || IsKnightMove(FPath.back(), cell);
 }
@@ -29,7 +48,14 @@ std::vector<int32_t> TourAttempt::LegalMoves() const
     std::vector<int32_t> moves;
     if (FPath.empty()) {
         for (int32_t cell = 0; cell < FRows * FColumns; ++cell)
-            moves.push_back(cell);
+            if (IsLegal(cell))
+                moves.push_back(cell);
+        return moves;
+    }
+    if (!FTable.First.empty()) {
+        for (const int32_t* to = FTable.begin(FPath.back()); to != FTable.end(FPath.back()); ++to)
+            if (IsLegal(*to))
+                moves.push_back(*to);
         return moves;
     }
     const int32_t row = FPath.back() / FColumns, column = FPath.back() % FColumns;
@@ -44,6 +70,11 @@ std::vector<int32_t> TourAttempt::LegalMoves() const
 int32_t TourAttempt::OnwardMoves(int32_t cell) const
 {
     int32_t onward = 0;
+    if (!FTable.First.empty()) {
+        for (const int32_t* to = FTable.begin(cell); to != FTable.end(cell); ++to)
+            onward += FGrid[size_t(*to)] == -1;
+        return onward;
+    }
     const int32_t row = cell / FColumns, column = cell % FColumns;
     for (const BoardRules::Move& move : BoardRules::KnightMoves) {
         const int32_t r = row + move.Row, c = column + move.Column;
@@ -93,7 +124,13 @@ GameBoard::CandidateList TourAttempt::Candidates() const
     if (!FPath.empty())
         FGeometry->CandidatesOnPath(FGrid.data(), GameBoard::Position(FPath.back() / FColumns, FPath.back() % FColumns),
                                     true, list);
-    return list;
+    if (FEndCell < 0)
+        return list;
+    GameBoard::CandidateList legal;  // the end square waits for the last move
+    for (const GameBoard::Position& p : list)
+        if (IsLegal(p.Row * FColumns + p.Column))
+            legal.Append(p);
+    return legal;
 }
 
 TourAttempt::State TourAttempt::GetState() const

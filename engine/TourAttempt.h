@@ -21,6 +21,9 @@ public:
     };
 
     TourAttempt(int32_t rows, int32_t columns);
+    // Any board: its piece's moves, round its wrap, never onto a blocked
+    // square (-2 in the grid), and an end square kept for the last move.
+    explicit TourAttempt(const BoardRules::Board& board, int32_t endCell = -1);
 
     int32_t Rows() const { return FRows; }
     int32_t Columns() const { return FColumns; }
@@ -47,7 +50,7 @@ public:
     GameBoard::CandidateList Candidates() const;
 
     State GetState() const;
-    int32_t Unvisited() const { return FRows * FColumns - int32_t(FPath.size()); }
+    int32_t Unvisited() const { return FSquares - int32_t(FPath.size()); }
     // A complete tour whose last square is a knight's move from its first.
     bool IsClosed() const;
     bool IsKnightMove(int32_t from, int32_t to) const;
@@ -59,7 +62,9 @@ public:
 private:
     void Place(int32_t cell);
 
-    int32_t FRows, FColumns;
+    int32_t FRows, FColumns, FSquares;
+    int32_t FEndCell = -1;
+    BoardRules::MoveTable FTable;          // empty for the knight's full board
     std::unique_ptr<GameBoard> FGeometry;  // the move table, centre distances and candidate order
     std::vector<int32_t> FGrid;
     std::vector<int32_t> FPath;

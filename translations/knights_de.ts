@@ -50,6 +50,14 @@
         <source>Row %1</source>
         <translation>Zeile %1</translation>
     </message>
+    <message>
+        <source>blocked</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>, end square</source>
+        <translation>, Zielfeld</translation>
+    </message>
 </context>
 <context>
     <name>TBoardMenu</name>
@@ -84,6 +92,103 @@
     <message>
         <source>The picture was not saved: %1.</source>
         <translation>Das Bild wurde nicht gespeichert: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardShape</name>
+    <message>
+        <source>Other leaper</source>
+        <translation>Anderer Springer</translation>
+    </message>
+    <message>
+        <source>A leaper goes A squares one way and B the other, in all eight directions.
+A,B (each 0 to %1):</source>
+        <translation>Ein Springer zieht A Felder in die eine und B in die andere Richtung, in alle acht Richtungen.
+A,B (je 0 bis %1):</translation>
+    </message>
+    <message>
+        <source>"%1" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.</source>
+        <translation>„%1“ ist kein Springer: Geben Sie zwei ganze Zahlen von 0 bis %2 an, nicht beide 0, als A,B.</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>camel</source>
+        <translation>Kamel</translation>
+    </message>
+    <message>
+        <source>zebra</source>
+        <translation>Zebra</translation>
+    </message>
+    <message>
+        <source>giraffe</source>
+        <translation>Giraffe</translation>
+    </message>
+    <message>
+        <source>wazir</source>
+        <translation>Wesir</translation>
+    </message>
+    <message>
+        <source>fers</source>
+        <translation>Fers</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>%1,%2 leaper</source>
+        <translation>%1,%2-Springer</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>every square is blocked</source>
+        <translation>jedes Feld ist gesperrt</translation>
+    </message>
+    <message>
+        <source>the %1 never leaves its colour</source>
+        <translation>die Figur %1 verlässt nie ihre Farbe</translation>
+    </message>
+    <message>
+        <source>the free squares fall into %1 parts that no move joins</source>
+        <translation>die freien Felder zerfallen in %1 Teile, die kein Zug verbindet</translation>
+    </message>
+    <message>
+        <source>the free squares are %1 of one colour and %2 of the other, and every move changes colour</source>
+        <translation>von den freien Feldern sind %1 von der einen Farbe und %2 von der anderen, und jeder Zug wechselt die Farbe</translation>
+    </message>
+    <message>
+        <source>%1 has no move at all</source>
+        <translation>%1 hat überhaupt keinen Zug</translation>
+    </message>
+    <message>
+        <source>%1, %2 and a third square have one move each, and a path has only two ends</source>
+        <translation>%1, %2 und ein drittes Feld haben je nur einen Zug, und ein Weg hat nur zwei Enden</translation>
+    </message>
+    <message>
+        <source>%1 has only one move, and a closed tour comes in and goes out of every square</source>
+        <translation>%1 hat nur einen Zug, und eine geschlossene Tour betritt und verlässt jedes Feld</translation>
+    </message>
+    <message>
+        <source>both sides are odd</source>
+        <translation>beide Seiten sind ungerade</translation>
+    </message>
+    <message>
+        <source>a side of 1, 2 or 4 squares</source>
+        <translation>eine Seite hat 1, 2 oder 4 Felder</translation>
+    </message>
+    <message>
+        <source>a board of 3 by 4, 6 or 8</source>
+        <translation>ein Brett von 3 mal 4, 6 oder 8</translation>
+    </message>
+    <message>
+        <source>a single square has no closed tour</source>
+        <translation>ein einzelnes Feld hat keine geschlossene Tour</translation>
     </message>
 </context>
 <context>
@@ -272,6 +377,18 @@
         <source>Each open tour is counted twice, once from each end: %1 paths.</source>
         <translation>Jede offene Tour wird zweimal gezählt, einmal von jedem Ende aus: %1 Wege.</translation>
     </message>
+    <message>
+        <source>The window's board: %1.</source>
+        <translation>Das Brett des Fensters: %1.</translation>
+    </message>
+    <message>
+        <source>Open tours from row %1, column %2 to row %3, column %4</source>
+        <translation>Offene Touren von Zeile %1, Spalte %2 nach Zeile %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>This board cannot be counted here.</source>
+        <translation>Dieses Brett kann hier nicht gezählt werden.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -447,11 +564,11 @@
         </translation>
     </message>
     <message>
-        <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
+        <source>Tour complete. It is closed: the last square is a knight's move from the first.</source>
         <translation>Tour vollständig. Sie ist geschlossen: das letzte Feld ist einen Springerzug vom ersten entfernt.</translation>
     </message>
     <message>
-        <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
+        <source>Tour complete. It is open: the last square is not a knight's move from the first.</source>
         <translation>Tour vollständig. Sie ist offen: das letzte Feld ist keinen Springerzug vom ersten entfernt.</translation>
     </message>
     <message>
@@ -459,7 +576,7 @@
         <translation>%1 ist schon auf der Tour: wählen Sie ein markiertes Feld.</translation>
     </message>
     <message>
-        <source>%1 is not a knight&apos;s move from the knight: choose a marked square.</source>
+        <source>%1 is not a knight's move from the knight: choose a marked square.</source>
         <translation>%1 ist keinen Springerzug vom Springer entfernt: wählen Sie ein markiertes Feld.</translation>
     </message>
     <message>
@@ -471,7 +588,7 @@
         <translation>%1 hat %2</translation>
     </message>
     <message>
-        <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
+        <source>Why: Warnsdorff's rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
         <translation>Warum: Warnsdorffs Regel nimmt das Feld mit den wenigsten Folgezügen (%1); bei Gleichstand das Feld weiter von der Mitte, dann das erste in der Zugreihenfolge.</translation>
     </message>
     <message>
@@ -544,7 +661,7 @@
         <translation>&amp;Geschlossene Tour</translation>
     </message>
     <message>
-        <source>Play looks for a tour that ends a knight&apos;s move from its start</source>
+        <source>Play looks for a tour that ends a knight's move from its start</source>
         <translation>Start sucht eine Tour, die einen Springerzug vom Startfeld endet</translation>
     </message>
     <message>
@@ -616,18 +733,90 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;About Knight&apos;s Tour Vantor</source>
+        <source>&amp;About Knight's Tour Vantor</source>
         <translation>Ü&amp;ber Knight’s Tour Vantor</translation>
+    </message>
+    <message>
+        <source>P&amp;iece</source>
+        <translation>F&amp;igur</translation>
+    </message>
+    <message>
+        <source>&amp;Knight</source>
+        <translation>&amp;Springer</translation>
+    </message>
+    <message>
+        <source>&amp;Camel</source>
+        <translation>&amp;Kamel</translation>
+    </message>
+    <message>
+        <source>&amp;Zebra</source>
+        <translation>&amp;Zebra</translation>
+    </message>
+    <message>
+        <source>&amp;Giraffe</source>
+        <translation>&amp;Giraffe</translation>
+    </message>
+    <message>
+        <source>&amp;Wazir</source>
+        <translation>&amp;Wesir</translation>
+    </message>
+    <message>
+        <source>&amp;Fers</source>
+        <translation>&amp;Fers</translation>
+    </message>
+    <message>
+        <source>K&amp;ing</source>
+        <translation>K&amp;önig</translation>
+    </message>
+    <message>
+        <source>&amp;Other leaper...</source>
+        <translation>&amp;Anderer Springer...</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap</source>
+        <translation>&amp;Ränder</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>&amp;Cylinder</source>
+        <translation>&amp;Zylinder</translation>
+    </message>
+    <message>
+        <source>&amp;Torus</source>
+        <translation>&amp;Torus</translation>
+    </message>
+    <message>
+        <source>&amp;Block squares</source>
+        <translation>Felder &amp;sperren</translation>
+    </message>
+    <message>
+        <source>A click or Enter on a square blocks it or frees it</source>
+        <translation>Ein Klick oder Enter auf ein Feld sperrt es oder gibt es frei</translation>
+    </message>
+    <message>
+        <source>&amp;End square</source>
+        <translation>&amp;Zielfeld</translation>
+    </message>
+    <message>
+        <source>A click or Enter on a square chooses where an open tour must end</source>
+        <translation>Ein Klick oder Enter auf ein Feld wählt, wo eine offene Tour enden muss</translation>
+    </message>
+    <message>
+        <source>&amp;Open board...</source>
+        <translation>Brett ö&amp;ffnen...</translation>
     </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
     <message>
-        <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Sucht durch Backtracking einen Weg, auf dem ein Springer jedes Feld des Bretts genau einmal besucht, und zeigt die Suche, während sie läuft.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Start&lt;/b&gt; (F5) beginnt oder setzt fort, &lt;b&gt;Pause&lt;/b&gt; (F6) hält die Suche an, &lt;b&gt;Stopp&lt;/b&gt; (Escape) beendet sie. Zeilen und Spalten legen das Brett fest, Zeile und Spalte das Startfeld; ein Klick auf ein Feld setzt es ebenfalls. &lt;b&gt;Statisch&lt;/b&gt; probiert die acht Züge in fester Reihenfolge, &lt;b&gt;Heuristik&lt;/b&gt; zuerst das Feld mit den wenigsten Folgezügen. Die Geschwindigkeit verlangsamt die Animation; Einzelschritt hält nach jedem Schritt an. Rechtsklick auf Brett oder Protokoll zum Kopieren oder Speichern.&lt;/p&gt;&lt;p&gt;Das Menü Ansicht zeichnet den Weg und markiert die nächsten Züge des Springers in der Reihenfolge, in der die Suche sie probiert. Unter dem Brett zeigt die Zeitleiste die ganze Suche: angehalten oder nach dem Ende darauf ziehen, um jeden Moment wieder zu sehen.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight's next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Sucht durch Backtracking einen Weg, auf dem ein Springer jedes Feld des Bretts genau einmal besucht, und zeigt die Suche, während sie läuft.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Start&lt;/b&gt; (F5) beginnt oder setzt fort, &lt;b&gt;Pause&lt;/b&gt; (F6) hält die Suche an, &lt;b&gt;Stopp&lt;/b&gt; (Escape) beendet sie. Zeilen und Spalten legen das Brett fest, Zeile und Spalte das Startfeld; ein Klick auf ein Feld setzt es ebenfalls. &lt;b&gt;Statisch&lt;/b&gt; probiert die acht Züge in fester Reihenfolge, &lt;b&gt;Heuristik&lt;/b&gt; zuerst das Feld mit den wenigsten Folgezügen. Die Geschwindigkeit verlangsamt die Animation; Einzelschritt hält nach jedem Schritt an. Rechtsklick auf Brett oder Protokoll zum Kopieren oder Speichern.&lt;/p&gt;&lt;p&gt;Das Menü Ansicht zeichnet den Weg und markiert die nächsten Züge des Springers in der Reihenfolge, in der die Suche sie probiert. Unter dem Brett zeigt die Zeitleiste die ganze Suche: angehalten oder nach dem Ende darauf ziehen, um jeden Moment wieder zu sehen.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>About Knight&apos;s Tour Vantor</source>
+        <source>About Knight's Tour Vantor</source>
         <translation>Über Knight’s Tour Vantor</translation>
     </message>
 </context>
@@ -791,11 +980,11 @@
         </translation>
     </message>
     <message>
-        <source>the free squares are %1 of the knight&apos;s colour and %2 of the other, and every move changes colour</source>
+        <source>the free squares are %1 of the knight's colour and %2 of the other, and every move changes colour</source>
         <translation>die freien Felder sind %1 von der Farbe des Springers und %2 von der anderen, und jeder Zug wechselt die Farbe</translation>
     </message>
     <message>
-        <source>the last square would have the first square&apos;s colour, and no move joins two such squares</source>
+        <source>the last square would have the first square's colour, and no move joins two such squares</source>
         <translation>das letzte Feld hätte die Farbe des ersten, und kein Zug verbindet zwei solche Felder</translation>
     </message>
     <message numerus="yes">
@@ -805,12 +994,71 @@
             <numerusform>Dieser Anfang von %n Zügen lässt sich nicht vervollständigen: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Block squares: a click or Enter on a square blocks it or frees it.</source>
+        <translation>Felder sperren: Ein Klick oder Enter auf ein Feld sperrt es oder gibt es frei.</translation>
+    </message>
+    <message>
+        <source>End square: a click or Enter on a square chooses where an open tour must end.</source>
+        <translation>Zielfeld: Ein Klick oder Enter auf ein Feld wählt, wo eine offene Tour enden muss.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n square(s) blocked</source>
+        <translation>
+            <numerusform>%n Feld gesperrt</numerusform>
+            <numerusform>%n Felder gesperrt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>torus</source>
+        <translation>Torus</translation>
+    </message>
+    <message>
+        <source>ending on row %1, column %2</source>
+        <translation>endet in Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Brett öffnen</translation>
+    </message>
+    <message>
+        <source>Board files (*.board *.txt);;All files (*)</source>
+        <translation>Brettdateien (*.board *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The window shows boards up to %1 by %2; this one is %3 by %4 (knights-solve --board takes it).</source>
+        <translation>Das Fenster zeigt Bretter bis %1 mal %2; dieses ist %3 mal %4 (knights-solve --board nimmt es).</translation>
+    </message>
+    <message>
+        <source>Opened %1: %2.</source>
+        <translation>%1 geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is blocked: choose another start square.</source>
+        <translation>Zeile %1, Spalte %2 ist gesperrt: Wählen Sie ein anderes Startfeld.</translation>
+    </message>
+    <message>
+        <source>No closed tour on this board: %1.</source>
+        <translation>Keine geschlossene Tour auf diesem Brett: %1.</translation>
+    </message>
+    <message>
+        <source>No tour on this board: %1.</source>
+        <translation>Keine Tour auf diesem Brett: %1.</translation>
+    </message>
+    <message>
+        <source>No tour from this square: %1.</source>
+        <translation>Keine Tour von diesem Feld aus: %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmKnightsMain</name>
     <message>
-        <source>Knight&apos;s Tour Vantor</source>
-        <translation>Knight&apos;s Tour Vantor</translation>
+        <source>Knight's Tour Vantor</source>
+        <translation>Knight's Tour Vantor</translation>
     </message>
     <message>
         <source>Stop/Pause/Play</source>
@@ -873,7 +1121,7 @@
         <translation>Setzungen animieren</translation>
     </message>
     <message>
-        <source>Shows the algorithm&apos;s progress visually at each step</source>
+        <source>Shows the algorithm's progress visually at each step</source>
         <translation>Zeigt den Fortschritt des Algorithmus bei jedem Schritt</translation>
     </message>
     <message>
@@ -881,7 +1129,7 @@
         <translation>Fenster anpassen</translation>
     </message>
     <message>
-        <source>Make the program&apos;s window conform to the size of the board</source>
+        <source>Make the program's window conform to the size of the board</source>
         <translation>Das Programmfenster an die Größe des Bretts anpassen</translation>
     </message>
     <message>
@@ -928,21 +1176,21 @@
 <context>
     <name>main</name>
     <message>
-        <source>Qt&apos;s platform plugin.</source>
+        <source>Qt's platform plugin.</source>
         <translation>Qts Plattform-Plugin.</translation>
     </message>
     <message>
-        <source>Qt&apos;s widget style.</source>
+        <source>Qt's widget style.</source>
         <translation>Qts Widget-Stil.</translation>
     </message>
     <message>
-        <source>Searches for a knight&apos;s tour by backtracking and shows the search as it happens.
-Qt&apos;s own options work too, for example -platform NAME and -style NAME.</source>
+        <source>Searches for a knight's tour by backtracking and shows the search as it happens.
+Qt's own options work too, for example -platform NAME and -style NAME.</source>
         <translation>Sucht durch Backtracking eine Springertour und zeigt die Suche, während sie läuft.
 Auch Qts eigene Optionen wirken, zum Beispiel -platform NAME und -style NAME.</translation>
     </message>
     <message>
-        <source>The window&apos;s language: de, en, es or fr (default: the system&apos;s).</source>
+        <source>The window's language: de, en, es or fr (default: the system's).</source>
         <translation>Die Sprache des Fensters: de, en, es oder fr (Vorgabe: die des Systems).</translation>
     </message>
 </context>

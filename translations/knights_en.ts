@@ -110,5 +110,12 @@
             <numerusform>This beginning of %n moves cannot be completed: %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n square(s) blocked</source>
+        <translation>
+            <numerusform>%n square blocked</numerusform>
+            <numerusform>%n squares blocked</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,14 @@
         <source>Row %1</source>
         <translation>Fila %1</translation>
     </message>
+    <message>
+        <source>blocked</source>
+        <translation>bloqueada</translation>
+    </message>
+    <message>
+        <source>, end square</source>
+        <translation>, casilla final</translation>
+    </message>
 </context>
 <context>
     <name>TBoardMenu</name>
@@ -84,6 +92,103 @@
     <message>
         <source>The picture was not saved: %1.</source>
         <translation>La imagen no se guardó: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardShape</name>
+    <message>
+        <source>Other leaper</source>
+        <translation>Otro saltador</translation>
+    </message>
+    <message>
+        <source>A leaper goes A squares one way and B the other, in all eight directions.
+A,B (each 0 to %1):</source>
+        <translation>Un saltador avanza A casillas en un sentido y B en el otro, en las ocho direcciones.
+A,B (cada uno de 0 a %1):</translation>
+    </message>
+    <message>
+        <source>"%1" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.</source>
+        <translation>«%1» no es un saltador: indique dos números enteros de 0 a %2, no ambos 0, como A,B.</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>caballo</translation>
+    </message>
+    <message>
+        <source>camel</source>
+        <translation>camello</translation>
+    </message>
+    <message>
+        <source>zebra</source>
+        <translation>cebra</translation>
+    </message>
+    <message>
+        <source>giraffe</source>
+        <translation>jirafa</translation>
+    </message>
+    <message>
+        <source>wazir</source>
+        <translation>wazir</translation>
+    </message>
+    <message>
+        <source>fers</source>
+        <translation>fers</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <source>%1,%2 leaper</source>
+        <translation>saltador %1,%2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>every square is blocked</source>
+        <translation>todas las casillas están bloqueadas</translation>
+    </message>
+    <message>
+        <source>the %1 never leaves its colour</source>
+        <translation>la pieza %1 nunca sale de su color</translation>
+    </message>
+    <message>
+        <source>the free squares fall into %1 parts that no move joins</source>
+        <translation>las casillas libres forman %1 partes que ningún movimiento une</translation>
+    </message>
+    <message>
+        <source>the free squares are %1 of one colour and %2 of the other, and every move changes colour</source>
+        <translation>las casillas libres son %1 de un color y %2 del otro, y cada movimiento cambia de color</translation>
+    </message>
+    <message>
+        <source>%1 has no move at all</source>
+        <translation>%1 no tiene ningún movimiento</translation>
+    </message>
+    <message>
+        <source>%1, %2 and a third square have one move each, and a path has only two ends</source>
+        <translation>%1, %2 y una tercera casilla tienen un solo movimiento cada una, y un camino solo tiene dos extremos</translation>
+    </message>
+    <message>
+        <source>%1 has only one move, and a closed tour comes in and goes out of every square</source>
+        <translation>%1 tiene un solo movimiento, y un recorrido cerrado entra y sale de cada casilla</translation>
+    </message>
+    <message>
+        <source>both sides are odd</source>
+        <translation>ambos lados son impares</translation>
+    </message>
+    <message>
+        <source>a side of 1, 2 or 4 squares</source>
+        <translation>un lado de 1, 2 o 4 casillas</translation>
+    </message>
+    <message>
+        <source>a board of 3 by 4, 6 or 8</source>
+        <translation>un tablero de 3 por 4, 6 u 8</translation>
+    </message>
+    <message>
+        <source>a single square has no closed tour</source>
+        <translation>una sola casilla no tiene recorrido cerrado</translation>
     </message>
 </context>
 <context>
@@ -272,6 +377,18 @@
         <source>Each open tour is counted twice, once from each end: %1 paths.</source>
         <translation>Cada recorrido abierto se cuenta dos veces, una desde cada extremo: %1 caminos.</translation>
     </message>
+    <message>
+        <source>The window's board: %1.</source>
+        <translation>El tablero de la ventana: %1.</translation>
+    </message>
+    <message>
+        <source>Open tours from row %1, column %2 to row %3, column %4</source>
+        <translation>Recorridos abiertos de la fila %1, columna %2 a la fila %3, columna %4</translation>
+    </message>
+    <message>
+        <source>This board cannot be counted here.</source>
+        <translation>Este tablero no se puede contar aquí.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -447,11 +564,11 @@
         </translation>
     </message>
     <message>
-        <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
+        <source>Tour complete. It is closed: the last square is a knight's move from the first.</source>
         <translation>Recorrido completo. Es cerrado: la última casilla está a un salto de caballo de la primera.</translation>
     </message>
     <message>
-        <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
+        <source>Tour complete. It is open: the last square is not a knight's move from the first.</source>
         <translation>Recorrido completo. Es abierto: la última casilla no está a un salto de caballo de la primera.</translation>
     </message>
     <message>
@@ -459,7 +576,7 @@
         <translation>%1 ya está en el recorrido: elija una casilla marcada.</translation>
     </message>
     <message>
-        <source>%1 is not a knight&apos;s move from the knight: choose a marked square.</source>
+        <source>%1 is not a knight's move from the knight: choose a marked square.</source>
         <translation>%1 no está a un salto del caballo: elija una casilla marcada.</translation>
     </message>
     <message>
@@ -471,7 +588,7 @@
         <translation>%1 tiene %2</translation>
     </message>
     <message>
-        <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
+        <source>Why: Warnsdorff's rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
         <translation>Por qué: la regla de Warnsdorff toma la casilla con menos movimientos siguientes (%1); en caso de empate, la más alejada del centro y luego la primera en el orden de movimientos.</translation>
     </message>
     <message>
@@ -544,7 +661,7 @@
         <translation>Recorrido &amp;cerrado</translation>
     </message>
     <message>
-        <source>Play looks for a tour that ends a knight&apos;s move from its start</source>
+        <source>Play looks for a tour that ends a knight's move from its start</source>
         <translation>Jugar busca un recorrido que termine a un salto de caballo de su salida</translation>
     </message>
     <message>
@@ -616,18 +733,90 @@
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <source>&amp;About Knight&apos;s Tour Vantor</source>
+        <source>&amp;About Knight's Tour Vantor</source>
         <translation>&amp;Acerca de Knight’s Tour Vantor</translation>
+    </message>
+    <message>
+        <source>P&amp;iece</source>
+        <translation>P&amp;ieza</translation>
+    </message>
+    <message>
+        <source>&amp;Knight</source>
+        <translation>&amp;Caballo</translation>
+    </message>
+    <message>
+        <source>&amp;Camel</source>
+        <translation>Ca&amp;mello</translation>
+    </message>
+    <message>
+        <source>&amp;Zebra</source>
+        <translation>C&amp;ebra</translation>
+    </message>
+    <message>
+        <source>&amp;Giraffe</source>
+        <translation>&amp;Jirafa</translation>
+    </message>
+    <message>
+        <source>&amp;Wazir</source>
+        <translation>&amp;Wazir</translation>
+    </message>
+    <message>
+        <source>&amp;Fers</source>
+        <translation>&amp;Fers</translation>
+    </message>
+    <message>
+        <source>K&amp;ing</source>
+        <translation>&amp;Rey</translation>
+    </message>
+    <message>
+        <source>&amp;Other leaper...</source>
+        <translation>&amp;Otro saltador...</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap</source>
+        <translation>&amp;Bordes</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguno</translation>
+    </message>
+    <message>
+        <source>&amp;Cylinder</source>
+        <translation>&amp;Cilindro</translation>
+    </message>
+    <message>
+        <source>&amp;Torus</source>
+        <translation>&amp;Toro</translation>
+    </message>
+    <message>
+        <source>&amp;Block squares</source>
+        <translation>&amp;Bloquear casillas</translation>
+    </message>
+    <message>
+        <source>A click or Enter on a square blocks it or frees it</source>
+        <translation>Un clic o Intro en una casilla la bloquea o la libera</translation>
+    </message>
+    <message>
+        <source>&amp;End square</source>
+        <translation>Casilla &amp;final</translation>
+    </message>
+    <message>
+        <source>A click or Enter on a square chooses where an open tour must end</source>
+        <translation>Un clic o Intro en una casilla elige dónde debe terminar un recorrido abierto</translation>
+    </message>
+    <message>
+        <source>&amp;Open board...</source>
+        <translation>Abrir &amp;tablero...</translation>
     </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
     <message>
-        <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Busca por vuelta atrás un camino en el que un caballo visita una vez cada casilla del tablero, y muestra la búsqueda mientras ocurre.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jugar&lt;/b&gt; (F5) empieza o continúa, &lt;b&gt;Pausa&lt;/b&gt; (F6) detiene la búsqueda un momento, &lt;b&gt;Detener&lt;/b&gt; (Escape) la termina. Filas y Columnas fijan el tablero, Fila y Columna la casilla de salida; un clic en una casilla también la fija. &lt;b&gt;Estática&lt;/b&gt; prueba los ocho movimientos en un orden fijo, &lt;b&gt;Heurística&lt;/b&gt; primero la casilla con menos movimientos siguientes. La velocidad frena la animación; paso a paso se detiene tras cada paso. Con el botón derecho sobre el tablero o el registro se copian o guardan.&lt;/p&gt;&lt;p&gt;El menú Ver dibuja el recorrido y marca los próximos movimientos del caballo en el orden en que la búsqueda los prueba. Bajo el tablero, la línea de tiempo muestra toda la búsqueda: en pausa o al final, arrástrela para ver cualquier momento.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight's next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Busca por vuelta atrás un camino en el que un caballo visita una vez cada casilla del tablero, y muestra la búsqueda mientras ocurre.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jugar&lt;/b&gt; (F5) empieza o continúa, &lt;b&gt;Pausa&lt;/b&gt; (F6) detiene la búsqueda un momento, &lt;b&gt;Detener&lt;/b&gt; (Escape) la termina. Filas y Columnas fijan el tablero, Fila y Columna la casilla de salida; un clic en una casilla también la fija. &lt;b&gt;Estática&lt;/b&gt; prueba los ocho movimientos en un orden fijo, &lt;b&gt;Heurística&lt;/b&gt; primero la casilla con menos movimientos siguientes. La velocidad frena la animación; paso a paso se detiene tras cada paso. Con el botón derecho sobre el tablero o el registro se copian o guardan.&lt;/p&gt;&lt;p&gt;El menú Ver dibuja el recorrido y marca los próximos movimientos del caballo en el orden en que la búsqueda los prueba. Bajo el tablero, la línea de tiempo muestra toda la búsqueda: en pausa o al final, arrástrela para ver cualquier momento.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>About Knight&apos;s Tour Vantor</source>
+        <source>About Knight's Tour Vantor</source>
         <translation>Acerca de Knight’s Tour Vantor</translation>
     </message>
 </context>
@@ -791,11 +980,11 @@
         </translation>
     </message>
     <message>
-        <source>the free squares are %1 of the knight&apos;s colour and %2 of the other, and every move changes colour</source>
+        <source>the free squares are %1 of the knight's colour and %2 of the other, and every move changes colour</source>
         <translation>las casillas libres son %1 del color del caballo y %2 del otro, y cada movimiento cambia de color</translation>
     </message>
     <message>
-        <source>the last square would have the first square&apos;s colour, and no move joins two such squares</source>
+        <source>the last square would have the first square's colour, and no move joins two such squares</source>
         <translation>la última casilla tendría el color de la primera, y ningún movimiento une dos casillas así</translation>
     </message>
     <message numerus="yes">
@@ -805,12 +994,71 @@
             <numerusform>Este comienzo de %n movimientos no se puede completar: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Block squares: a click or Enter on a square blocks it or frees it.</source>
+        <translation>Bloquear casillas: un clic o Intro en una casilla la bloquea o la libera.</translation>
+    </message>
+    <message>
+        <source>End square: a click or Enter on a square chooses where an open tour must end.</source>
+        <translation>Casilla final: un clic o Intro en una casilla elige dónde debe terminar un recorrido abierto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n square(s) blocked</source>
+        <translation>
+            <numerusform>%n casilla bloqueada</numerusform>
+            <numerusform>%n casillas bloqueadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <translation>cilindro</translation>
+    </message>
+    <message>
+        <source>torus</source>
+        <translation>toro</translation>
+    </message>
+    <message>
+        <source>ending on row %1, column %2</source>
+        <translation>terminando en la fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Abrir tablero</translation>
+    </message>
+    <message>
+        <source>Board files (*.board *.txt);;All files (*)</source>
+        <translation>Archivos de tablero (*.board *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The window shows boards up to %1 by %2; this one is %3 by %4 (knights-solve --board takes it).</source>
+        <translation>La ventana muestra tableros de hasta %1 por %2; este es de %3 por %4 (knights-solve --board lo admite).</translation>
+    </message>
+    <message>
+        <source>Opened %1: %2.</source>
+        <translation>%1 abierto: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is blocked: choose another start square.</source>
+        <translation>La fila %1, columna %2 está bloqueada: elija otra casilla de salida.</translation>
+    </message>
+    <message>
+        <source>No closed tour on this board: %1.</source>
+        <translation>No hay recorrido cerrado en este tablero: %1.</translation>
+    </message>
+    <message>
+        <source>No tour on this board: %1.</source>
+        <translation>No hay recorrido en este tablero: %1.</translation>
+    </message>
+    <message>
+        <source>No tour from this square: %1.</source>
+        <translation>No hay recorrido desde esta casilla: %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmKnightsMain</name>
     <message>
-        <source>Knight&apos;s Tour Vantor</source>
-        <translation>Knight&apos;s Tour Vantor</translation>
+        <source>Knight's Tour Vantor</source>
+        <translation>Knight's Tour Vantor</translation>
     </message>
     <message>
         <source>Stop/Pause/Play</source>
@@ -873,7 +1121,7 @@
         <translation>Animar colocaciones</translation>
     </message>
     <message>
-        <source>Shows the algorithm&apos;s progress visually at each step</source>
+        <source>Shows the algorithm's progress visually at each step</source>
         <translation>Muestra el progreso del algoritmo en cada paso</translation>
     </message>
     <message>
@@ -881,7 +1129,7 @@
         <translation>Ventana al tablero</translation>
     </message>
     <message>
-        <source>Make the program&apos;s window conform to the size of the board</source>
+        <source>Make the program's window conform to the size of the board</source>
         <translation>Ajustar la ventana del programa al tamaño del tablero</translation>
     </message>
     <message>
@@ -928,21 +1176,21 @@
 <context>
     <name>main</name>
     <message>
-        <source>Qt&apos;s platform plugin.</source>
+        <source>Qt's platform plugin.</source>
         <translation>El complemento de plataforma de Qt.</translation>
     </message>
     <message>
-        <source>Qt&apos;s widget style.</source>
+        <source>Qt's widget style.</source>
         <translation>El estilo de widgets de Qt.</translation>
     </message>
     <message>
-        <source>Searches for a knight&apos;s tour by backtracking and shows the search as it happens.
-Qt&apos;s own options work too, for example -platform NAME and -style NAME.</source>
+        <source>Searches for a knight's tour by backtracking and shows the search as it happens.
+Qt's own options work too, for example -platform NAME and -style NAME.</source>
         <translation>Busca un recorrido del caballo por vuelta atrás y muestra la búsqueda mientras ocurre.
 También sirven las opciones de Qt, por ejemplo -platform NOMBRE y -style NOMBRE.</translation>
     </message>
     <message>
-        <source>The window&apos;s language: de, en, es or fr (default: the system&apos;s).</source>
+        <source>The window's language: de, en, es or fr (default: the system's).</source>
         <translation>El idioma de la ventana: de, en, es o fr (por omisión: el del sistema).</translation>
     </message>
 </context>

@@ -50,6 +50,14 @@
         <source>Row %1</source>
         <translation>Ligne %1</translation>
     </message>
+    <message>
+        <source>blocked</source>
+        <translation>bloquée</translation>
+    </message>
+    <message>
+        <source>, end square</source>
+        <translation>, case d’arrivée</translation>
+    </message>
 </context>
 <context>
     <name>TBoardMenu</name>
@@ -84,6 +92,103 @@
     <message>
         <source>The picture was not saved: %1.</source>
         <translation>L’image n’a pas été enregistrée : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardShape</name>
+    <message>
+        <source>Other leaper</source>
+        <translation>Autre sauteur</translation>
+    </message>
+    <message>
+        <source>A leaper goes A squares one way and B the other, in all eight directions.
+A,B (each 0 to %1):</source>
+        <translation>Un sauteur avance de A cases dans un sens et de B dans l’autre, dans les huit directions.
+A,B (chacun de 0 à %1) :</translation>
+    </message>
+    <message>
+        <source>"%1" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.</source>
+        <translation>« %1 » n’est pas un sauteur : donnez deux nombres entiers de 0 à %2, pas tous deux 0, sous la forme A,B.</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>cavalier</translation>
+    </message>
+    <message>
+        <source>camel</source>
+        <translation>chameau</translation>
+    </message>
+    <message>
+        <source>zebra</source>
+        <translation>zèbre</translation>
+    </message>
+    <message>
+        <source>giraffe</source>
+        <translation>girafe</translation>
+    </message>
+    <message>
+        <source>wazir</source>
+        <translation>wazir</translation>
+    </message>
+    <message>
+        <source>fers</source>
+        <translation>fers</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>%1,%2 leaper</source>
+        <translation>sauteur %1,%2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>every square is blocked</source>
+        <translation>toutes les cases sont bloquées</translation>
+    </message>
+    <message>
+        <source>the %1 never leaves its colour</source>
+        <translation>la pièce %1 ne quitte jamais sa couleur</translation>
+    </message>
+    <message>
+        <source>the free squares fall into %1 parts that no move joins</source>
+        <translation>les cases libres forment %1 parties qu’aucun coup ne relie</translation>
+    </message>
+    <message>
+        <source>the free squares are %1 of one colour and %2 of the other, and every move changes colour</source>
+        <translation>les cases libres sont %1 d’une couleur et %2 de l’autre, et chaque coup change de couleur</translation>
+    </message>
+    <message>
+        <source>%1 has no move at all</source>
+        <translation>%1 n’a aucun coup</translation>
+    </message>
+    <message>
+        <source>%1, %2 and a third square have one move each, and a path has only two ends</source>
+        <translation>%1, %2 et une troisième case n’ont qu’un coup chacune, et un chemin n’a que deux bouts</translation>
+    </message>
+    <message>
+        <source>%1 has only one move, and a closed tour comes in and goes out of every square</source>
+        <translation>%1 n’a qu’un coup, et un tour fermé entre dans chaque case et en ressort</translation>
+    </message>
+    <message>
+        <source>both sides are odd</source>
+        <translation>les deux côtés sont impairs</translation>
+    </message>
+    <message>
+        <source>a side of 1, 2 or 4 squares</source>
+        <translation>un côté de 1, 2 ou 4 cases</translation>
+    </message>
+    <message>
+        <source>a board of 3 by 4, 6 or 8</source>
+        <translation>un échiquier de 3 sur 4, 6 ou 8</translation>
+    </message>
+    <message>
+        <source>a single square has no closed tour</source>
+        <translation>une seule case n’a pas de tour fermé</translation>
     </message>
 </context>
 <context>
@@ -272,6 +377,18 @@
         <source>Each open tour is counted twice, once from each end: %1 paths.</source>
         <translation>Chaque tour ouvert est compté deux fois, une fois depuis chaque bout : %1 chemins.</translation>
     </message>
+    <message>
+        <source>The window's board: %1.</source>
+        <translation>L’échiquier de la fenêtre : %1.</translation>
+    </message>
+    <message>
+        <source>Open tours from row %1, column %2 to row %3, column %4</source>
+        <translation>Tours ouverts de la ligne %1, colonne %2 à la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>This board cannot be counted here.</source>
+        <translation>Cet échiquier ne peut pas être compté ici.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -447,11 +564,11 @@
         </translation>
     </message>
     <message>
-        <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
+        <source>Tour complete. It is closed: the last square is a knight's move from the first.</source>
         <translation>Tour complet. Il est fermé : la dernière case est à un saut de cavalier de la première.</translation>
     </message>
     <message>
-        <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
+        <source>Tour complete. It is open: the last square is not a knight's move from the first.</source>
         <translation>Tour complet. Il est ouvert : la dernière case n’est pas à un saut de cavalier de la première.</translation>
     </message>
     <message>
@@ -459,7 +576,7 @@
         <translation>%1 est déjà sur le tour : choisissez une case marquée.</translation>
     </message>
     <message>
-        <source>%1 is not a knight&apos;s move from the knight: choose a marked square.</source>
+        <source>%1 is not a knight's move from the knight: choose a marked square.</source>
         <translation>%1 n’est pas à un saut du cavalier : choisissez une case marquée.</translation>
     </message>
     <message>
@@ -471,7 +588,7 @@
         <translation>%1 en a %2</translation>
     </message>
     <message>
-        <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
+        <source>Why: Warnsdorff's rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
         <translation>Pourquoi : la règle de Warnsdorff prend la case qui offre le moins de coups suivants (%1) ; à égalité, la case la plus éloignée du centre, puis la première dans l’ordre des coups.</translation>
     </message>
     <message>
@@ -544,7 +661,7 @@
         <translation>Tour &amp;fermé</translation>
     </message>
     <message>
-        <source>Play looks for a tour that ends a knight&apos;s move from its start</source>
+        <source>Play looks for a tour that ends a knight's move from its start</source>
         <translation>Lancer cherche un tour qui finit à un saut de cavalier de son départ</translation>
     </message>
     <message>
@@ -616,18 +733,90 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>&amp;About Knight&apos;s Tour Vantor</source>
+        <source>&amp;About Knight's Tour Vantor</source>
         <translation>À &amp;propos de Knight’s Tour Vantor</translation>
+    </message>
+    <message>
+        <source>P&amp;iece</source>
+        <translation>P&amp;ièce</translation>
+    </message>
+    <message>
+        <source>&amp;Knight</source>
+        <translation>&amp;Cavalier</translation>
+    </message>
+    <message>
+        <source>&amp;Camel</source>
+        <translation>C&amp;hameau</translation>
+    </message>
+    <message>
+        <source>&amp;Zebra</source>
+        <translation>&amp;Zèbre</translation>
+    </message>
+    <message>
+        <source>&amp;Giraffe</source>
+        <translation>&amp;Girafe</translation>
+    </message>
+    <message>
+        <source>&amp;Wazir</source>
+        <translation>&amp;Wazir</translation>
+    </message>
+    <message>
+        <source>&amp;Fers</source>
+        <translation>&amp;Fers</translation>
+    </message>
+    <message>
+        <source>K&amp;ing</source>
+        <translation>&amp;Roi</translation>
+    </message>
+    <message>
+        <source>&amp;Other leaper...</source>
+        <translation>&amp;Autre sauteur...</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap</source>
+        <translation>&amp;Bords</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucun</translation>
+    </message>
+    <message>
+        <source>&amp;Cylinder</source>
+        <translation>&amp;Cylindre</translation>
+    </message>
+    <message>
+        <source>&amp;Torus</source>
+        <translation>&amp;Tore</translation>
+    </message>
+    <message>
+        <source>&amp;Block squares</source>
+        <translation>&amp;Bloquer des cases</translation>
+    </message>
+    <message>
+        <source>A click or Enter on a square blocks it or frees it</source>
+        <translation>Un clic ou Entrée sur une case la bloque ou la libère</translation>
+    </message>
+    <message>
+        <source>&amp;End square</source>
+        <translation>Case d’&amp;arrivée</translation>
+    </message>
+    <message>
+        <source>A click or Enter on a square chooses where an open tour must end</source>
+        <translation>Un clic ou Entrée sur une case choisit où un tour ouvert doit finir</translation>
+    </message>
+    <message>
+        <source>&amp;Open board...</source>
+        <translation>&amp;Ouvrir un échiquier...</translation>
     </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
     <message>
-        <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Cherche par retour arrière un parcours sur lequel un cavalier visite une fois chaque case de l’échiquier, et montre la recherche pendant qu’elle se fait.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Lancer&lt;/b&gt; (F5) démarre ou reprend, &lt;b&gt;Pause&lt;/b&gt; (F6) suspend la recherche, &lt;b&gt;Arrêter&lt;/b&gt; (Échap) la termine. Lignes et Colonnes fixent l’échiquier, Ligne et Colonne la case de départ ; un clic sur une case la choisit aussi. &lt;b&gt;Statique&lt;/b&gt; essaie les huit coups dans un ordre fixe, &lt;b&gt;Heuristique&lt;/b&gt; d’abord la case qui offre le moins de coups suivants. La vitesse ralentit l’animation ; le pas à pas s’arrête après chaque pas. Clic droit sur l’échiquier ou le journal pour les copier ou les enregistrer.&lt;/p&gt;&lt;p&gt;Le menu Affichage trace le parcours et marque les prochains coups du cavalier dans l’ordre où la recherche les essaie. Sous l’échiquier, la frise montre toute la recherche : en pause ou après la fin, faites-la glisser pour revoir chaque instant.&lt;/p&gt;&lt;p&gt;Publié sous licence MIT.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight's next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Cherche par retour arrière un parcours sur lequel un cavalier visite une fois chaque case de l’échiquier, et montre la recherche pendant qu’elle se fait.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Lancer&lt;/b&gt; (F5) démarre ou reprend, &lt;b&gt;Pause&lt;/b&gt; (F6) suspend la recherche, &lt;b&gt;Arrêter&lt;/b&gt; (Échap) la termine. Lignes et Colonnes fixent l’échiquier, Ligne et Colonne la case de départ ; un clic sur une case la choisit aussi. &lt;b&gt;Statique&lt;/b&gt; essaie les huit coups dans un ordre fixe, &lt;b&gt;Heuristique&lt;/b&gt; d’abord la case qui offre le moins de coups suivants. La vitesse ralentit l’animation ; le pas à pas s’arrête après chaque pas. Clic droit sur l’échiquier ou le journal pour les copier ou les enregistrer.&lt;/p&gt;&lt;p&gt;Le menu Affichage trace le parcours et marque les prochains coups du cavalier dans l’ordre où la recherche les essaie. Sous l’échiquier, la frise montre toute la recherche : en pause ou après la fin, faites-la glisser pour revoir chaque instant.&lt;/p&gt;&lt;p&gt;Publié sous licence MIT.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>About Knight&apos;s Tour Vantor</source>
+        <source>About Knight's Tour Vantor</source>
         <translation>À propos de Knight’s Tour Vantor</translation>
     </message>
 </context>
@@ -791,11 +980,11 @@
         </translation>
     </message>
     <message>
-        <source>the free squares are %1 of the knight&apos;s colour and %2 of the other, and every move changes colour</source>
+        <source>the free squares are %1 of the knight's colour and %2 of the other, and every move changes colour</source>
         <translation>les cases libres sont %1 de la couleur du cavalier et %2 de l’autre, et chaque coup change de couleur</translation>
     </message>
     <message>
-        <source>the last square would have the first square&apos;s colour, and no move joins two such squares</source>
+        <source>the last square would have the first square's colour, and no move joins two such squares</source>
         <translation>la dernière case aurait la couleur de la première, et aucun coup ne relie deux telles cases</translation>
     </message>
     <message numerus="yes">
@@ -805,12 +994,71 @@
             <numerusform>Ce début de %n coups ne peut pas être complété : %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Block squares: a click or Enter on a square blocks it or frees it.</source>
+        <translation>Bloquer des cases : un clic ou Entrée sur une case la bloque ou la libère.</translation>
+    </message>
+    <message>
+        <source>End square: a click or Enter on a square chooses where an open tour must end.</source>
+        <translation>Case d’arrivée : un clic ou Entrée sur une case choisit où un tour ouvert doit finir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n square(s) blocked</source>
+        <translation>
+            <numerusform>%n case bloquée</numerusform>
+            <numerusform>%n cases bloquées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <translation>cylindre</translation>
+    </message>
+    <message>
+        <source>torus</source>
+        <translation>tore</translation>
+    </message>
+    <message>
+        <source>ending on row %1, column %2</source>
+        <translation>finissant ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Open board</source>
+        <translation>Ouvrir un échiquier</translation>
+    </message>
+    <message>
+        <source>Board files (*.board *.txt);;All files (*)</source>
+        <translation>Fichiers d’échiquier (*.board *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The window shows boards up to %1 by %2; this one is %3 by %4 (knights-solve --board takes it).</source>
+        <translation>La fenêtre montre des échiquiers jusqu’à %1 sur %2 ; celui-ci fait %3 sur %4 (knights-solve --board le prend).</translation>
+    </message>
+    <message>
+        <source>Opened %1: %2.</source>
+        <translation>%1 ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is blocked: choose another start square.</source>
+        <translation>La ligne %1, colonne %2 est bloquée : choisissez une autre case de départ.</translation>
+    </message>
+    <message>
+        <source>No closed tour on this board: %1.</source>
+        <translation>Pas de tour fermé sur cet échiquier : %1.</translation>
+    </message>
+    <message>
+        <source>No tour on this board: %1.</source>
+        <translation>Pas de tour sur cet échiquier : %1.</translation>
+    </message>
+    <message>
+        <source>No tour from this square: %1.</source>
+        <translation>Pas de tour depuis cette case : %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmKnightsMain</name>
     <message>
-        <source>Knight&apos;s Tour Vantor</source>
-        <translation>Knight&apos;s Tour Vantor</translation>
+        <source>Knight's Tour Vantor</source>
+        <translation>Knight's Tour Vantor</translation>
     </message>
     <message>
         <source>Stop/Pause/Play</source>
@@ -873,7 +1121,7 @@
         <translation>Animer les placements</translation>
     </message>
     <message>
-        <source>Shows the algorithm&apos;s progress visually at each step</source>
+        <source>Shows the algorithm's progress visually at each step</source>
         <translation>Montre visuellement la progression de l’algorithme à chaque pas</translation>
     </message>
     <message>
@@ -881,7 +1129,7 @@
         <translation>Fenêtre à la taille</translation>
     </message>
     <message>
-        <source>Make the program&apos;s window conform to the size of the board</source>
+        <source>Make the program's window conform to the size of the board</source>
         <translation>Adapter la fenêtre du programme à la taille de l’échiquier</translation>
     </message>
     <message>
@@ -928,21 +1176,21 @@
 <context>
     <name>main</name>
     <message>
-        <source>Qt&apos;s platform plugin.</source>
+        <source>Qt's platform plugin.</source>
         <translation>Le greffon de plateforme de Qt.</translation>
     </message>
     <message>
-        <source>Qt&apos;s widget style.</source>
+        <source>Qt's widget style.</source>
         <translation>Le style de widgets de Qt.</translation>
     </message>
     <message>
-        <source>Searches for a knight&apos;s tour by backtracking and shows the search as it happens.
-Qt&apos;s own options work too, for example -platform NAME and -style NAME.</source>
+        <source>Searches for a knight's tour by backtracking and shows the search as it happens.
+Qt's own options work too, for example -platform NAME and -style NAME.</source>
         <translation>Cherche un tour du cavalier par retour arrière et montre la recherche pendant qu’elle se fait.
 Les options de Qt fonctionnent aussi, par exemple -platform NOM et -style NOM.</translation>
     </message>
     <message>
-        <source>The window&apos;s language: de, en, es or fr (default: the system&apos;s).</source>
+        <source>The window's language: de, en, es or fr (default: the system's).</source>
         <translation>La langue de la fenêtre : de, en, es ou fr (par défaut : celle du système).</translation>
     </message>
 </context>

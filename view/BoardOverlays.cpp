@@ -29,7 +29,61 @@ int DirectionOf(int32_t dr, int32_t dc) { return (dr > 0) * 4 + (dc > 0) * 2 + (
 
 bool TVisualBoard::IsKnightMove(int32_t from, int32_t to) const
 {
+    if (FDrawnAsLines || FShape.BlockedCount() > 0)
+        return FShape.Rows == FRows && FShape.Columns == FColumns && FShape.IsMove(from, to);
     return BoardRules::IsKnightMove(from / FColumns, from % FColumns, to / FColumns, to % FColumns);
+}
+
+void TVisualBoard::SetShape(const BoardRules::Board& shape, int32_t endCell)
+{
+    FShape = shape;
+    FEndCell = endCell;
+    FDrawnAsLines = !shape.Mover.IsKnight() || shape.Edges != BoardRules::Wrap::None;
+    MarkAllDirty();
+}
+
+void TVisualBoard::PaintLine(QPainter& painter, int32_t from, int32_t to) const
+{
+    const int32_t width = FColumns * FSquareSize, height = FRows * FSquareSize;
+    const QPointF a((from % FColumns + 0.5) * FSquareSize, (from / FColumns + 0.5) * FSquareSize);
+    const QPointF b((to % FColumns + 0.5) * FSquareSize, (to / FColumns + 0.5) * FSquareSize);
+    // The shorter way round is the move made; where it crosses an edge the
+    // line runs off the board there and in again from the opposite edge.
+    QPointF step = b - a;
+    if (FShape.Edges != BoardRules::Wrap::None && 2 * std::abs(step.x()) > width)
+        step.rx() -= step.x() > 0 ? width : -width;
+    if (FShape.Edges == BoardRules::Wrap::Torus && 2 * std::abs(step.y()) > height)
+        step.ry() -= step.y() > 0 ? height : -height;
+    painter.drawLine(a, a + step);
+    if (a + step != b)
+        painter.drawLine(b - step, b);
+}
+
+void TVisualBoard::PaintHoles(QPainter& painter, const QRect& area) const
+{
+    const bool shaped = FShape.Rows == FRows && FShape.Columns == FColumns;
+    if (!shaped || (FShape.BlockedCount() == 0 && FEndCell < 0))
+        return;
+    painter.save();
+    for (int32_t cell = 0; cell < FRows * FColumns; ++cell) {
+        const QRect square((cell % FColumns) * FSquareSize, (cell / FColumns) * FSquareSize, FSquareSize, FSquareSize);
+        if (!square.intersects(area))
+            continue;
+        if (FShape.IsBlocked(cell)) {
+            // A hole: plain grey, in neither square colour, with a darker rim.
+            painter.fillRect(square, palette().color(QPalette::Dark));
+            painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(square.adjusted(0, 0, -1, -1));
+        } else if (cell == FEndCell) {
+            // Where an open tour must end: a bold red frame inside the square.
+            const int32_t inset = std::max(2, FSquareSize / 12);
+            painter.setPen(QPen(QColor(0xc0, 0x39, 0x2b), std::max(2, FSquareSize / 14)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(square.adjusted(inset, inset, -inset, -inset));
+        }
+    }
+    painter.restore();
 }
 
 QRect TVisualBoard::SegmentRect(int32_t from, int32_t to) const
@@ -43,6 +97,10 @@ QRect TVisualBoard::SegmentRect(int32_t from, int32_t to) const
 
 void TVisualBoard::MarkPathDirty(const std::vector<int32_t>& path, int32_t length, int32_t move)
 {
+    if (FDrawnAsLines) {
+        MarkAllDirty();  // a line may cross the whole board
+        return;
+    }
     if (move > length || path[size_t(move)] < 0)
         return;
     const int32_t cell = path[size_t(move)];
@@ -83,9 +141,11 @@ void TVisualBoard::TakePath(int32_t length)
     const bool closed = length == cells && cells > 1 && FNextPath[1] >= 0 && FNextPath[size_t(length)] >= 0
         && IsKnightMove(FNextPath[size_t(length)], FNextPath[1]);
     if (FShowPath && (changed || closed != FPathClosed)) {
-        if (FPathClosed)
+        if (FDrawnAsLines)
+            MarkAllDirty();
+        else if (FPathClosed)
             MarkDirty(SegmentRect(FPath[size_t(FPathLength)], FPath[1]));
-        if (closed)
+        if (closed && !FDrawnAsLines)
             MarkDirty(SegmentRect(FNextPath[size_t(length)], FNextPath[1]));
     }
     std::swap(FPath, FNextPath);
@@ -149,7 +209,22 @@ void TVisualBoard::PaintPath(QPainter& painter, const QRect& area) const
         MakePathSprites(ratio);
     const qreal width = std::max(2.0, FSquareSize / 15.0), margin = std::ceil(width / 2 + 2);
     const int32_t half = FSquareSize / 2;
+    if (FDrawnAsLines) {
+        // Another piece's moves or a wrapped edge: lines, not the knight's sprites.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(QRect(0, 0, FColumns * FSquareSize, FRows * FSquareSize), Qt::IntersectClip);
+        painter.setPen(QPen(PathColour, width, Qt::SolidLine, Qt::RoundCap));
+        for (int32_t move = 1; move < FPathLength; ++move)
+            if (FPath[size_t(move)] >= 0 && FPath[size_t(move) + 1] >= 0)
+                PaintLine(painter, FPath[size_t(move)], FPath[size_t(move) + 1]);
+        if (FPathClosed)
+            PaintLine(painter, FPath[size_t(FPathLength)], FPath[1]);
+        painter.restore();
+    }
     auto segment = [&](int32_t from, int32_t to) {
+        if (FDrawnAsLines)
+            return;
         if (from < 0 || to < 0)
             return;
         const int32_t dr = to / FColumns - from / FColumns, dc = to % FColumns - from % FColumns;

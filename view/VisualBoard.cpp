@@ -175,7 +175,8 @@ void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t
                 FNextPath[size_t(v)] = index;
                 pathLength = std::max(pathLength, v);
             }
-            const bool redraw = v == knightMove || v == otherMove || (repaintAll && v != -1);
+            const bool redraw =
+                v == knightMove || v == otherMove || (repaintAll && v != -1 && v != BoardRules::BlockedSquare);
             if (redraw) {
                 if (v == knightMove)
                     GiveCopy(index, white ? *FKnightOnWhite : *FKnightOnBlack);
@@ -402,6 +403,7 @@ void TVisualBoard::PaintBoard(QPainter& painter, const QRect& area) const
             if (square.Placed)
                 painter.drawImage(QPoint(c * FSquareSize, r * FSquareSize), square.Shown());
         }
+    PaintHoles(painter, area);
     if (FShowPath && FPathLength > 0) {
         PaintPath(painter, area);
         // The numbers stay readable: their boxes go back over the path.

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QTransform>
 
+#include "BoardRules.h"
 #include "FramePacer.h"
 
 #include <cstdint>
@@ -86,6 +87,13 @@ public:
 
     // The path through the squares in move order, the start marked; a closed
     // tour's last move back to the start once the tour is complete.
+    // The board beyond its size: blocked squares drawn as holes, an end
+    // square marked, and the path of another piece or round a wrapped edge
+    // drawn as lines (a move over an edge leaves the board there and comes
+    // in at the opposite one). The knight's full board draws as ever.
+    void SetShape(const BoardRules::Board& shape, int32_t endCell);
+    const BoardRules::Board& Shape() const { return FShape; }
+    int32_t EndCell() const { return FEndCell; }
     void SetShowPath(bool show);
     bool ShowsPath() const { return FShowPath; }
     int32_t PathLength() const { return FPathLength; }
@@ -220,6 +228,11 @@ private:
     int32_t FPathLength = 0;
     bool FPathClosed = false;
     std::vector<TCandidateMark> FCandidates;
+    BoardRules::Board FShape;
+    int32_t FEndCell = -1;
+    bool FDrawnAsLines = false;  // a path of another piece, or round an edge
+    void PaintHoles(QPainter& painter, const QRect& area) const;
+    void PaintLine(QPainter& painter, int32_t from, int32_t to) const;
     std::unique_ptr<TKeptPresent> FPresent;
     // A move of the path drawn once for each of the eight directions, and the
     // start's mark, at the pixel density they are painted at: a path is then

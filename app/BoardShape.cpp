@@ -1,0 +1,182 @@
+// The Board menu's piece, wrap, hole and end-square commands, and the board they make.
+#include "BoardShape.h"
+
+#include "WindowMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+TBoardShape::TBoardShape(TWindowMenu* menu, QWidget* window) : QObject(window), FMenu(menu), FWindow(window)
+{
+    connect(menu->Pieces, &QActionGroup::triggered, this, &TBoardShape::PieceChosen);
+    connect(menu->Wraps, &QActionGroup::triggered, this, &TBoardShape::WrapChosen);
+    // The two modes take clicks on the board: one at a time.
+    connect(menu->BlockSquares, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            FMenu->EndSquare->setChecked(false);
+        emit ModeChanged();
+    });
+    connect(menu->EndSquare, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            FMenu->BlockSquares->setChecked(false);
+        emit ModeChanged();
+    });
+}
+
+void TBoardShape::Resize(int32_t rows, int32_t columns)
+{
+    if (FBoard.Rows == rows && FBoard.Columns == columns)
+        return;
+    BoardRules::Board board(rows, columns);
+    board.Mover = FBoard.Mover;
+    board.Edges = FBoard.Edges;
+    FBoard = board;
+    FEndCell = -1;
+}
+
+bool TBoardShape::Editing() const { return FMenu->BlockSquares->isChecked() || FMenu->EndSquare->isChecked(); }
+
+void TBoardShape::StopEditing()
+{
+    FMenu->BlockSquares->setChecked(false);
+    FMenu->EndSquare->setChecked(false);
+}
+
+bool TBoardShape::Click(int32_t row, int32_t column)
+{
+    if (!Editing() || row < 0 || row >= FBoard.Rows || column < 0 || column >= FBoard.Columns)
+        return false;
+    const int32_t cell = row * FBoard.Columns + column;
+    if (FMenu->BlockSquares->isChecked()) {
+        // The last free square stays: a board needs one.
+        if (!FBoard.IsBlocked(cell) && FBoard.FreeSquares() == 1)
+            return true;
+        FBoard.Block(cell, !FBoard.IsBlocked(cell));
+        if (cell == FEndCell)
+            FEndCell = -1;
+    } else {
+        if (FBoard.IsBlocked(cell))
+            return true;
+        FEndCell = FEndCell == cell ? -1 : cell;  // a second click on the end square takes it away
+    }
+    emit Changed();
+    return true;
+}
+
+void TBoardShape::Take(const BoardFile::Contents& file)
+{
+    FBoard = file.Shape;
+    FEndCell = file.EndRow >= 0 ? file.EndRow * file.Shape.Columns + file.EndColumn : -1;
+    ShowInMenu();
+    emit Changed();
+}
+
+void TBoardShape::PieceChosen(QAction* action)
+{
+    if (action == FMenu->OtherLeaper) {
+        if (!AskForLeaper())
+            ShowInMenu();  // cancelled: the piece is as it was
+        return;
+    }
+    FBoard.Mover = BoardRules::Piece::Named(action->data().toString().toStdString());
+    emit Changed();
+}
+
+bool TBoardShape::AskForLeaper()
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        FWindow, tr("Other leaper"),
+        tr("A leaper goes A squares one way and B the other, in all eight directions.\nA,B (each 0 to %1):")
+            .arg(BoardRules::MaxLeap),
+        QLineEdit::Normal, QStringLiteral("1,3"), &ok);
+    if (!ok)
+        return false;
+    BoardRules::Piece piece;
+    if (!BoardRules::PieceNamed(text.trimmed().toStdString(), piece)) {
+        QMessageBox::warning(FWindow, tr("Other leaper"),
+                             tr("\"%1\" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.")
+                                 .arg(text)
+                                 .arg(BoardRules::MaxLeap));
+        return false;
+    }
+    FBoard.Mover = piece;
+    ShowInMenu();
+    emit Changed();
+    return true;
+}
+
+void TBoardShape::WrapChosen(QAction* action)
+{
+    BoardRules::WrapNamed(action->data().toString().toStdString(), FBoard.Edges);
+    emit Changed();
+}
+
+void TBoardShape::ShowInMenu()
+{
+    const QString piece = QString::fromStdString(FBoard.Mover.Name());
+    bool named = false;
+    for (QAction* action : FMenu->Pieces->actions())
+        if (action != FMenu->OtherLeaper && action->data().toString() == piece) {
+            action->setChecked(true);
+            named = true;
+        }
+    FMenu->OtherLeaper->setChecked(!named);
+    const QString wrap = QString::fromLatin1(BoardRules::WrapName(FBoard.Edges).data());
+    for (QAction* action : FMenu->Wraps->actions())
+        action->setChecked(action->data().toString() == wrap);
+}
+
+QString TBoardShape::PieceText(const BoardRules::Piece& piece)
+{
+    const std::string name = piece.Name();
+    if (name == "knight")
+        return tr("knight");
+    if (name == "camel")
+        return tr("camel");
+    if (name == "zebra")
+        return tr("zebra");
+    if (name == "giraffe")
+        return tr("giraffe");
+    if (name == "wazir")
+        return tr("wazir");
+    if (name == "fers")
+        return tr("fers");
+    if (name == "king")
+        return tr("king");
+    return tr("%1,%2 leaper").arg(piece.Leaps.front().A).arg(piece.Leaps.front().B);
+}
+
+QString TBoardShape::WhyText(const BoardRules::NoTour& why, const BoardRules::Board& board)
+{
+    using Kind = BoardRules::NoTour::Kind;
+    const auto square = [&board](int32_t cell) {
+        return tr("row %1, column %2").arg(cell / board.Columns + 1).arg(cell % board.Columns + 1);
+    };
+    switch (why.What) {
+    case Kind::None: break;
+    case Kind::NoSquare: return tr("every square is blocked");
+    case Kind::KeepsColour: return tr("the %1 never leaves its colour").arg(PieceText(board.Mover));
+    case Kind::Parts: return tr("the free squares fall into %1 parts that no move joins").arg(why.Count);
+    case Kind::Colours:
+        return tr("the free squares are %1 of one colour and %2 of the other, and every move changes colour")
+            .arg(why.Count)
+            .arg(why.OtherCount);
+    case Kind::DeadEnd: return tr("%1 has no move at all").arg(square(why.Square));
+    case Kind::ThreeDeadEnds:
+        return tr("%1, %2 and a third square have one move each, and a path has only two ends")
+            .arg(square(why.Square), square(why.Other));
+    case Kind::NarrowForClosed:
+        return tr("%1 has only one move, and a closed tour comes in and goes out of every square")
+            .arg(square(why.Square));
+    case Kind::Schwenk:
+        return why.Plain == BoardRules::NoClosedTour::BothSidesOdd ? tr("both sides are odd")
+            : why.Plain == BoardRules::NoClosedTour::SideOf1Or2Or4 ? tr("a side of 1, 2 or 4 squares")
+                                                                   : tr("a board of 3 by 4, 6 or 8");
+    case Kind::SingleSquare: return tr("a single square has no closed tour");
+    }
+    return {};
+}

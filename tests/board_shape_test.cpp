@@ -1,0 +1,173 @@
+// The window on any board, as the user meets it: squares blocked through the
+// Board menu and the accessible board, drawn as holes and read as
+// "blocked"; another piece and a wrap searched as knights-solve searches
+// them; an end square chosen by a click; a board with no tour answered
+// with its reason; a board file opened.
+#include "BoardMenu.h"
+#include "BoardShape.h"
+#include "KnightsMain.h"
+#include "SearchRun.h"
+#include "SolverOutput.h"
+#include "Translations.h"
+#include "VisualBoard.h"
+#include "WindowFixture.h"
+#include "WindowMenu.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QTemporaryFile>
+
+class BoardShapeTest : public QObject, TWindowFixture {
+    Q_OBJECT
+
+    // A menu entry as a screen reader finds and presses it.
+    static QAccessibleInterface* Entry(QAction* action)
+    {
+        QMenu* menu = qobject_cast<QMenu*>(action->associatedObjects().value(0));
+        if (!menu)
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(menu)->child(int(menu->actions().indexOf(action)));
+    }
+
+    void PlayToEnd()
+    {
+        w->chkAnimatePlacements->setChecked(false);
+        w->btnPlay->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(w->Run()->State()), int(rsReady), 20000);
+    }
+
+    QAction* Piece(const char* name) const
+    {
+        for (QAction* action : w->Menu()->Pieces->actions())
+            if (action->data().toString() == QLatin1String(name))
+                return action;
+        return nullptr;
+    }
+
+    QAction* Wrap(const char* name) const
+    {
+        for (QAction* action : w->Menu()->Wraps->actions())
+            if (action->data().toString() == QLatin1String(name))
+                return action;
+        return nullptr;
+    }
+
+private slots:
+    void init() { QVERIFY(OpenWindow()); }
+    void cleanup() { w.reset(); }
+
+    void aScreenReaderBlocksASquareThatIsThenAHole()
+    {
+        SetSize(5, 5);
+        QAccessibleInterface* entry = Entry(w->Menu()->BlockSquares);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Block squares"));
+        QCOMPARE(entry->text(QAccessible::Accelerator),
+                 QKeySequence(Qt::CTRL | Qt::Key_B).toString(QKeySequence::NativeText));
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(w->Menu()->BlockSquares->isChecked());
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
+        QAccessibleInterface* centre = board->tableInterface()->cellAt(2, 2);
+        centre->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(centre->text(QAccessible::Name).contains(QStringLiteral("blocked")));
+        QVERIFY(w->Shape()->Board().IsBlocked(12));
+        // A hole: plain grey where the square was.
+        const QImage shown = View()->grab().toImage();
+        const QPoint middle = View()->SquareRect(2, 2).center();
+        QCOMPARE(shown.pixelColor(middle).rgb(), View()->palette().color(QPalette::Dark).rgb());
+        QVERIFY(shown.pixelColor(View()->SquareRect(2, 1).center()).rgb()
+                != View()->palette().color(QPalette::Dark).rgb());
+
+        // Searched as knights-solve searches the same board, the hole untouched.
+        w->Menu()->BlockSquares->setChecked(false);
+        PlayToEnd();
+        QVERIFY(w->LastSearchFoundTour());
+        QCOMPARE(w->BoardMenu()->BoardText(), SolverOutput({"--rows", "5", "--columns", "5", "--blocked", "3,3"}));
+        QVERIFY(centre->text(QAccessible::Name).contains(QStringLiteral("blocked")));
+        // A second press frees it again.
+        w->Menu()->BlockSquares->setChecked(true);
+        centre->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!w->Shape()->Board().IsBlocked(12));
+    }
+
+    void anotherPieceAndAWrapAreSearchedAsKnightsSolveDoes_data()
+    {
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<QString>("wrap");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("king") << "king"
+                              << "none" << 5;
+        QTest::newRow("zebra on a torus") << "zebra"
+                                          << "torus" << 6;
+        QTest::newRow("knight on a cylinder") << "knight"
+                                              << "cylinder" << 6;
+    }
+    void anotherPieceAndAWrapAreSearchedAsKnightsSolveDoes()
+    {
+        QFETCH(QString, piece);
+        QFETCH(QString, wrap);
+        QFETCH(int, rows);
+        SetSize(rows, rows);
+        Piece(qPrintable(piece))->trigger();
+        Wrap(qPrintable(wrap))->trigger();
+        QCOMPARE(QString::fromStdString(w->Shape()->Board().Mover.Name()), piece);
+        PlayToEnd();
+        QVERIFY(w->LastSearchFoundTour());
+        const std::string side = std::to_string(rows), pieceName = piece.toStdString(), wrapName = wrap.toStdString();
+        QCOMPARE(w->BoardMenu()->BoardText(),
+                 SolverOutput({"--rows", side, "--columns", side, "--piece", pieceName, "--wrap", wrapName}));
+    }
+
+    void anEndSquareChosenByAClickIsWhereTheTourEnds()
+    {
+        SetSize(5, 5);
+        QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(w->Menu()->EndSquare->isChecked());
+        Click(4, 4);
+        QCOMPARE(w->Shape()->EndCell(), 24);
+        QAccessibleInterface* corner = QAccessible::queryAccessibleInterface(View())->tableInterface()->cellAt(4, 4);
+        QVERIFY(corner->text(QAccessible::Name).contains(QStringLiteral("end square")));
+        w->Menu()->EndSquare->setChecked(false);
+        PlayToEnd();
+        QVERIFY(w->LastSearchFoundTour());
+        QCOMPARE(View()->ShownNumber(4, 4), 25);
+        QCOMPARE(w->BoardMenu()->BoardText(), SolverOutput({"--rows", "5", "--columns", "5", "--end", "5,5"}));
+    }
+
+    void aBoardWithoutATourIsAnsweredWithItsReason()
+    {
+        SetSize(6, 6);
+        Piece("camel")->trigger();
+        PlayToEnd();
+        QVERIFY(!w->LastSearchFoundTour());
+        QVERIFY2(MemoLines().contains(QStringLiteral("No tour on this board: the camel never leaves its colour.")),
+                 qPrintable(MemoLines().join(QLatin1Char('\n'))));
+        QVERIFY(QAccessible::queryAccessibleInterface(View())
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("camel")));
+    }
+
+    void aBoardFileOpensAtItsSizeWithItsHoles()
+    {
+        InstallTranslations({});  // English's plural forms, as the program starts with them
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("piece: wazir\nend: 4,1\n. . . . . .\n. # . . . .\n. . . . . .\n. . . . . .\n");
+        file.close();
+        QVERIFY(w->OpenBoardPath(file.fileName()));
+        QCOMPARE(w->spnRows->value(), 4);
+        QCOMPARE(w->spnColumns->value(), 6);
+        QVERIFY(w->Shape()->Board().IsBlocked(7));
+        QCOMPARE(w->Shape()->EndCell(), 18);
+        QVERIFY(Piece("wazir")->isChecked());
+        QVERIFY2(MemoLines()
+                     .join(QLatin1Char(' '))
+                     .contains(QStringLiteral("4 by 6 board, 1 square blocked, wazir, ending on row 4, column 1")),
+                 qPrintable(MemoLines().join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(BoardShapeTest)
+#include "board_shape_test.moc"
