@@ -202,11 +202,13 @@ Reading Read(std::string_view text)
             return "row " + std::to_string(at / columns + 1) + ", column " + std::to_string(at % columns + 1);
         };
         if (n > c.Shape.FreeSquares()) {
+            reading.NumbersFault = true;
             error = Where(line, 0) + "move " + std::to_string(n) + " (" + square(cell) + ") is past the last move, "
                 + std::to_string(c.Shape.FreeSquares()) + " (the free squares)";
             return reading;
         }
         if (cellOf[size_t(n)] >= 0) {
+            reading.NumbersFault = true;
             error = Where(line, 0) + "move " + std::to_string(n) + " stands twice (" + square(cellOf[size_t(n)])
                 + " and " + square(cell) + ")";
             return reading;
@@ -272,6 +274,36 @@ std::string Write(const Contents& c)
         text += '\n';
     }
     return text;
+}
+
+Verdict CheckTour(const Contents& c)
+{
+    Verdict verdict;
+    const int32_t squares = c.Shape.FreeSquares();
+    std::vector<int32_t> cellOf(size_t(squares) + 1, -1);
+    for (int32_t cell = 0; cell < c.Shape.Cells(); ++cell)
+        if (const int32_t n = c.Numbers[size_t(cell)]; n > 0 && !c.Shape.IsBlocked(cell))
+            cellOf[size_t(n)] = cell;
+    const std::string piece = c.Shape.Mover.Name();
+    const std::string article = piece.find_first_of("aeiou") == 0 ? "an " : "a ";
+    for (int32_t move = 1; move <= squares; ++move) {
+        if (cellOf[size_t(move)] < 0) {
+            verdict.Fault = "move " + std::to_string(move) + " is missing";
+            return verdict;
+        }
+        if (move > 1 && !c.Shape.IsMove(cellOf[size_t(move) - 1], cellOf[size_t(move)])) {
+            verdict.Fault = "moves " + std::to_string(move - 1) + " and " + std::to_string(move) + " are not " + article
+                + piece + "'s move apart";
+            return verdict;
+        }
+    }
+    if (c.EndRow >= 0 && cellOf[size_t(squares)] != c.EndRow * c.Shape.Columns + c.EndColumn) {
+        verdict.Fault = "move " + std::to_string(squares) + " is not on the end square " + std::to_string(c.EndRow + 1)
+            + "," + std::to_string(c.EndColumn + 1);
+        return verdict;
+    }
+    verdict.Closed = squares > 2 && c.Shape.IsMove(cellOf[size_t(squares)], cellOf[1]);
+    return verdict;
 }
 
 }  // namespace BoardFile

@@ -34,6 +34,9 @@ inline constexpr int32_t MaxSide = 10000;
 struct Reading {
     Contents File;
     std::string Error;  // "line 4, column 7: ..."; empty when read
+    // The error is about the move numbers (one twice, one past the last): a
+    // fault of the tour in the file rather than of the file's form.
+    bool NumbersFault = false;
 };
 Reading Read(std::string_view text);
 // Reads a file from disk; a file that cannot be opened is an error like a bad line.
@@ -41,5 +44,15 @@ Reading ReadFile(const std::string& path);
 
 // The text Read gives back the same contents from.
 std::string Write(const Contents& contents);
+
+// A tour file checked move by move for its piece and wrap: the first fault
+// by its move numbers ("move 23 is missing", "moves 17 and 18 are not a
+// knight's move apart"), or empty when it is a tour; `closed` tells whether
+// its last square is a move from its first.
+struct Verdict {
+    std::string Fault;
+    bool Closed = false;
+};
+Verdict CheckTour(const Contents& contents);
 
 }  // namespace BoardFile

@@ -263,3 +263,58 @@ TEST(VariantBoards, BoardFilesAreReadWrittenAndRefusedByLineAndColumn)
     for (const auto& b : bad)
         EXPECT_EQ(BoardFile::Read(b.Text).Error, b.Error) << b.Text;
 }
+
+TEST(TourFiles, ASearchSavedAsABoardFileChecksAsATour)
+{
+    // Search, write with --format board, check: plain and other boards.
+    const std::vector<std::vector<std::string_view>> searches = {
+        {"--rows", "8", "--columns", "8"},
+        {"--rows", "6", "--columns", "6", "--closed"},
+        {"--rows", "5", "--columns", "5", "--piece", "king", "--blocked", "3,3", "--end", "5,5"},
+        {"--rows", "6", "--columns", "6", "--piece", "zebra", "--wrap", "torus", "--closed"},
+    };
+    for (auto args : searches) {
+        args.insert(args.end(), {"--format", "board"});
+        const Outcome saved = RunSolver(args);
+        ASSERT_EQ(saved.Code, 0) << saved.Err;
+        const std::string path = TempFile(saved.Out);
+        const Outcome checked = RunSolver({"--check", path});
+        const bool closed = std::find(args.begin(), args.end(), "--closed") != args.end();
+        EXPECT_EQ(checked.Code, 0) << saved.Out << checked.Out;
+        EXPECT_TRUE(checked.Out.starts_with(closed ? "A valid closed tour (" : "A valid open tour (")) << checked.Out;
+        std::remove(path.c_str());
+    }
+}
+
+TEST(TourFiles, BrokenToursAreRefusedWithTheirFirstFault)
+{
+    const struct {
+        const char* File;
+        int Code;
+        const char* Said;  // stdout, or stderr for a file that cannot be read
+    } cases[] = {
+        {"1 4 7\n6 9 2\n3 8 5\n", 1, "Not a tour (3 by 3): moves 8 and 9 are not a knight's move apart.\n"},
+        {"piece: wazir\n1 2\n. 3\n", 1, "Not a tour (2 by 2, wazir): move 4 is missing.\n"},
+        {"piece: wazir\n1 2\n4 3\n", 0, "A valid closed tour (2 by 2, wazir).\n"},
+        {"piece: wazir\n1 2\n3 4\n", 1, "Not a tour (2 by 2, wazir): moves 2 and 3 are not a wazir's move apart.\n"},
+        {"piece: wazir\nwrap: cylinder\n1 2 3\n", 0, "A valid closed tour (1 by 3, wazir, cylinder).\n"},
+        {"piece: wazir\nend: 1,3\n3 2 1\n", 1, "Not a tour (1 by 3, wazir): move 3 is not on the end square 1,3.\n"},
+        {"1 2\n2 3\n", 1, "Not a tour (2 by 2): line 2: move 2 stands twice (row 1, column 2 and row 2, column 1).\n"},
+        {"1 2\n3 x\n", 2,
+         "knights-solve: --check: FILE, line 2, column 3: a square is '.' (free), '#' (blocked) or a move "
+         "number from 1, not 'x'\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = TempFile(c.File);
+        const Outcome o = RunSolver({"--check", path});
+        EXPECT_EQ(o.Code, c.Code) << c.File;
+        std::string said = c.Said;
+        if (const size_t at = said.find("FILE"); at != std::string::npos)
+            said.replace(at, 4, path);
+        EXPECT_EQ(c.Code == 2 ? o.Err : o.Out, said) << c.File;
+        std::remove(path.c_str());
+    }
+    EXPECT_EQ(RunSolver({"--check", "/nonexistent/tour"}).Code, 2);
+    EXPECT_EQ(RunSolver({"--check", "x", "--rows", "5"}).Err,
+              "knights-solve: --check FILE checks the file alone; leave out the other options\n");
+}

@@ -311,14 +311,21 @@ const Option Options[] = {
      }},
     {"--quiet", "", "", "print only the outcome line", "", "", nullptr,
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Quiet = true; }, nullptr},
-    {"--format", "NAME", "text|json|svg",
-     "text (default), json, or svg (a picture of the path,\nboards up to 1000 by 1000)", "", "", nullptr,
+    {"--format", "NAME", "text|json|svg|board",
+     "text (default), json, svg (a picture of the path,\nboards up to 1000 by 1000) or board (a board file with\nthe "
+     "moves in its squares, see docs/board-files.md)",
+     "", "", nullptr,
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
          return ParseChoice(name, value,
-                            {{"text", SolveFormat::Text}, {"json", SolveFormat::Json}, {"svg", SolveFormat::Svg}},
+                            {{"text", SolveFormat::Text},
+                             {"json", SolveFormat::Json},
+                             {"svg", SolveFormat::Svg},
+                             {"board", SolveFormat::Board}},
                             r.O.Format, error);
      },
      [](const Reading& r) -> std::string {
+         if (r.O.Format == SolveFormat::Board && r.O.Count)
+             return "--format board writes a search's board, not a count";
          if (r.O.Format == SolveFormat::Svg && (r.O.Rows > MaxSvgSide || r.O.Columns > MaxSvgSide))
              return "--format svg draws boards up to " + std::to_string(MaxSvgSide) + " by "
                  + std::to_string(MaxSvgSide);
@@ -338,6 +345,21 @@ const Option Options[] = {
      "let --output replace an existing regular file\n(devices and pipes are written into, never replaced)", "--output",
      "--output FILE", [](const SolveOptions& o) { return !o.Output.empty(); },
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Force = true; }, nullptr},
+    {"--check", "FILE", "",
+     "check a tour file (a board file with a move in every\nfree square): exit 0 for a tour, 1 with its first\n"
+     "fault, 2 when the file cannot be read",
+     "", "", nullptr,
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         if (value.empty()) {
+             error = std::string(name) + " needs a file name";
+             return false;
+         }
+         r.O.CheckPath = std::string(value);
+         return true;
+     },
+     [](const Reading& r) -> std::string {
+         return r.Given.size() > 1 ? "--check FILE checks the file alone; leave out the other options" : std::string();
+     }},
     {"--help", "", "", "print this text", "", "", nullptr,
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Help = true; }, nullptr},
     {"--version", "", "", "print the program's version", "", "", nullptr,
@@ -373,6 +395,10 @@ std::string SettleBoard(Reading& r)
         if (!read.Error.empty())
             return "--board: " + read.Error;
         const BoardFile::Contents& file = read.File;
+        if (file.HasNumbers())
+            return "--board: " + o.BoardPath
+                + " has moves in its squares (a tour or a puzzle): searches honour no given moves yet; check a "
+                  "tour with --check";
         o.Rows = file.Shape.Rows;
         o.Columns = file.Shape.Columns;
         o.Mover = file.Shape.Mover;

@@ -1,6 +1,7 @@
 // Argument parsing, event printing and the report of knights-solve.
 #include "SolveCommand.h"
 
+#include "BoardFile.h"
 #include "BoardRules.h"
 #include "Checkpoint.h"
 #include "ClosedTourBuilder.h"
@@ -344,11 +345,32 @@ bool NoTourOnTheBoard(const SolveOptions& o, SolveReport& report)
     return true;
 }
 
+// The search's board as a board file: its moves in their squares.
+std::string BoardFileOf(const SolveReport& report)
+{
+    BoardFile::Contents c;
+    c.Shape = report.Options.Shape;
+    c.Shape.Rows = report.Options.Rows;
+    c.Shape.Columns = report.Options.Columns;
+    if (report.Options.EndRow > 0) {
+        c.EndRow = report.Options.EndRow - 1;
+        c.EndColumn = report.Options.EndColumn - 1;
+    }
+    c.Numbers.assign(report.Grid.size(), 0);
+    for (size_t cell = 0; cell < report.Grid.size(); ++cell)
+        c.Numbers[cell] = std::max(0, report.Grid[cell]);
+    c.Title = OutcomeLine(report);
+    if (const size_t newline = c.Title.find('\n'); newline != std::string::npos)
+        c.Title.resize(newline);
+    return BoardFile::Write(c);
+}
+
 std::string Render(const SolveReport& report, SolveFormat format)
 {
     switch (format) {
     case SolveFormat::Json: return JsonReport(report);
     case SolveFormat::Svg: return SvgReport(report);
+    case SolveFormat::Board: return BoardFileOf(report);
     case SolveFormat::Text: break;
     }
     return TextReport(report);
@@ -450,6 +472,29 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
     return report.Found ? ExitTourFound : ExitNoTour;
 }
 
+int CheckTourFile(const SolveOptions& options, std::FILE* out, std::FILE* err)
+{
+    const BoardFile::Reading read = BoardFile::ReadFile(options.CheckPath);
+    if (!read.Error.empty() && !read.NumbersFault) {
+        PrintError(err, "--check: " + read.Error);
+        return ExitUsage;
+    }
+    // A number twice or past the last is the tour's fault, told as any other.
+    BoardFile::Verdict verdict;
+    if (read.NumbersFault)
+        verdict.Fault = read.Error.substr(read.Error.find(", line ") + 2);
+    else
+        verdict = BoardFile::CheckTour(read.File);
+    const std::string board = read.File.Shape.Describe();
+    if (!verdict.Fault.empty())
+        std::fprintf(out, "Not a tour (%s): %s.\n", board.c_str(), verdict.Fault.c_str());
+    else
+        std::fprintf(out, "A valid %s tour (%s).\n", verdict.Closed ? "closed" : "open", board.c_str());
+    if (std::fflush(out) != 0)
+        return ExitUsage;
+    return verdict.Fault.empty() ? ExitTourFound : ExitNoTour;
+}
+
 int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err,
               Counting::Exchange* shared)
 {
@@ -466,6 +511,8 @@ int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, st
         std::fputs(SolveUsage().c_str(), out);
         return std::fflush(out) == 0 ? ExitTourFound : ExitUsage;
     }
+    if (!parsed.Options.CheckPath.empty())
+        return CheckTourFile(parsed.Options, out, err);
     // Memory that runs out is told in one line, whatever asked for it (a
     // board, a picture, a count); processes counting together end together.
     try {

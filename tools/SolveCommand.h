@@ -36,6 +36,10 @@ void PrintError(std::FILE* err, const std::string& message);
 // What memory that ran out says: roughly how much the process held.
 std::string OutOfMemoryLine();
 
+// --check FILE: the tour file's verdict on stdout; exit 0 a tour, 1 a
+// fault named by its moves, 2 a file that cannot be read.
+int CheckTourFile(const SolveOptions& options, std::FILE* out, std::FILE* err);
+
 // The whole program: arguments after the program name, stdout, stderr.
 int SolveMain(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err,
               Counting::Exchange* shared = nullptr);
