@@ -124,7 +124,21 @@ TCountDialog::TCountDialog(QWidget* parent) : QDialog(parent), FClock(new QElaps
     FPoll->setInterval(PollMilliseconds);
     connect(FPoll, &QTimer::timeout, this, &TCountDialog::ShowProgress);
     SetBoard(8, 8, 1, 1);
+    // The user's choices, for the window to keep across starts.
+    connect(FMemory, &QSpinBox::valueChanged, this, &TCountDialog::ChoicesChanged);
+    for (QRadioButton* choice : {FFromStart, FAllStarts, FClosed})
+        connect(choice, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                emit ChoicesChanged();
+        });
 }
+
+TCountDialog::TWhat TCountDialog::What() const
+{
+    return FAllStarts->isChecked() ? TWhat::AllStarts : FClosed->isChecked() ? TWhat::Closed : TWhat::FromStart;
+}
+
+int64_t TCountDialog::MemoryBound() const { return FMemory->value(); }
 
 TCountDialog::~TCountDialog()
 {

@@ -42,6 +42,8 @@ public:
     void SetShape(const BoardRules::Board& shape, int32_t endCell);
     void SetWhat(TWhat what);
     void SetMemoryBound(int64_t megabytes);
+    TWhat What() const;
+    int64_t MemoryBound() const;
 
     void StartCount();
     void CancelCount();  // and waits for the count to stop
@@ -58,6 +60,7 @@ public:
 
 signals:
     void Finished();
+    void ChoicesChanged();  // what to count, or the memory bound
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -20,6 +20,7 @@
 #include "TryTour.h"
 #include "VisualBoard.h"
 #include "WindowMenu.h"
+#include "WindowSettings.h"
 #include "WindowShortcuts.h"
 
 #include <QAccessible>
@@ -394,10 +395,12 @@ QString TfrmKnightsMain::BoardDescription() const
 
 void TfrmKnightsMain::OpenBoardFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open board"), QString(),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open board"), TWindowSettings::Folder(),
                                                       tr("Board files (*.board *.txt);;All files (*)"));
-    if (!path.isEmpty())
-        OpenBoardPath(path);
+    if (path.isEmpty())
+        return;
+    TWindowSettings::KeepFolder(path);
+    OpenBoardPath(path);
 }
 
 bool TfrmKnightsMain::OpenBoardPath(const QString& path)

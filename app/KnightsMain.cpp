@@ -3,6 +3,7 @@
 #include "KnightsMain.h"
 
 #include "BoardShape.h"
+#include "WindowSettings.h"
 
 #include "Accessibility.h"
 #include "AlignLayout.h"
@@ -204,6 +205,9 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner)
     ApplyOptionsToControls();
     FormCreate();
     tiMinimizer->show();
+    FSettings = new TWindowSettings(this);
+    FSettings->Restore();
+    connect(FMenu->ResetSettings, &QAction::triggered, FSettings, &TWindowSettings::Reset);
 }
 
 TfrmKnightsMain::~TfrmKnightsMain() = default;

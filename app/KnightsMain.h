@@ -35,6 +35,7 @@ class TTrayMenu;
 class TVisualBoard;
 class TWindowMenu;
 class TBoardShape;
+class TWindowSettings;
 class TWindowShortcuts;
 
 class TfrmKnightsMain : public QWidget, public Ui::frmKnightsMain {
@@ -74,6 +75,7 @@ public:
     TVisualBoard* GetVisualBoard() const { return FVisualBoard; }
     TWindowMenu* Menu() const { return FMenu; }
     TBoardShape* Shape() const { return FShape; }
+    TWindowSettings* Settings() const { return FSettings; }
     // The board as a screen reader hears it: "5 by 5 board, 1 square blocked, camel".
     QString BoardDescription() const;
     // A board file's board in the window; a fault is shown in a message box.
@@ -181,6 +183,7 @@ private:
     TTrayMenu* FTrayMenu = nullptr;
     TWindowMenu* FMenu = nullptr;
     TBoardShape* FShape = nullptr;
+    TWindowSettings* FSettings = nullptr;
     TWindowShortcuts* FShortcuts = nullptr;
     TTimeline* FTimeline = nullptr;
     TRunReplay* FReplay = nullptr;

@@ -108,6 +108,9 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     ViewMenu->addSeparator();
     GoToTimeline = Add(ViewMenu, tr("Go to &timeline"), {QKeySequence(Qt::CTRL | Qt::Key_T)});
     BackToPresent = Add(ViewMenu, tr("&Back to the present"), {QKeySequence(Qt::CTRL | Qt::Key_End)});
+    ViewMenu->addSeparator();
+    ResetSettings = Add(ViewMenu, tr("&Reset settings"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
+                        tr("Forget the settings kept across starts and go back to the defaults"));
 
     HelpMenu = FBar->addMenu(tr("&Help"));
     About = Add(HelpMenu, tr("&About Knight's Tour Vantor"), {QKeySequence(Qt::Key_F1)});

@@ -52,6 +52,7 @@ public:
     QAction* ActualSize;
     QAction* GoToTimeline;
     QAction* BackToPresent;
+    QAction* ResetSettings;
     // Help
     QAction* About;
 

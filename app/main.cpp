@@ -2,6 +2,7 @@
 // application-wide display of exceptions that reach the event loop.
 #include "ExceptionDisplay.h"
 #include "KnightsMain.h"
+#include "WindowSettings.h"
 #include "Translations.h"
 #include "Version.h"
 
@@ -200,6 +201,7 @@ int main(int argc, char** argv)
     InstallTranslations(language);
     // The desktop entry, the icon and the AppStream data share this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KNIGHTS_APP_ID));
+    TWindowSettings::Enable();  // the program remembers; its tests start from the defaults
     Guarded([] {
         TfrmKnightsMain window;
         window.show();

@@ -73,9 +73,13 @@ TourCounter::Method TourCounter::Choose(const Question& q)
         return WalkIsFaster(q.Rows, q.Columns, q.Closed) ? Method::Pruned : Method::Frontier;
     // Another board: the pruned walk where it is the quicker and takes the
     // board, the frontier where it takes it, the pruned walk again where
-    // only it does.
+    // only it does. Where the walk is the quicker was measured for the
+    // knight; other pieces (the king's eight moves on neighbours, the
+    // wazir's lines) leave far more lines open, and the frontier is the
+    // quicker wherever it takes them.
     const bool pruned = PathCounter::Takes(q.Rows, q.Columns);
-    if (pruned && (WalkIsFaster(q.Rows, q.Columns, q.Closed) || !FrontierTakes(q)))
+    const bool knight = BoardOf(q).Mover.IsKnight();
+    if (pruned && ((knight && WalkIsFaster(q.Rows, q.Columns, q.Closed)) || !FrontierTakes(q)))
         return Method::Pruned;
     return Method::Frontier;
 }

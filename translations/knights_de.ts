@@ -808,6 +808,14 @@ A,B (je 0 bis %1):</translation>
         <source>&amp;Open board...</source>
         <translation>Brett ö&amp;ffnen...</translation>
     </message>
+    <message>
+        <source>&amp;Reset settings</source>
+        <translation>Einstellungen &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Forget the settings kept across starts and go back to the defaults</source>
+        <translation>Die über Programmstarts behaltenen Einstellungen vergessen und zu den Vorgaben zurückkehren</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>

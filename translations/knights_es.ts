@@ -808,6 +808,14 @@ A,B (cada uno de 0 a %1):</translation>
         <source>&amp;Open board...</source>
         <translation>Abrir &amp;tablero...</translation>
     </message>
+    <message>
+        <source>&amp;Reset settings</source>
+        <translation>Restablecer aj&amp;ustes</translation>
+    </message>
+    <message>
+        <source>Forget the settings kept across starts and go back to the defaults</source>
+        <translation>Olvidar los ajustes guardados entre inicios y volver a los valores predeterminados</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>

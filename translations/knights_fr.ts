@@ -808,6 +808,14 @@ A,B (chacun de 0 à %1) :</translation>
         <source>&amp;Open board...</source>
         <translation>&amp;Ouvrir un échiquier...</translation>
     </message>
+    <message>
+        <source>&amp;Reset settings</source>
+        <translation>Réi&amp;nitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Forget the settings kept across starts and go back to the defaults</source>
+        <translation>Oublier les réglages gardés d’un lancement à l’autre et revenir aux valeurs par défaut</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>

@@ -1,0 +1,142 @@
+// Settings kept across starts, written as they change.
+#include "WindowSettings.h"
+
+#include "CountDialog.h"
+#include "TourCounter.h"
+#include "KnightsMain.h"
+#include "VisualBoard.h"
+#include "WindowMenu.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+bool KeepingOn = false;
+
+const QString ShowPathKey = QStringLiteral("view/showPath");
+const QString ShowCandidatesKey = QStringLiteral("view/showCandidates");
+const QString ZoomKey = QStringLiteral("view/zoom");  // "actual", "fit" or a scale
+const QString CountWhatKey = QStringLiteral("count/what");
+const QString CountMemoryKey = QStringLiteral("count/memoryMegabytes");
+const QString FolderKey = QStringLiteral("files/folder");
+const QString PositionKey = QStringLiteral("window/position");
+
+}  // namespace
+
+void TWindowSettings::Enable(bool enabled) { KeepingOn = enabled; }
+bool TWindowSettings::Enabled() { return KeepingOn; }
+
+TWindowSettings::TWindowSettings(TfrmKnightsMain* window) : QObject(window), FWindow(window) {}
+
+void TWindowSettings::Keep(const QString& key, const QVariant& value)
+{
+    if (!KeepingOn || FRestoring)
+        return;
+    QSettings settings;
+    settings.setValue(key, value);
+    settings.sync();  // on disk now: a kill a moment later keeps it
+}
+
+void TWindowSettings::Restore()
+{
+    TWindowMenu* menu = FWindow->Menu();
+    if (KeepingOn) {
+        FRestoring = true;
+        const QSettings settings;
+        menu->ShowPath->setChecked(settings.value(ShowPathKey, false).toBool());
+        menu->ShowCandidates->setChecked(settings.value(ShowCandidatesKey, false).toBool());
+        const QString zoom = settings.value(ZoomKey).toString();
+        if (TVisualBoard* view = FWindow->GetVisualBoard(); view && !zoom.isEmpty()) {
+            bool isScale = false;
+            const double scale = zoom.toDouble(&isScale);
+            if (zoom == QLatin1String("fit"))
+                view->SetZoom(TVisualBoard::TZoom::Fit);
+            else if (isScale && scale > 0.05 && scale < 20 && view->Scale() > 0)
+                view->ZoomBy(scale / view->Scale());
+        }
+        if (settings.contains(PositionKey))
+            FWindow->move(settings.value(PositionKey).toPoint());
+        FRestoring = false;
+    }
+    connect(menu->ShowPath, &QAction::toggled, this, [this](bool on) { Keep(ShowPathKey, on); });
+    connect(menu->ShowCandidates, &QAction::toggled, this, [this](bool on) { Keep(ShowCandidatesKey, on); });
+    for (QAction* zoom : {menu->ZoomIn, menu->ZoomOut, menu->ZoomToFit, menu->ActualSize})
+        connect(zoom, &QAction::triggered, this, &TWindowSettings::KeepZoom);
+    connect(menu->CountTours, &QAction::triggered, this, &TWindowSettings::WatchCountDialog);
+    FWindow->installEventFilter(this);
+}
+
+void TWindowSettings::KeepZoom()
+{
+    const TVisualBoard* view = FWindow->GetVisualBoard();
+    if (!view)
+        return;
+    Keep(ZoomKey,
+         view->Zoom() == TVisualBoard::TZoom::Fit          ? QStringLiteral("fit")
+             : view->Zoom() == TVisualBoard::TZoom::Actual ? QStringLiteral("actual")
+                                                           : QString::number(view->Scale()));
+}
+
+void TWindowSettings::WatchCountDialog()
+{
+    // The dialog is made when first asked for: its kept choices go in then.
+    TCountDialog* dialog = FWindow->CountDialog();
+    if (dialog->property("knightsKept").toBool())
+        return;
+    dialog->setProperty("knightsKept", true);
+    if (KeepingOn && !dialog->IsCounting()) {
+        FRestoring = true;
+        const QSettings settings;
+        if (settings.contains(CountMemoryKey))
+            dialog->SetMemoryBound(settings.value(CountMemoryKey).toLongLong());
+        const int what = settings.value(CountWhatKey, -1).toInt();
+        if (what >= 0 && what <= int(TCountDialog::TWhat::Closed))
+            dialog->SetWhat(TCountDialog::TWhat(what));
+        FRestoring = false;
+    }
+    connect(dialog, &TCountDialog::ChoicesChanged, this, [this, dialog] {
+        Keep(CountWhatKey, int(dialog->What()));
+        Keep(CountMemoryKey, qlonglong(dialog->MemoryBound()));
+    });
+}
+
+bool TWindowSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FWindow && event->type() == QEvent::Move && FWindow->isVisible())
+        Keep(PositionKey, FWindow->pos());
+    return QObject::eventFilter(watched, event);
+}
+
+void TWindowSettings::Reset()
+{
+    if (KeepingOn) {
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+    }
+    FRestoring = true;
+    TWindowMenu* menu = FWindow->Menu();
+    menu->ShowPath->setChecked(false);
+    menu->ShowCandidates->setChecked(false);
+    if (TVisualBoard* view = FWindow->GetVisualBoard())
+        view->SetZoom(TVisualBoard::TZoom::Actual);
+    if (TCountDialog* dialog = FWindow->CountDialog(); dialog && !dialog->IsCounting()) {
+        dialog->SetWhat(TCountDialog::TWhat::FromStart);
+        dialog->SetMemoryBound(TourCounter::DefaultMaxMegabytes);
+    }
+    FRestoring = false;
+}
+
+QString TWindowSettings::Folder() { return KeepingOn ? QSettings().value(FolderKey).toString() : QString(); }
+
+void TWindowSettings::KeepFolder(const QString& path)
+{
+    if (!KeepingOn || path.isEmpty())
+        return;
+    QSettings settings;
+    settings.setValue(FolderKey, QFileInfo(path).absolutePath());
+    settings.sync();
+}

@@ -1,0 +1,43 @@
+// What the window remembers across starts, through QSettings in the
+// desktop's standard place: the View menu's toggles and zoom, the Count
+// dialog's choices and memory bound, the folder of the file dialogs and the
+// window's position. Each is written the moment it changes (and synced), so
+// that a crash or a kill keeps it. The form's own controls (size, start,
+// check boxes) are not kept: the program's first look stays the form's.
+// Off unless the program turns it on, so that tests start from the defaults.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class TfrmKnightsMain;
+
+class TWindowSettings : public QObject {
+    Q_OBJECT
+public:
+    // The program turns keeping on (main); a window made before keeps nothing.
+    static void Enable(bool enabled = true);
+    static bool Enabled();
+
+    explicit TWindowSettings(TfrmKnightsMain* window);
+
+    // Puts the kept settings into the window; connects the changes.
+    void Restore();
+    // Forgets every kept setting and puts the window's defaults back.
+    void Reset();
+
+    // The folder the file dialogs open in, and its keeping.
+    static QString Folder();
+    static void KeepFolder(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Keep(const QString& key, const QVariant& value);
+    void KeepZoom();
+    void WatchCountDialog();
+
+    TfrmKnightsMain* FWindow;
+    bool FRestoring = false;
+};
