@@ -6,6 +6,7 @@
 #include "SolveCommand.h"
 #include "TourValidator.h"
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -317,4 +318,50 @@ TEST(TourFiles, BrokenToursAreRefusedWithTheirFirstFault)
     EXPECT_EQ(RunSolver({"--check", "/nonexistent/tour"}).Code, 2);
     EXPECT_EQ(RunSolver({"--check", "x", "--rows", "5"}).Err,
               "knights-solve: --check FILE checks the file alone; leave out the other options\n");
+}
+
+TEST(TourAnimation, AGifHasAFrameAMoveAndReadsBack)
+{
+    const struct {
+        std::vector<std::string_view> Args;
+        int Frames, Side, Delay;  // the delay in hundredths of a second, as a GIF keeps it
+    } cases[] = {
+        {{"--rows", "6", "--columns", "6", "--closed", "--frame-delay", "100"}, 36, 240, 10},
+        {{"--rows", "5", "--columns", "5", "--wrap", "torus", "--piece", "zebra", "--blocked", "3,3"}, 24, 200, 20},
+    };
+    for (const auto& c : cases) {
+        char name[] = "/tmp/knights-gif-XXXXXX";
+        close(mkstemp(name));
+        std::vector<std::string_view> args = c.Args;
+        args.insert(args.end(), {"--format", "gif", "--output", name, "--force"});
+        const Outcome o = RunSolver(args);
+        ASSERT_EQ(o.Code, 0) << o.Err;
+        int status = 0;
+        GifFileType* gif = DGifOpenFileName(name, &status);
+        ASSERT_NE(gif, nullptr);
+        ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+        EXPECT_EQ(gif->ImageCount, c.Frames);
+        EXPECT_EQ(gif->SWidth, c.Side);
+        EXPECT_EQ(gif->SHeight, c.Side);
+        GraphicsControlBlock control{};
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif, 0, &control), GIF_OK);
+        EXPECT_EQ(control.DelayTime, c.Delay);
+        // The first frame: the start (row 1, column 1) green, the knight red
+        // over it; the last: the knight red where the tour ends.
+        const int square = c.Side / (c.Args[1] == "6" ? 6 : 5);
+        const ColorMapObject* map = gif->SColorMap;
+        auto colour = [&](int frame, int x, int y) {
+            const GifColorType& rgb = map->Colors[gif->SavedImages[frame].RasterBits[y * gif->SWidth + x]];
+            return (rgb.Red << 16) | (rgb.Green << 8) | rgb.Blue;
+        };
+        EXPECT_EQ(colour(0, square / 2, square / 2), 0xc0392b);
+        if (c.Args[5] == "torus") {
+            const int hole = 2 * square + square / 2;
+            EXPECT_EQ(colour(c.Frames - 1, hole, hole), 0x9f9f9f);  // the hole, plain grey
+        }
+        DGifCloseFile(gif, &status);
+        std::remove(name);
+    }
+    EXPECT_EQ(RunSolver({"--format", "gif"}).Err,
+              "knights-solve: --format gif writes a picture file: add --output FILE\n");
 }

@@ -311,26 +311,38 @@ const Option Options[] = {
      }},
     {"--quiet", "", "", "print only the outcome line", "", "", nullptr,
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Quiet = true; }, nullptr},
-    {"--format", "NAME", "text|json|svg|board",
-     "text (default), json, svg (a picture of the path,\nboards up to 1000 by 1000) or board (a board file with\nthe "
-     "moves in its squares, see docs/board-files.md)",
+    {"--format", "NAME", "text|json|svg|board|gif",
+     "text (default), json, svg (a picture of the path,\nboards up to 1000 by 1000), board (a board file with\nthe "
+     "moves in its squares, see docs/board-files.md) or\ngif (the tour placed move by move, an animation;\nwith "
+     "--output, boards up to 40 by 40)",
      "", "", nullptr,
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
          return ParseChoice(name, value,
                             {{"text", SolveFormat::Text},
                              {"json", SolveFormat::Json},
                              {"svg", SolveFormat::Svg},
-                             {"board", SolveFormat::Board}},
+                             {"board", SolveFormat::Board},
+                             {"gif", SolveFormat::Gif}},
                             r.O.Format, error);
      },
      [](const Reading& r) -> std::string {
-         if (r.O.Format == SolveFormat::Board && r.O.Count)
-             return "--format board writes a search's board, not a count";
+         if ((r.O.Format == SolveFormat::Board || r.O.Format == SolveFormat::Gif) && r.O.Count)
+             return "--format board and --format gif show a search's board, not a count";
+         if (r.O.Format == SolveFormat::Gif && r.O.Output.empty())
+             return "--format gif writes a picture file: add --output FILE";
+         if (r.O.Format == SolveFormat::Gif && (r.O.Rows > WindowBoardSide || r.O.Columns > WindowBoardSide))
+             return "--format gif draws boards up to 40 by 40";
          if (r.O.Format == SolveFormat::Svg && (r.O.Rows > MaxSvgSide || r.O.Columns > MaxSvgSide))
              return "--format svg draws boards up to " + std::to_string(MaxSvgSide) + " by "
                  + std::to_string(MaxSvgSide);
          return {};
      }},
+    {"--frame-delay", "MS", "", "with --format gif: the time a move stays, in\nmilliseconds (default 200)", "--format",
+     "--format gif", [](const SolveOptions& o) { return o.Format == SolveFormat::Gif; },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 20, 10000, r.O.FrameDelay, error);
+     },
+     nullptr},
     {"--output", "FILE", "", "write the report to FILE instead of stdout", "", "", nullptr,
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
          if (value.empty()) {

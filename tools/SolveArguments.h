@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-enum class SolveFormat { Text, Json, Svg, Board };
+enum class SolveFormat { Text, Json, Svg, Board, Gif };
 
 // 10,000 a side: a hundred million squares keep move numbers and square
 // indices in 32 bits, and a search needs about 11 bytes a square (1.1 GB)
@@ -57,7 +57,8 @@ struct SolveOptions {
     std::vector<int32_t> BlockedCells;
     int32_t EndRow = 0, EndColumn = 0;
     std::string BoardPath;
-    std::string CheckPath;  // --check: a tour file to check, and nothing else
+    std::string CheckPath;
+    int32_t FrameDelay = 200;  // --format gif: milliseconds a move  // --check: a tour file to check, and nothing else
 
     BoardRules::Board Shape() const;
     // Anything but the full rectangle for the knight with any end.

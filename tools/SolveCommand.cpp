@@ -10,6 +10,7 @@
 #include "SafeFile.h"
 #include "SolveReport.h"
 #include "TourCounter.h"
+#include "TourAnimation.h"
 #include "TourExplorer.h"
 #include "TourObstacles.h"
 
@@ -371,6 +372,7 @@ std::string Render(const SolveReport& report, SolveFormat format)
     case SolveFormat::Json: return JsonReport(report);
     case SolveFormat::Svg: return SvgReport(report);
     case SolveFormat::Board: return BoardFileOf(report);
+    case SolveFormat::Gif: break;  // made by RunSolve, which can fail
     case SolveFormat::Text: break;
     }
     return TextReport(report);
@@ -428,13 +430,24 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
         return ExitUsage;
     }
     const TourCounter::Answer& counted = report.Counted;
-    const std::string text = reports ? Render(report, options.Format) : std::string();
+    std::string text;
+    if (reports && options.Format == SolveFormat::Gif) {
+        std::string error;
+        if (!TourAnimation::Encode(report, options.FrameDelay, text, error)) {
+            PrintError(err, error);
+            return ExitUsage;
+        }
+    } else if (reports) {
+        text = Render(report, options.Format);
+    }
 
     // A run cut short never takes the place of an earlier result: its
     // partial figures go to the terminal instead of the file.
     const bool cutShort = interrupted || counted.MemoryBound || counted.OutOfMemory;
     if (reports && (options.Output.empty() || cutShort)) {
         std::FILE* to = options.Output.empty() ? out : err;
+        if (to == err && options.Format == SolveFormat::Gif)
+            text = OutcomeLine(report) + "\n";  // a picture is no use on a terminal
         if (to == err)
             PrintError(err, options.Output + " is left as it was; the partial figures:");
         std::fwrite(text.data(), 1, text.size(), to);

@@ -1,0 +1,167 @@
+// The tour's frames drawn into an indexed canvas and handed to giflib.
+#include "TourAnimation.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace TourAnimation {
+
+namespace {
+
+// The colour map's entries.
+enum Ink : uint8_t { Paper, LightSquare, DarkSquare, PathInk, StartInk, KnightInk, HoleInk, HoleRim };
+
+struct Canvas {
+    int32_t Width, Height;
+    std::vector<uint8_t> Pixels;
+
+    Canvas(int32_t width, int32_t height) : Width(width), Height(height), Pixels(size_t(width) * height, Paper) {}
+    void Put(int32_t x, int32_t y, uint8_t ink)
+    {
+        if (x >= 0 && y >= 0 && x < Width && y < Height)
+            Pixels[size_t(y) * Width + x] = ink;
+    }
+    void Fill(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t ink)
+    {
+        for (int32_t row = y; row < y + h; ++row)
+            for (int32_t column = x; column < x + w; ++column)
+                Put(column, row, ink);
+    }
+    void Disc(double cx, double cy, double radius, uint8_t ink)
+    {
+        for (int32_t y = int32_t(cy - radius) - 1; y <= int32_t(cy + radius) + 1; ++y)
+            for (int32_t x = int32_t(cx - radius) - 1; x <= int32_t(cx + radius) + 1; ++x)
+                if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= radius * radius)
+                    Put(x, y, ink);
+    }
+    // A thick line: discs along it, a pixel apart; off the canvas is cut off.
+    void Line(double x0, double y0, double x1, double y1, double width, uint8_t ink)
+    {
+        const int32_t steps = std::max(1, int32_t(std::hypot(x1 - x0, y1 - y0)));
+        for (int32_t i = 0; i <= steps; ++i)
+            Disc(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, width / 2, ink);
+    }
+};
+
+// giflib writes through this: into the bytes.
+int Collect(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), size_t(length));
+    return length;
+}
+
+}  // namespace
+
+int32_t SquarePixels(int32_t rows, int32_t columns) { return std::max(8, std::min(40, 480 / std::max(rows, columns))); }
+
+bool Encode(const SolveReport& report, int32_t frameDelay, std::string& bytes, std::string& error)
+{
+    const ReportOptions& o = report.Options;
+    if (o.Rows > MaxSide || o.Columns > MaxSide) {
+        error = "--format gif draws boards up to " + std::to_string(MaxSide) + " by " + std::to_string(MaxSide);
+        return false;
+    }
+    std::vector<int32_t> cellOfMove;
+    for (size_t cell = 0; cell < report.Grid.size(); ++cell)
+        if (const int32_t move = report.Grid[cell]; move > 0) {
+            if (size_t(move) >= cellOfMove.size())
+                cellOfMove.resize(size_t(move) + 1, -1);
+            cellOfMove[size_t(move)] = int32_t(cell);
+        }
+    const int32_t moves = int32_t(cellOfMove.size()) - 1;
+    if (moves < 1 || std::count(cellOfMove.begin() + 1, cellOfMove.end(), -1) > 0) {
+        error = "--format gif needs a path to draw, and this search placed none";
+        return false;
+    }
+    const int32_t side = SquarePixels(o.Rows, o.Columns);
+    const int32_t width = o.Columns * side, height = o.Rows * side;
+    const bool shapeUnknown = o.Shape.Rows != o.Rows || o.Shape.Columns != o.Columns;  // the full board then
+    const auto blocked = [&](int32_t cell) { return !shapeUnknown && o.Shape.IsBlocked(cell); };
+    const BoardRules::Wrap wrap = shapeUnknown ? BoardRules::Wrap::None : o.Shape.Edges;
+    const double pen = std::max(2.0, side / 12.0);
+    const auto centre = [side, &o](int32_t cell, double& x, double& y) {
+        x = (cell % o.Columns + 0.5) * side;
+        y = (cell / o.Columns + 0.5) * side;
+    };
+
+    Canvas board(width, height);
+    for (int32_t cell = 0; cell < o.Rows * o.Columns; ++cell) {
+        const int32_t x = cell % o.Columns * side, y = cell / o.Columns * side;
+        if (blocked(cell)) {
+            board.Fill(x, y, side, side, HoleRim);
+            board.Fill(x + 1, y + 1, side - 2, side - 2, HoleInk);
+        } else {
+            board.Fill(x, y, side, side, (cell / o.Columns + cell % o.Columns) % 2 ? DarkSquare : LightSquare);
+        }
+    }
+    // The path grows on a canvas of its own; each frame adds the knight to a copy.
+    Canvas path = board;
+    const auto step = [&](int32_t from, int32_t to) {
+        double x0, y0, x1, y1;
+        centre(from, x0, y0);
+        centre(to, x1, y1);
+        double dx = x1 - x0, dy = y1 - y0;
+        if (wrap != BoardRules::Wrap::None && 2 * std::abs(dx) > width)
+            dx -= dx > 0 ? width : -width;
+        if (wrap == BoardRules::Wrap::Torus && 2 * std::abs(dy) > height)
+            dy -= dy > 0 ? height : -height;
+        path.Line(x0, y0, x0 + dx, y0 + dy, pen, PathInk);
+        if (x0 + dx != x1 || y0 + dy != y1)
+            path.Line(x1 - dx, y1 - dy, x1, y1, pen, PathInk);
+    };
+
+    static const GifColorType colours[8] = {{255, 255, 255}, {235, 235, 235}, {141, 195, 252}, {32, 32, 32},
+                                            {46, 139, 58},   {192, 57, 43},   {159, 159, 159}, {96, 96, 96}};
+    int status = 0;
+    bytes.clear();
+    GifFileType* gif = EGifOpen(&bytes, Collect, &status);
+    if (!gif) {
+        error = std::string("the GIF could not be started: ") + GifErrorString(status);
+        return false;
+    }
+    EGifSetGifVersion(gif, true);  // GIF89a: frame delays and looping
+    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(GifMakeMapObject(8, colours), GifFreeMapObject);
+    bool ok = map && EGifPutScreenDesc(gif, width, height, 8, Paper, map.get()) == GIF_OK;
+    // Loops for ever, as a lesson's slide would.
+    static const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    static const GifByteType loop[] = {1, 0, 0};
+    ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
+        && EGifPutExtensionBlock(gif, sizeof netscape, netscape) == GIF_OK
+        && EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+    for (int32_t move = 1; ok && move <= moves; ++move) {
+        if (move > 1)
+            step(cellOfMove[size_t(move) - 1], cellOfMove[size_t(move)]);
+        if (move == moves && o.Closed && report.Found && moves > 2)
+            step(cellOfMove[size_t(moves)], cellOfMove[1]);
+        Canvas frame = path;
+        double x, y;
+        centre(cellOfMove[1], x, y);
+        frame.Disc(x, y, std::max(2.0, side / 5.0), StartInk);
+        centre(cellOfMove[size_t(move)], x, y);
+        frame.Disc(x, y, std::max(3.0, side / 3.5), KnightInk);
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSE_DO_NOT;
+        control.DelayTime = (move == moves ? 2 : 1) * frameDelay / 10;
+        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType extension[4];
+        EGifGCBToExtension(&control, extension);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension) == GIF_OK
+            && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+        for (int32_t row = 0; ok && row < height; ++row)
+            ok = EGifPutLine(gif, frame.Pixels.data() + size_t(row) * width, width) == GIF_OK;
+    }
+    if (!ok)
+        error = std::string("the GIF could not be made: ") + GifErrorString(gif->Error);
+    if (EGifCloseFile(gif, &status) != GIF_OK && ok) {
+        error = std::string("the GIF could not be finished: ") + GifErrorString(status);
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace TourAnimation
