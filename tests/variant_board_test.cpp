@@ -365,3 +365,99 @@ TEST(TourAnimation, AGifHasAFrameAMoveAndReadsBack)
     EXPECT_EQ(RunSolver({"--format", "gif"}).Err,
               "knights-solve: --format gif writes a picture file: add --output FILE\n");
 }
+
+namespace {
+
+// The board file's numbers as a grid, and a file written from text.
+std::vector<int32_t> NumbersOf(const std::string& text) { return BoardFile::Read(text).File.Numbers; }
+
+std::string CountOf(const Outcome& o) { return o.Out.substr(0, o.Out.find('\n')); }
+
+// Knight's tours of the 5 by 5 board from its corner with move 13 in the
+// centre, by a plain walk of every tour, written apart from the program's own.
+int64_t CornerToursThroughTheCentreAt13(std::vector<int>& grid, int cell, int move)
+{
+    grid[size_t(cell)] = move;
+    int64_t tours = 0;
+    if (move == 25) {
+        tours = grid[12] == 13;
+    } else {
+        static const int steps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+        for (const auto& step : steps) {
+            const int row = cell / 5 + step[0], column = cell % 5 + step[1];
+            if (row >= 0 && row < 5 && column >= 0 && column < 5 && grid[size_t(row * 5 + column)] == 0)
+                tours += CornerToursThroughTheCentreAt13(grid, row * 5 + column, move + 1);
+        }
+    }
+    grid[size_t(cell)] = 0;
+    return tours;
+}
+
+}  // namespace
+
+TEST(Puzzles, SolutionsAreCountedAndKeepEveryGiven)
+{
+    // Givens of move 1 and the last are the same question as a start and an
+    // end square; move 1 alone, as a start.
+    const struct {
+        const char* File;
+        std::vector<std::string_view> Same;  // the same count asked without givens
+    } cases[] = {
+        {"1 . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n",
+         {"--rows", "5", "--columns", "5", "--start", "1,1", "--count", "--quiet"}},
+        {"1 . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . 25\n",
+         {"--rows", "5", "--columns", "5", "--start", "1,1", "--end", "5,5", "--count", "--quiet"}},
+        {"piece: wazir\n. . . .\n. . . .\n. . . .\n1 . . 16\n",
+         {"--rows", "4", "--columns", "4", "--piece", "wazir", "--start", "4,1", "--end", "4,4", "--count", "--quiet",
+          "--method", "walk"}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = TempFile(c.File);
+        const Outcome puzzle = RunSolver({"--board", path, "--count", "--quiet"});
+        const Outcome same = RunSolver(c.Same);
+        EXPECT_EQ(CountOf(puzzle), CountOf(same)) << c.File << puzzle.Err;
+        std::remove(path.c_str());
+    }
+    // A given in the middle: every solution keeps it, and the count is the
+    // walk's over the tours that have it there.
+    const std::string path = TempFile("1 . . . .\n. . . . .\n. . 13 . .\n. . . . .\n. . . . .\n");
+    const Outcome solved = RunSolver({"--board", path, "--format", "json"});
+    ASSERT_EQ(solved.Code, 0) << solved.Err;
+    const std::vector<int32_t> grid = GridOf(solved.Out);
+    EXPECT_EQ(VariantTourFault(grid, 5, 5, {{{1, 2}}}, false), "");
+    EXPECT_EQ(grid[0], 1);
+    EXPECT_EQ(grid[12], 13);
+    std::vector<int> empty(25, 0);
+    EXPECT_EQ(CountOf(RunSolver({"--board", path, "--count", "--quiet"})),
+              "Tours: " + std::to_string(CornerToursThroughTheCentreAt13(empty, 0, 1)));
+    std::remove(path.c_str());
+    const std::string none = TempFile("1 2\n. .\n");
+    EXPECT_EQ(RunSolver({"--board", none, "--count", "--quiet"}).Out.substr(0, 9), "Tours: 0\n");
+    std::remove(none.c_str());
+}
+
+TEST(Puzzles, AMadePuzzleHasOneSolutionAndNoGivenToSpare)
+{
+    for (const std::string_view seed : {"7", "11"}) {
+        const Outcome made = RunSolver({"--make-puzzle", "--rows", "6", "--columns", "6", "--seed", seed});
+        ASSERT_EQ(made.Code, 0) << made.Err;
+        EXPECT_EQ(made.Err, "");  // every check finished: minimal as well as unique
+        EXPECT_EQ(made.Out, RunSolver({"--make-puzzle", "--rows", "6", "--columns", "6", "--seed", seed}).Out);
+        const std::string path = TempFile(made.Out);
+        EXPECT_EQ(CountOf(RunSolver({"--board", path, "--count", "--quiet"})), "Tours: 1");
+        std::remove(path.c_str());
+        // Each given taken away: more than one solution.
+        const std::vector<int32_t> givens = NumbersOf(made.Out);
+        for (size_t cell = 0; cell < givens.size(); ++cell) {
+            if (givens[cell] == 0)
+                continue;
+            BoardFile::Contents fewer = BoardFile::Read(made.Out).File;
+            fewer.Numbers[cell] = 0;
+            const std::string fewerPath = TempFile(BoardFile::Write(fewer));
+            const std::string count = CountOf(RunSolver({"--board", fewerPath, "--count", "--quiet"}));
+            EXPECT_NE(count, "Tours: 1") << "move " << givens[cell] << " is to spare";
+            EXPECT_NE(count, "Tours: 0");
+            std::remove(fewerPath.c_str());
+        }
+    }
+}

@@ -357,6 +357,29 @@ const Option Options[] = {
      "let --output replace an existing regular file\n(devices and pipes are written into, never replaced)", "--output",
      "--output FILE", [](const SolveOptions& o) { return !o.Output.empty(); },
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Force = true; }, nullptr},
+    {"--make-puzzle", "", "",
+     "print a puzzle of the board (a board file with some\nmoves given) that has exactly one solution and no\n"
+     "given to spare",
+     "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.MakePuzzle = true; },
+     [](const Reading& r) -> std::string {
+         if (r.O.Count || r.O.Closed || r.Has("--start") || !r.BeginningTexts.empty() || r.Has("--end") || r.O.Events
+             || r.Has("--policy"))
+             return "--make-puzzle makes an open puzzle of the board: leave out --count, --closed, --start, "
+                    "--beginning, --end, --events and --policy";
+         if (r.O.Format != SolveFormat::Text && r.O.Format != SolveFormat::Board)
+             return "--make-puzzle writes a board file: leave out --format or give --format board";
+         if (r.O.Rows > WindowBoardSide || r.O.Columns > WindowBoardSide)
+             return "--make-puzzle takes boards up to 40 by 40";
+         return {};
+     }},
+    {"--seed", "N", "",
+     "with --make-puzzle: the seed of its random choices\n(default 1; the same seed, the same puzzle)", "--make-puzzle",
+     "--make-puzzle", [](const SolveOptions& o) { return o.MakePuzzle; },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 0, std::numeric_limits<int64_t>::max(), r.O.Seed, error);
+     },
+     nullptr},
     {"--check", "FILE", "",
      "check a tour file (a board file with a move in every\nfree square): exit 0 for a tour, 1 with its first\n"
      "fault, 2 when the file cannot be read",
@@ -407,10 +430,16 @@ std::string SettleBoard(Reading& r)
         if (!read.Error.empty())
             return "--board: " + read.Error;
         const BoardFile::Contents& file = read.File;
-        if (file.HasNumbers())
-            return "--board: " + o.BoardPath
-                + " has moves in its squares (a tour or a puzzle): searches honour no given moves yet; check a "
-                  "tour with --check";
+        if (file.HasNumbers()) {
+            // A puzzle: its numbers are givens that a search keeps.
+            if (r.Has("--start") || !r.BeginningTexts.empty())
+                return "--board " + o.BoardPath
+                    + " is a puzzle: it starts where its move 1 is (or anywhere); leave "
+                      "out --start and --beginning";
+            if (r.Has("--events") || r.Has("--make-puzzle"))
+                return "--board " + o.BoardPath + " is a puzzle already: leave out --events and --make-puzzle";
+            o.Givens = file.Numbers;
+        }
         o.Rows = file.Shape.Rows;
         o.Columns = file.Shape.Columns;
         o.Mover = file.Shape.Mover;

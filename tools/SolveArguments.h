@@ -58,7 +58,11 @@ struct SolveOptions {
     int32_t EndRow = 0, EndColumn = 0;
     std::string BoardPath;
     std::string CheckPath;
-    int32_t FrameDelay = 200;  // --format gif: milliseconds a move  // --check: a tour file to check, and nothing else
+    int32_t FrameDelay = 200;  // --format gif: milliseconds a move
+    // A puzzle's given moves from a board file (each cell's, 0 none); empty: none.
+    std::vector<int32_t> Givens;
+    bool MakePuzzle = false;
+    uint64_t Seed = 1;  // --check: a tour file to check, and nothing else
 
     BoardRules::Board Shape() const;
     // Anything but the full rectangle for the knight with any end.

@@ -7,6 +7,7 @@
 #include "ClosedTourBuilder.h"
 #include "Exchange.h"
 #include "GameBoard.h"
+#include "PuzzleSolver.h"
 #include "SafeFile.h"
 #include "SolveReport.h"
 #include "TourCounter.h"
@@ -330,6 +331,44 @@ SolveReport RunClosed(const SolveOptions& o, std::FILE* err, bool& interrupted)
     return report;
 }
 
+// A puzzle: the search that keeps every given move; with --count, the
+// number of its solutions.
+SolveReport RunPuzzle(const SolveOptions& o, bool& interrupted)
+{
+    const InterruptScope catchCtrlC;
+    SolveReport report;
+    report.Options = ReportOf(o);
+    PuzzleSolver::Puzzle puzzle;
+    puzzle.Shape = report.Options.Shape;
+    puzzle.Givens = o.Givens;
+    puzzle.Closed = o.Closed;
+    puzzle.EndCell = o.EndRow > 0 ? (o.EndRow - 1) * o.Columns + o.EndColumn - 1 : -1;
+    const PuzzleSolver::Result solved = PuzzleSolver::Solve(puzzle, o.Count ? 0 : 1, PlacementBound(o), &Interrupted);
+    interrupted = Interrupted != 0;
+    report.Placements = solved.Placements;
+    report.Partial = !solved.Complete;
+    report.Found = solved.Solutions > 0;
+    if (o.Count) {
+        report.Counted.Used = TourCounter::Method::Walk;
+        report.Counted.Tours = TourCount(solved.Solutions);
+        report.Counted.Placements = solved.Placements;
+        report.Counted.Complete = solved.Complete;
+        report.Counted.Interrupted = interrupted;
+        return report;
+    }
+    if (!solved.Grid.empty()) {
+        report.Grid = solved.Grid;
+        return report;
+    }
+    // No solution: the givens as they stand.
+    report.Grid.assign(size_t(o.Rows) * size_t(o.Columns), -1);
+    for (size_t cell = 0; cell < report.Grid.size(); ++cell)
+        report.Grid[cell] = report.Options.Shape.IsBlocked(int32_t(cell)) ? BoardRules::BlockedSquare
+            : o.Givens[cell] > 0                                          ? o.Givens[cell]
+                                                                          : -1;
+    return report;
+}
+
 // A board other than the knight's full one that has no tour at all (its
 // piece keeps its colour, its squares fall apart, ...) is answered at once
 // with the reason, as a count of it is; no search is run.
@@ -417,13 +456,16 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
     const bool explore = options.Closed || options.Count || options.Rows > WindowBoardSide
         || options.Columns > WindowBoardSide;
     bool interrupted = false;
+    if (options.MakePuzzle)
+        return MakePuzzle(options, out, err);
     SolveReport answered;
-    const SolveReport report = options.Count  ? RunCounter(options, err, interrupted, shared)
-        : NoTourOnTheBoard(options, answered) ? std::move(answered)
-        : !options.Beginning.empty()          ? RunGameBoard(options, out)
-        : options.Closed                      ? RunClosed(options, err, interrupted)
-        : explore                             ? RunExplorer(options, err, interrupted)
-                                              : RunGameBoard(options, out);
+    const SolveReport report = !options.Givens.empty() ? RunPuzzle(options, interrupted)
+        : options.Count                                ? RunCounter(options, err, interrupted, shared)
+        : NoTourOnTheBoard(options, answered)          ? std::move(answered)
+        : !options.Beginning.empty()                   ? RunGameBoard(options, out)
+        : options.Closed                               ? RunClosed(options, err, interrupted)
+        : explore                                      ? RunExplorer(options, err, interrupted)
+                                                       : RunGameBoard(options, out);
     if (!report.Counted.Error.empty()) {
         if (reports)  // processes counting together: the first tells every reason
             PrintError(err, report.Counted.Error);
@@ -483,6 +525,36 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
         return ExitMemoryBound;
     }
     return report.Found ? ExitTourFound : ExitNoTour;
+}
+
+int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
+{
+    const PuzzleSolver::Making making = PuzzleSolver::MakePuzzle(options.Shape(), options.Seed);
+    if (!making.Error.empty()) {
+        PrintError(err, making.Error);
+        return ExitNoTour;
+    }
+    BoardFile::Contents c;
+    c.Shape = making.Made.Shape;
+    c.Numbers = making.Made.Givens;
+    c.Title = "puzzle of seed " + std::to_string(options.Seed);
+    const std::string text = BoardFile::Write(c);
+    if (!making.Minimal)
+        PrintError(err, "warning: a check ran out of its budget; a given may be to spare");
+    std::string error;
+    const SafeFile::Replace replace = options.Force ? SafeFile::Replace::Allowed : SafeFile::Replace::Never;
+    if (!options.Output.empty()) {
+        if (const SafeFile::Status status = SafeFile::WriteAll(options.Output, text, replace, error);
+            status != SafeFile::Status::Ok) {
+            PrintError(err,
+                       status == SafeFile::Status::Exists ? options.Output + " exists; add --force to replace it"
+                                                          : error);
+            return ExitUsage;
+        }
+        return ExitTourFound;
+    }
+    std::fwrite(text.data(), 1, text.size(), out);
+    return std::fflush(out) == 0 ? ExitTourFound : ExitUsage;
 }
 
 int CheckTourFile(const SolveOptions& options, std::FILE* out, std::FILE* err)

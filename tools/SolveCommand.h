@@ -36,6 +36,9 @@ void PrintError(std::FILE* err, const std::string& message);
 // What memory that ran out says: roughly how much the process held.
 std::string OutOfMemoryLine();
 
+// --make-puzzle: a puzzle of the board, as a board file.
+int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err);
+
 // --check FILE: the tour file's verdict on stdout; exit 0 a tour, 1 a
 // fault named by its moves, 2 a file that cannot be read.
 int CheckTourFile(const SolveOptions& options, std::FILE* out, std::FILE* err);

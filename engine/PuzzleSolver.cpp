@@ -1,0 +1,250 @@
+// The puzzle search: move by move, givens first, reachability of the next
+// given as the bound.
+#include "PuzzleSolver.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace PuzzleSolver {
+
+std::string Fault(const Puzzle& p)
+{
+    const int32_t squares = p.Shape.FreeSquares();
+    std::vector<int32_t> seen(size_t(squares) + 1, -1);
+    for (int32_t cell = 0; cell < p.Shape.Cells(); ++cell) {
+        const int32_t n = p.Givens.empty() ? 0 : p.Givens[size_t(cell)];
+        if (n == 0)
+            continue;
+        const std::string where = "row " + std::to_string(cell / p.Shape.Columns + 1) + ", column "
+            + std::to_string(cell % p.Shape.Columns + 1);
+        if (p.Shape.IsBlocked(cell))
+            return "move " + std::to_string(n) + " stands on a blocked square (" + where + ")";
+        if (n < 0 || n > squares)
+            return "move " + std::to_string(n) + " (" + where + ") is past the last move, " + std::to_string(squares);
+        if (seen[size_t(n)] >= 0)
+            return "move " + std::to_string(n) + " is given twice";
+        seen[size_t(n)] = cell;
+    }
+    return {};
+}
+
+namespace {
+
+class Search {
+    struct Candidate {
+        int32_t Cell, Onward, Tie;
+    };
+
+public:
+    Search(const Puzzle& p, int64_t limit, int64_t maxPlacements, const volatile std::sig_atomic_t* interrupt,
+           uint64_t seed)
+        : P(p), Table(p.Shape.Table()), Squares(p.Shape.FreeSquares()), Limit(limit), MaxPlacements(maxPlacements),
+          Interrupt(interrupt), Random(seed), Shuffled(seed != 0)
+    {
+        const int32_t cells = p.Shape.Cells();
+        Grid.assign(size_t(cells), -1);
+        for (int32_t cell = 0; cell < cells; ++cell)
+            if (p.Shape.IsBlocked(cell))
+                Grid[size_t(cell)] = BoardRules::BlockedSquare;
+        GivenAt.assign(size_t(Squares) + 2, -1);
+        for (int32_t cell = 0; cell < cells && !p.Givens.empty(); ++cell)
+            if (const int32_t n = p.Givens[size_t(cell)]; n > 0)
+                GivenAt[size_t(n)] = cell;
+        // Each move's next given, and the piece's distance to each given square.
+        NextGiven.assign(size_t(Squares) + 2, 0);
+        for (int32_t n = Squares, next = 0; n >= 1; --n) {
+            NextGiven[size_t(n)] = next;
+            if (GivenAt[size_t(n)] >= 0)
+                next = n;
+        }
+        for (int32_t cell = 0; cell < cells; ++cell)
+            MaxDegree = std::max(MaxDegree, Table.Count(cell));
+        Candidates.resize((size_t(Squares) + 2) * size_t(std::max(1, MaxDegree)));
+        Distance.assign(size_t(Squares) + 2, {});
+        for (int32_t n = 1; n <= Squares; ++n)
+            if (GivenAt[size_t(n)] >= 0)
+                Distance[size_t(n)] = DistancesFrom(GivenAt[size_t(n)]);
+    }
+
+    Result Run()
+    {
+        Result result;
+        std::vector<int32_t> starts;
+        if (GivenAt[1] >= 0)
+            starts.push_back(GivenAt[1]);
+        else
+            for (int32_t cell = 0; cell < P.Shape.Cells(); ++cell)
+                if (Grid[size_t(cell)] == -1 && !IsGiven(cell) && (cell != P.EndCell || Squares == 1))
+                    starts.push_back(cell);
+        if (Shuffled)
+            std::shuffle(starts.begin(), starts.end(), Random);
+        for (const int32_t start : starts) {
+            if (Done())
+                break;
+            Start = start;
+            if (Reachable(1, start))
+                Place(1, start);
+        }
+        result.Solutions = Solutions;
+        result.Grid = std::move(First);
+        result.Placements = Placements;
+        result.Complete = !Cut;
+        return result;
+    }
+
+private:
+    bool IsGiven(int32_t cell) const { return !P.Givens.empty() && P.Givens[size_t(cell)] > 0; }
+    bool Done() const { return Cut || (Limit > 0 && Solutions >= Limit); }
+
+    std::vector<int32_t> DistancesFrom(int32_t from) const
+    {
+        std::vector<int32_t> distance(size_t(P.Shape.Cells()), 1 << 29);
+        std::vector<int32_t> queue{from};
+        distance[size_t(from)] = 0;
+        for (size_t at = 0; at < queue.size(); ++at)
+            for (const int32_t* next = Table.begin(queue[at]); next != Table.end(queue[at]); ++next)
+                if (distance[size_t(*next)] > distance[size_t(queue[at])] + 1) {
+                    distance[size_t(*next)] = distance[size_t(queue[at])] + 1;
+                    queue.push_back(*next);
+                }
+        return distance;
+    }
+
+    // Whether move `move` on `cell` leaves the next given reachable in time.
+    bool Reachable(int32_t move, int32_t cell) const
+    {
+        const int32_t next = NextGiven[size_t(move)];
+        return next == 0 || Distance[size_t(next)][size_t(cell)] <= next - move;
+    }
+
+    int32_t Onward(int32_t cell) const
+    {
+        int32_t onward = 0;
+        for (const int32_t* next = Table.begin(cell); next != Table.end(cell); ++next)
+            onward += Grid[size_t(*next)] == -1;
+        return onward;
+    }
+
+    void Place(int32_t move, int32_t cell)
+    {
+        if (Done())
+            return;
+        if ((MaxPlacements > 0 && Placements >= MaxPlacements) || (Interrupt && *Interrupt)) {
+            Cut = true;
+            return;
+        }
+        ++Placements;
+        Grid[size_t(cell)] = move;
+        if (move == Squares) {
+            const bool closes =
+                !P.Closed || Squares == 1 || std::find(Table.begin(cell), Table.end(cell), Start) != Table.end(cell);
+            if (closes && (P.EndCell < 0 || cell == P.EndCell)) {
+                if (Solutions++ == 0)
+                    First = Grid;
+            }
+        } else {
+            Next(move + 1, cell);
+        }
+        Grid[size_t(cell)] = -1;
+    }
+
+    void Next(int32_t move, int32_t from)
+    {
+        if (const int32_t given = GivenAt[size_t(move)]; given >= 0) {
+            if (Grid[size_t(given)] == -1 && std::find(Table.begin(from), Table.end(from), given) != Table.end(from))
+                Place(move, given);
+            return;
+        }
+        // A free square beside the knight with no other free neighbour can
+        // only be entered now, and then nothing follows it: unless this is
+        // the last move, the line is dead.
+        if (move < Squares)
+            for (const int32_t* next = Table.begin(from); next != Table.end(from); ++next)
+                if (Grid[size_t(*next)] == -1 && Onward(*next) == 0)
+                    return;
+        // This move's candidates, in its own stretch of the buffer: no allocation a step.
+        Candidate* const first = Candidates.data() + size_t(move) * size_t(MaxDegree);
+        Candidate* last = first;
+        for (const int32_t* next = Table.begin(from); next != Table.end(from); ++next) {
+            const int32_t cell = *next;
+            if (Grid[size_t(cell)] != -1 || IsGiven(cell) || (cell == P.EndCell && move < Squares)
+                || !Reachable(move, cell))
+                continue;
+            *last++ = {cell, Onward(cell), Shuffled ? int32_t(Random() & 0xffff) : 0};
+        }
+        std::sort(first, last, [](const Candidate& a, const Candidate& b) {
+            return a.Onward != b.Onward ? a.Onward < b.Onward : a.Tie < b.Tie;
+        });
+        for (const Candidate* c = first; c != last; ++c) {
+            if (Done())
+                return;
+            Place(move, c->Cell);
+        }
+    }
+
+    const Puzzle& P;
+    const BoardRules::MoveTable Table;
+    const int32_t Squares;
+    const int64_t Limit, MaxPlacements;
+    const volatile std::sig_atomic_t* Interrupt;
+    std::mt19937_64 Random;
+    const bool Shuffled;
+    std::vector<int32_t> Grid, GivenAt, NextGiven, First;
+    int32_t Start = -1;
+    std::vector<std::vector<int32_t>> Distance;
+    int32_t MaxDegree = 0;
+    std::vector<Candidate> Candidates;
+    int64_t Solutions = 0, Placements = 0;
+    bool Cut = false;
+};
+
+}  // namespace
+
+Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements, const volatile std::sig_atomic_t* interrupt,
+             uint64_t seed)
+{
+    if (!Fault(puzzle).empty() || puzzle.Shape.FreeSquares() == 0)
+        return {};
+    return Search(puzzle, limit, maxPlacements, interrupt, seed).Run();
+}
+
+Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, int64_t checkBudget)
+{
+    Making making;
+    Puzzle& p = making.Made;
+    p.Shape = board;
+    p.Givens.assign(size_t(board.Cells()), 0);
+    // A random tour first: the fewest-onward-moves order with random ties
+    // finds one at once on boards of puzzle size; a few seeds if not.
+    Result tour;
+    for (uint64_t attempt = 0; attempt < 20 && tour.Solutions == 0; ++attempt)
+        tour = Solve(p, 1, 2'000'000, nullptr, seed * 1000003 + attempt + 1);
+    if (tour.Solutions == 0) {
+        making.Error = "no tour found on " + board.Describe() + " to make a puzzle from";
+        return making;
+    }
+    for (int32_t cell = 0; cell < board.Cells(); ++cell)
+        p.Givens[size_t(cell)] = std::max(0, tour.Grid[size_t(cell)]);
+    // Givens away in a random order, each for good when the solution stays
+    // the only one. Removing more can only add solutions, so a given kept
+    // once is needed at the end too: the puzzle has none to spare.
+    std::vector<int32_t> order;
+    for (int32_t cell = 0; cell < board.Cells(); ++cell)
+        if (p.Givens[size_t(cell)] > 0)
+            order.push_back(cell);
+    std::mt19937_64 random(seed);
+    std::shuffle(order.begin(), order.end(), random);
+    for (const int32_t cell : order) {
+        const int32_t given = p.Givens[size_t(cell)];
+        p.Givens[size_t(cell)] = 0;
+        const Result check = Solve(p, 2, checkBudget);
+        if (check.Solutions == 1 && check.Complete)
+            continue;
+        p.Givens[size_t(cell)] = given;
+        making.Minimal = making.Minimal && check.Complete;
+    }
+    return making;
+}
+
+}  // namespace PuzzleSolver

@@ -1,0 +1,55 @@
+// Knight's-tour puzzles: a board with some move numbers given, to be
+// completed into a tour that keeps every one of them. A search that places
+// move after move, taking a given number's square when its move comes and
+// no given square before, and gives a line up as soon as the next given
+// number cannot be reached in the moves left before it (the piece's
+// distance on the board, found once per given). It solves, counts the
+// solutions (up to a limit) and makes puzzles with exactly one solution and
+// no given to spare. Plain C++, no Qt.
+#pragma once
+
+#include "BoardRules.h"
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace PuzzleSolver {
+
+struct Puzzle {
+    BoardRules::Board Shape;
+    std::vector<int32_t> Givens;  // each cell's given move, 0 where none
+    int32_t EndCell = -1;         // where the tour must end; -1: anywhere
+    bool Closed = false;          // the last square a move from the first
+};
+
+struct Result {
+    int64_t Solutions = 0;      // found, up to the limit
+    std::vector<int32_t> Grid;  // the first solution: each cell's move, -2 blocked; empty: none
+    int64_t Placements = 0;
+    bool Complete = true;  // false: the placement bound or the interrupt ended the search first
+};
+
+// Why the givens cannot be a puzzle of this board (a number twice, past the
+// last, on a blocked square), or empty.
+std::string Fault(const Puzzle& puzzle);
+
+// Searches for up to `limit` solutions (0: all of them), at most
+// `maxPlacements` placements (0: no bound). From the square of move 1 when
+// it is given, else from every free square. `seed` 0 tries moves by the
+// fewest onward moves, any other seed breaks ties at random (for making).
+Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements = 0,
+             const volatile std::sig_atomic_t* interrupt = nullptr, uint64_t seed = 0);
+
+struct Making {
+    Puzzle Made;
+    bool Minimal = true;  // every given proven needed (a check cut short keeps a given)
+    std::string Error;
+};
+// A puzzle on the board with exactly one solution from a random tour
+// (seeded: the same seed, the same puzzle), with givens taken away one at a
+// time, in a random order, while the solution stays the only one.
+Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, int64_t checkBudget = 20'000'000);
+
+}  // namespace PuzzleSolver
