@@ -139,6 +139,7 @@ void TfrmKnightsMain::ConnectMenu()
                     true);
     });
     connect(m.OpenBoard, &QAction::triggered, this, [this] { Guarded([this] { OpenBoardFile(); }); });
+    ConnectFileMenu();
     connect(m.UndoMove, &QAction::triggered, FTry, &TTryTour::Undo);
     connect(m.RedoMove, &QAction::triggered, FTry, &TTryTour::Redo);
     connect(m.Hint, &QAction::triggered, FTry, &TTryTour::Hint);
@@ -354,6 +355,7 @@ void TfrmKnightsMain::Answer(const QString& line)
 void TfrmKnightsMain::BoardShapeChanged()
 {
     StopRun();
+    FUnsaved = true;
     if (FTry->IsActive() && !FShape->Editing())
         FMenu->TryYourself->setChecked(false);
     FConstructed.clear();
@@ -428,7 +430,23 @@ bool TfrmKnightsMain::OpenBoardPath(const QString& path)
     spnRows->setValue(board.Rows);
     spnColumns->setValue(board.Columns);
     FShape->Take(read.File);
-    AddInfoLine(tr("Opened %1: %2.").arg(QFileInfo(path).fileName(), BoardDescription()), true);
+    if (read.File.HasNumbers()) {
+        // A tour or a puzzle: its numbers on the board, the knight on a tour's last.
+        std::vector<int32_t> grid(read.File.Numbers.size(), -1);
+        int32_t last = 0;
+        for (size_t cell = 0; cell < grid.size(); ++cell)
+            if (const int32_t n = read.File.Numbers[cell]; n > 0) {
+                grid[cell] = n;
+                last = std::max(last, n);
+            }
+        FVisualBoard->ShowTour(grid.data(), read.File.IsFilled() ? last : -1);
+    }
+    FOpenedNumbers = read.File.Numbers;  // what Save keeps until a search takes the board
+    FFilePath = path;
+    FUnsaved = false;
+    TWindowSettings::AddRecent(path);
+    const QString kind = read.File.IsFilled() ? tr("a tour") : read.File.HasNumbers() ? tr("a puzzle") : tr("a board");
+    AddInfoLine(tr("Opened %1 (%2): %3.").arg(QFileInfo(path).fileName(), kind, BoardDescription()), true);
     return true;
 }
 

@@ -407,6 +407,10 @@ void TfrmKnightsMain::changeEvent(QEvent* event)
 
 void TfrmKnightsMain::closeEvent(QCloseEvent* event)
 {
+    if (!ConfirmLosingWork()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }
@@ -480,6 +484,7 @@ void TfrmKnightsMain::StartSearch()
         ShowBeginning(beginning);
     FRun->Run(search);
     FTourFound = FRun->TourFound();
+    FUnsaved = FUnsaved || FTourFound;
     FReplay->UpdateBrowsable();
     UpdateCommands();
     DeleteRetiredViews();

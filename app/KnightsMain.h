@@ -78,8 +78,14 @@ public:
     TWindowSettings* Settings() const { return FSettings; }
     // The board as a screen reader hears it: "5 by 5 board, 1 square blocked, camel".
     QString BoardDescription() const;
-    // A board file's board in the window; a fault is shown in a message box.
+    // A board file's board in the window (and its tour or puzzle's numbers);
+    // a fault is shown in a message box.
     bool OpenBoardPath(const QString& path);
+    // The board and its last tour (or a puzzle's givens) as a board file.
+    bool SaveBoardPath(const QString& path);
+    // The last tour placed move by move, as an animated GIF.
+    bool ExportAnimationPath(const QString& path);
+    QString FilePath() const { return FFilePath; }
     TTimeline* Timeline() const { return FTimeline; }
     TRunReplay* Replay() const { return FReplay; }
     TTryTour* TryTour() const { return FTry; }
@@ -152,6 +158,16 @@ private:
     bool AnswerOnOtherBoard(bool closed, bool finishing, const std::vector<GameBoard::Position>& beginning);
     void BoardShapeChanged();
     void OpenBoardFile();
+    void ConnectFileMenu();
+    void OpenFileWithDialog();
+    void SaveFileCommand(bool askForName);
+    void ExportAnimationWithDialog();
+    void ShowRecentFiles();
+    // Whether unsaved work may go: asked only where the program keeps settings (a user is there).
+    bool ConfirmLosingWork();
+    std::vector<int32_t> FOpenedNumbers;  // an opened tour's or puzzle's numbers
+    QString FFilePath;                    // the board file the window's board came from or went to
+    bool FUnsaved = false;                // a tour found or a board changed since
     static QString ObstacleText(const TourObstacles::Obstacle& obstacle, int32_t columns);
     void Answer(const QString& line);
     void BuildClosedTour();

@@ -36,6 +36,16 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     FBar->setObjectName(QStringLiteral("mnuMain"));
     FBar->setAccessibleName(tr("Menu bar"));
 
+    FileMenu = FBar->addMenu(tr("&File"));
+    OpenFile =
+        Add(FileMenu, tr("&Open..."), {QKeySequence::Open}, tr("Open a board, a tour or a puzzle from a board file"));
+    RecentMenu = FileMenu->addMenu(tr("Open &recent"));
+    SaveFile = Add(FileMenu, tr("&Save"), {QKeySequence::Save}, tr("Save the board and its tour as a board file"));
+    SaveFileAs = Add(FileMenu, tr("Save &as..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    FileMenu->addSeparator();
+    ExportAnimation = Add(FileMenu, tr("&Export animation..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+                          tr("The tour placed move by move, as an animated GIF"));
+
     BoardMenu = FBar->addMenu(tr("&Board"));
     // The board beyond its size: the piece, the wrap, holes, an end square.
     PieceMenu = BoardMenu->addMenu(tr("P&iece"));
@@ -75,8 +85,9 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     OpenBoard = Add(BoardMenu, tr("&Open board..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
     BoardMenu->addSeparator();
     CopyBoard = Add(BoardMenu, tr("&Copy board as text"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
-    SavePicture = Add(BoardMenu, tr("Save &picture..."), {QKeySequence::Save});
-    SaveLog = Add(BoardMenu, tr("Save &log..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    // Ctrl+S and Ctrl+Shift+S are the File menu's, as on every desktop.
+    SavePicture = Add(BoardMenu, tr("Save &picture..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)});
+    SaveLog = Add(BoardMenu, tr("Save &log..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)});
     BoardMenu->addSeparator();
     Quit = Add(BoardMenu, tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 

@@ -18,6 +18,12 @@ public:
 
     QMenuBar* Bar() const { return FBar; }
 
+    // File: boards, tours and puzzles in board files
+    QAction* OpenFile;
+    QMenu* RecentMenu;
+    QAction* SaveFile;
+    QAction* SaveFileAs;
+    QAction* ExportAnimation;
     // Board
     QMenu* PieceMenu;
     QActionGroup* Pieces;  // one action a named piece, its data the name
@@ -56,6 +62,7 @@ public:
     // Help
     QAction* About;
 
+    QMenu* FileMenu;
     QMenu* BoardMenu;
     QMenu* SearchMenu;
     QMenu* TryMenu;

@@ -23,6 +23,8 @@ const QString CountWhatKey = QStringLiteral("count/what");
 const QString CountMemoryKey = QStringLiteral("count/memoryMegabytes");
 const QString FolderKey = QStringLiteral("files/folder");
 const QString PositionKey = QStringLiteral("window/position");
+const QString RecentKey = QStringLiteral("files/recent");
+QStringList RecentHere;  // while nothing is kept: this run's own
 
 }  // namespace
 
@@ -139,4 +141,24 @@ void TWindowSettings::KeepFolder(const QString& path)
     QSettings settings;
     settings.setValue(FolderKey, QFileInfo(path).absolutePath());
     settings.sync();
+}
+
+QStringList TWindowSettings::Recent() { return KeepingOn ? QSettings().value(RecentKey).toStringList() : RecentHere; }
+
+void TWindowSettings::AddRecent(const QString& path)
+{
+    QStringList recent = Recent();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > 8)
+        recent.removeLast();
+    if (!KeepingOn) {
+        RecentHere = recent;
+        return;
+    }
+    QSettings settings;
+    settings.setValue(RecentKey, recent);
+    settings.sync();
+    KeepFolder(path);
 }

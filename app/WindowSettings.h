@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class TfrmKnightsMain;
 
@@ -29,6 +30,9 @@ public:
     // The folder the file dialogs open in, and its keeping.
     static QString Folder();
     static void KeepFolder(const QString& path);
+    // The board files opened or saved lately, the newest first (eight at most).
+    static QStringList Recent();
+    static void AddRecent(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

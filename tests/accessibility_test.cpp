@@ -237,19 +237,26 @@ private slots:
         for (int i = 0; i < bar->childCount(); ++i) {
             QAccessibleInterface* item = bar->child(i);
             menus << item->text(QAccessible::Name);
-            QMenu* menu = w->Menu()->Bar()->actions().at(i)->menu();
-            for (QAction* action : menu->actions()) {
-                if (action->isSeparator())
-                    continue;
-                ++commands;
-                QAccessibleInterface* entry = Of(menu)->child(int(menu->actions().indexOf(action)));
-                if (!entry || entry->text(QAccessible::Name).isEmpty())
-                    faults << action->text() + QStringLiteral(" has no name");
-                else if (entry->text(QAccessible::Accelerator).isEmpty())
-                    faults << entry->text(QAccessible::Name) + QStringLiteral(" has no shortcut");
+            // A menu's commands, and those of its submenus (a submenu's own
+            // entry opens it, as on every desktop, and needs no shortcut).
+            QList<QMenu*> open{w->Menu()->Bar()->actions().at(i)->menu()};
+            while (!open.isEmpty()) {
+                QMenu* menu = open.takeFirst();
+                for (QAction* action : menu->actions()) {
+                    if (action->isSeparator())
+                        continue;
+                    QAccessibleInterface* entry = Of(menu)->child(int(menu->actions().indexOf(action)));
+                    if (!entry || entry->text(QAccessible::Name).isEmpty())
+                        faults << action->text() + QStringLiteral(" has no name");
+                    else if (action->menu())
+                        open << action->menu();
+                    else if (++commands && entry->text(QAccessible::Accelerator).isEmpty()
+                             && menu != w->Menu()->RecentMenu)  // the files opened lately: a list, not commands
+                        faults << entry->text(QAccessible::Name) + QStringLiteral(" has no shortcut");
+                }
             }
         }
-        QCOMPARE(menus, QStringList({"Board", "Search", "Try", "View", "Help"}));
+        QCOMPARE(menus, QStringList({"File", "Board", "Search", "Try", "View", "Help"}));
         QVERIFY(commands >= 15);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // What a few of them are called and bound to.

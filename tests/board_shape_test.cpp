@@ -17,7 +17,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+
+#include <gif_lib.h>
 
 class BoardShapeTest : public QObject, TWindowFixture {
     Q_OBJECT
@@ -147,6 +150,55 @@ private slots:
         QVERIFY(QAccessible::queryAccessibleInterface(View())
                     ->text(QAccessible::Description)
                     .contains(QStringLiteral("camel")));
+    }
+
+    void theFileMenuSavesOpensAndExportsATour()
+    {
+        // The commands, as a screen reader finds them.
+        const struct {
+            QAction* Action;
+            const char* Name;
+            QKeySequence Keys;
+        } commands[] = {
+            {w->Menu()->OpenFile, "Open...", QKeySequence::Open},
+            {w->Menu()->SaveFile, "Save", QKeySequence::Save},
+            {w->Menu()->SaveFileAs, "Save as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+            {w->Menu()->ExportAnimation, "Export animation...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        };
+        for (const auto& c : commands) {
+            QAccessibleInterface* entry = Entry(c.Action);
+            QVERIFY(entry);
+            QCOMPARE(entry->text(QAccessible::Name), QString::fromLatin1(c.Name));
+            QCOMPARE(entry->text(QAccessible::Accelerator), c.Keys.toString(QKeySequence::NativeText));
+        }
+        SetSize(5, 6);
+        Piece("king")->trigger();
+        PlayToEnd();
+        QVERIFY(w->LastSearchFoundTour());
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("king.board")),
+                      gif = folder.filePath(QStringLiteral("king.gif"));
+        QVERIFY(w->SaveBoardPath(saved));
+        const std::string savedPath = saved.toStdString();
+        QCOMPARE(SolverOutput({"--check", savedPath}), QStringLiteral("A valid open tour (5 by 6, king).\n"));
+        QVERIFY(w->ExportAnimationPath(gif));
+        int status = 0;
+        GifFileType* animation = DGifOpenFileName(qPrintable(gif), &status);
+        QVERIFY(animation);
+        QCOMPARE(DGifSlurp(animation), GIF_OK);
+        QCOMPARE(animation->ImageCount, 30);
+        DGifCloseFile(animation, &status);
+
+        // Opened in a fresh window: the board, the piece and the tour's numbers.
+        w.reset();
+        QVERIFY(OpenWindow());
+        QVERIFY(w->OpenBoardPath(saved));
+        QCOMPARE(w->spnColumns->value(), 6);
+        QVERIFY(Piece("king")->isChecked());
+        for (int cell = 0; cell < 30; ++cell)
+            QVERIFY(View()->ShownNumber(cell / 6, cell % 6) > 0);
+        QCOMPARE(w->FilePath(), saved);
+        QVERIFY(MemoLines().last().contains(QStringLiteral("(a tour)")));
     }
 
     void aBoardFileOpensAtItsSizeWithItsHoles()

@@ -816,6 +816,42 @@ A,B (je 0 bis %1):</translation>
         <source>Forget the settings kept across starts and go back to the defaults</source>
         <translation>Die über Programmstarts behaltenen Einstellungen vergessen und zu den Vorgaben zurückkehren</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a board, a tour or a puzzle from a board file</source>
+        <translation>Ein Brett, eine Tour oder ein Rätsel aus einer Brettdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the board and its tour as a board file</source>
+        <translation>Das Brett und seine Tour als Brettdatei speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Export animation...</source>
+        <translation>Animation &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>The tour placed move by move, as an animated GIF</source>
+        <translation>Die Tour Zug für Zug gesetzt, als animiertes GIF</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
@@ -1042,10 +1078,6 @@ A,B (je 0 bis %1):</translation>
         <translation>Das Fenster zeigt Bretter bis %1 mal %2; dieses ist %3 mal %4 (knights-solve --board nimmt es).</translation>
     </message>
     <message>
-        <source>Opened %1: %2.</source>
-        <translation>%1 geöffnet: %2.</translation>
-    </message>
-    <message>
         <source>Row %1, column %2 is blocked: choose another start square.</source>
         <translation>Zeile %1, Spalte %2 ist gesperrt: Wählen Sie ein anderes Startfeld.</translation>
     </message>
@@ -1060,6 +1092,62 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>No tour from this square: %1.</source>
         <translation>Keine Tour von diesem Feld aus: %1.</translation>
+    </message>
+    <message>
+        <source>a tour</source>
+        <translation>eine Tour</translation>
+    </message>
+    <message>
+        <source>a puzzle</source>
+        <translation>ein Rätsel</translation>
+    </message>
+    <message>
+        <source>a board</source>
+        <translation>ein Brett</translation>
+    </message>
+    <message>
+        <source>Opened %1 (%2): %3.</source>
+        <translation>%1 geöffnet (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unsaved board</source>
+        <translation>Nicht gespeichertes Brett</translation>
+    </message>
+    <message>
+        <source>The board or its tour has changed. Save it first?</source>
+        <translation>Das Brett oder seine Tour hat sich geändert. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Export animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF-Animationen (*.gif)</translation>
+    </message>
+    <message>
+        <source>There is no tour to animate yet: press Play first.</source>
+        <translation>Es gibt noch keine Tour zum Animieren: Drücken Sie zuerst Play.</translation>
+    </message>
+    <message>
+        <source>Exported %1.</source>
+        <translation>%1 exportiert.</translation>
     </message>
 </context>
 <context>

@@ -738,7 +738,7 @@ A,B (cada uno de 0 a %1):</translation>
     </message>
     <message>
         <source>P&amp;iece</source>
-        <translation>P&amp;ieza</translation>
+        <translation>&amp;Pieza</translation>
     </message>
     <message>
         <source>&amp;Knight</source>
@@ -774,7 +774,7 @@ A,B (cada uno de 0 a %1):</translation>
     </message>
     <message>
         <source>&amp;Wrap</source>
-        <translation>&amp;Bordes</translation>
+        <translation>B&amp;ordes</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -815,6 +815,42 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>Forget the settings kept across starts and go back to the defaults</source>
         <translation>Olvidar los ajustes guardados entre inicios y volver a los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open a board, a tour or a puzzle from a board file</source>
+        <translation>Abrir un tablero, un recorrido o un acertijo de un archivo de tablero</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save the board and its tour as a board file</source>
+        <translation>Guardar el tablero y su recorrido como archivo de tablero</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Export animation...</source>
+        <translation>&amp;Exportar animación...</translation>
+    </message>
+    <message>
+        <source>The tour placed move by move, as an animated GIF</source>
+        <translation>El recorrido colocado movimiento a movimiento, como GIF animado</translation>
     </message>
 </context>
 <context>
@@ -1042,10 +1078,6 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>La ventana muestra tableros de hasta %1 por %2; este es de %3 por %4 (knights-solve --board lo admite).</translation>
     </message>
     <message>
-        <source>Opened %1: %2.</source>
-        <translation>%1 abierto: %2.</translation>
-    </message>
-    <message>
         <source>Row %1, column %2 is blocked: choose another start square.</source>
         <translation>La fila %1, columna %2 está bloqueada: elija otra casilla de salida.</translation>
     </message>
@@ -1060,6 +1092,62 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>No tour from this square: %1.</source>
         <translation>No hay recorrido desde esta casilla: %1.</translation>
+    </message>
+    <message>
+        <source>a tour</source>
+        <translation>un recorrido</translation>
+    </message>
+    <message>
+        <source>a puzzle</source>
+        <translation>un acertijo</translation>
+    </message>
+    <message>
+        <source>a board</source>
+        <translation>un tablero</translation>
+    </message>
+    <message>
+        <source>Opened %1 (%2): %3.</source>
+        <translation>%1 abierto (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unsaved board</source>
+        <translation>Tablero sin guardar</translation>
+    </message>
+    <message>
+        <source>The board or its tour has changed. Save it first?</source>
+        <translation>El tablero o su recorrido ha cambiado. ¿Guardarlo primero?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 guardado.</translation>
+    </message>
+    <message>
+        <source>Export animation</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animaciones GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>There is no tour to animate yet: press Play first.</source>
+        <translation>Aún no hay recorrido que animar: pulse Play primero.</translation>
+    </message>
+    <message>
+        <source>Exported %1.</source>
+        <translation>%1 exportado.</translation>
     </message>
 </context>
 <context>

@@ -738,7 +738,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>P&amp;iece</source>
-        <translation>P&amp;ièce</translation>
+        <translation>&amp;Pièce</translation>
     </message>
     <message>
         <source>&amp;Knight</source>
@@ -774,7 +774,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>&amp;Wrap</source>
-        <translation>&amp;Bords</translation>
+        <translation>Bor&amp;ds</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -815,6 +815,42 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>Forget the settings kept across starts and go back to the defaults</source>
         <translation>Oublier les réglages gardés d’un lancement à l’autre et revenir aux valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open a board, a tour or a puzzle from a board file</source>
+        <translation>Ouvrir un échiquier, un tour ou une énigme depuis un fichier d’échiquier</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the board and its tour as a board file</source>
+        <translation>Enregistrer l’échiquier et son tour comme fichier d’échiquier</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Export animation...</source>
+        <translation>E&amp;xporter l’animation...</translation>
+    </message>
+    <message>
+        <source>The tour placed move by move, as an animated GIF</source>
+        <translation>Le tour placé coup par coup, en GIF animé</translation>
     </message>
 </context>
 <context>
@@ -1042,10 +1078,6 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>La fenêtre montre des échiquiers jusqu’à %1 sur %2 ; celui-ci fait %3 sur %4 (knights-solve --board le prend).</translation>
     </message>
     <message>
-        <source>Opened %1: %2.</source>
-        <translation>%1 ouvert : %2.</translation>
-    </message>
-    <message>
         <source>Row %1, column %2 is blocked: choose another start square.</source>
         <translation>La ligne %1, colonne %2 est bloquée : choisissez une autre case de départ.</translation>
     </message>
@@ -1060,6 +1092,62 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>No tour from this square: %1.</source>
         <translation>Pas de tour depuis cette case : %1.</translation>
+    </message>
+    <message>
+        <source>a tour</source>
+        <translation>un tour</translation>
+    </message>
+    <message>
+        <source>a puzzle</source>
+        <translation>une énigme</translation>
+    </message>
+    <message>
+        <source>a board</source>
+        <translation>un échiquier</translation>
+    </message>
+    <message>
+        <source>Opened %1 (%2): %3.</source>
+        <translation>%1 ouvert (%2) : %3.</translation>
+    </message>
+    <message>
+        <source>Unsaved board</source>
+        <translation>Échiquier non enregistré</translation>
+    </message>
+    <message>
+        <source>The board or its tour has changed. Save it first?</source>
+        <translation>L’échiquier ou son tour a changé. L’enregistrer d’abord ?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 enregistré.</translation>
+    </message>
+    <message>
+        <source>Export animation</source>
+        <translation>Exporter l’animation</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animations GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>There is no tour to animate yet: press Play first.</source>
+        <translation>Il n’y a pas encore de tour à animer : appuyez d’abord sur Play.</translation>
+    </message>
+    <message>
+        <source>Exported %1.</source>
+        <translation>%1 exporté.</translation>
     </message>
 </context>
 <context>
