@@ -140,6 +140,7 @@ void TfrmKnightsMain::ConnectMenu()
     });
     connect(m.OpenBoard, &QAction::triggered, this, [this] { Guarded([this] { OpenBoardFile(); }); });
     ConnectFileMenu();
+    ConnectPuzzleMenu();
     connect(m.UndoMove, &QAction::triggered, FTry, &TTryTour::Undo);
     connect(m.RedoMove, &QAction::triggered, FTry, &TTryTour::Redo);
     connect(m.Hint, &QAction::triggered, FTry, &TTryTour::Hint);

@@ -1,21 +1,26 @@
-// The window's File menu: boards, tours and puzzles kept in board files and
-// opened again, the files opened lately, and the tour as an animation.
+// The window's File menu (boards, tours and puzzles kept in board files and
+// opened again, the files opened lately, the tour as an animation) and its
+// Puzzle menu (a tour checked, a puzzle solved, counted and made).
 #include "KnightsMain.h"
 
 #include "BoardFile.h"
 #include "BoardShape.h"
 #include "ExceptionDisplay.h"
+#include "PuzzleSolver.h"
 #include "SafeFile.h"
 #include "SearchRun.h"
 #include "SolveReport.h"
+#include "TryTour.h"
 #include "TourAnimation.h"
 #include "VisualBoard.h"
 #include "WindowMenu.h"
 #include "WindowSettings.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -142,4 +147,103 @@ bool TfrmKnightsMain::ExportAnimationPath(const QString& path)
     TWindowSettings::KeepFolder(path);
     AddInfoLine(tr("Exported %1.").arg(QFileInfo(path).fileName()), true);
     return true;
+}
+
+// ---- The Puzzle menu ----
+
+void TfrmKnightsMain::ConnectPuzzleMenu()
+{
+    const TWindowMenu& m = *FMenu;
+    connect(m.CheckTour, &QAction::triggered, this, [this] { Guarded([this] { CheckTourOnTheBoard(); }); });
+    connect(m.SolvePuzzle, &QAction::triggered, this, [this] { Guarded([this] { SolvePuzzleOnTheBoard(false); }); });
+    connect(m.CountSolutions, &QAction::triggered, this, [this] { Guarded([this] { SolvePuzzleOnTheBoard(true); }); });
+    connect(m.MakePuzzle, &QAction::triggered, this, [this] { Guarded([this] { MakePuzzleOnTheBoard(); }); });
+}
+
+std::vector<int32_t> TfrmKnightsMain::NumbersOnTheBoard() const
+{
+    const BoardRules::Board& board = FShape->Board();
+    std::vector<int32_t> numbers(size_t(board.Cells()), 0);
+    SolveReport report;
+    if (FTry->IsActive()) {
+        const std::vector<int32_t>& grid = FTry->Attempt()->Grid();
+        for (size_t cell = 0; cell < grid.size() && cell < numbers.size(); ++cell)
+            numbers[cell] = std::max(0, grid[cell]);
+    } else if (FRun->Board() && FRun->ViewShowsSearch() && LastReport(report)) {
+        for (size_t cell = 0; cell < report.Grid.size() && cell < numbers.size(); ++cell)
+            numbers[cell] = std::max(0, report.Grid[cell]);
+    } else if (FOpenedNumbers.size() == numbers.size()) {
+        numbers = FOpenedNumbers;
+    }
+    return numbers;
+}
+
+void TfrmKnightsMain::CheckTourOnTheBoard()
+{
+    BoardFile::Contents contents;
+    contents.Shape = FShape->Board();
+    contents.Numbers = NumbersOnTheBoard();
+    if (const int32_t end = FShape->EndCell(); end >= 0) {
+        contents.EndRow = end / contents.Shape.Columns;
+        contents.EndColumn = end % contents.Shape.Columns;
+    }
+    const BoardFile::Verdict verdict = BoardFile::CheckTour(contents);
+    // The checker names moves as it finds them: a move twice is told by the board file's reader.
+    Answer(verdict.Fault.empty() ? (verdict.Closed ? tr("A valid closed tour.") : tr("A valid open tour."))
+                                 : tr("Not a tour: %1.").arg(QString::fromStdString(verdict.Fault)));
+}
+
+void TfrmKnightsMain::SolvePuzzleOnTheBoard(bool count)
+{
+    StopRun();
+    PuzzleSolver::Puzzle puzzle;
+    puzzle.Shape = FShape->Board();
+    puzzle.EndCell = FShape->EndCell();
+    puzzle.Givens = FOpenedNumbers.size() == size_t(puzzle.Shape.Cells())
+        ? FOpenedNumbers
+        : std::vector<int32_t>(size_t(puzzle.Shape.Cells()), 0);
+    // A count is bounded so that the window stays the user's; the figure says when it was cut short.
+    const PuzzleSolver::Result result = PuzzleSolver::Solve(puzzle, count ? 0 : 1, count ? 200'000'000 : 50'000'000);
+    if (count) {
+        const QString figure = QLocale().toString(qlonglong(result.Solutions));
+        Answer(result.Complete ? tr("Solutions: %1.").arg(figure)
+                               : tr("At least %1 solutions (the count stopped at its bound).").arg(figure));
+        return;
+    }
+    if (result.Solutions == 0) {
+        Answer(result.Complete ? tr("This puzzle has no solution.")
+                               : tr("No solution found within the search's bound."));
+        return;
+    }
+    std::vector<int32_t> shown = result.Grid;
+    for (int32_t& value : shown)
+        value = std::max(-1, value);
+    FVisualBoard->ShowTour(shown.data(), puzzle.Shape.FreeSquares());
+    FOpenedNumbers.assign(result.Grid.size(), 0);
+    for (size_t cell = 0; cell < result.Grid.size(); ++cell)
+        FOpenedNumbers[cell] = std::max(0, result.Grid[cell]);
+    FUnsaved = true;
+    Answer(tr("Solved: a tour through every given move."));
+}
+
+void TfrmKnightsMain::MakePuzzleOnTheBoard()
+{
+    StopRun();
+    const uint64_t seed = uint64_t(QDateTime::currentMSecsSinceEpoch());
+    const PuzzleSolver::Making making = PuzzleSolver::MakePuzzle(FShape->Board(), seed);
+    if (!making.Error.empty()) {
+        Answer(QString::fromStdString(making.Error));
+        return;
+    }
+    FOpenedNumbers = making.Made.Givens;
+    std::vector<int32_t> shown(FOpenedNumbers.size(), -1);
+    int givens = 0;
+    for (size_t cell = 0; cell < shown.size(); ++cell)
+        if (FOpenedNumbers[cell] > 0) {
+            shown[cell] = FOpenedNumbers[cell];
+            ++givens;
+        }
+    FVisualBoard->ShowTour(shown.data(), -1);
+    FUnsaved = true;
+    Answer(tr("A puzzle with %n given move(s) and exactly one solution.", nullptr, givens));
 }

@@ -159,6 +159,12 @@ private:
     void BoardShapeChanged();
     void OpenBoardFile();
     void ConnectFileMenu();
+    void ConnectPuzzleMenu();
+    // The numbers on the board: the tour by hand, else the last search's, else what was opened.
+    std::vector<int32_t> NumbersOnTheBoard() const;
+    void CheckTourOnTheBoard();
+    void SolvePuzzleOnTheBoard(bool count);
+    void MakePuzzleOnTheBoard();
     void OpenFileWithDialog();
     void SaveFileCommand(bool askForName);
     void ExportAnimationWithDialog();

@@ -123,6 +123,15 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     ResetSettings = Add(ViewMenu, tr("&Reset settings"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
                         tr("Forget the settings kept across starts and go back to the defaults"));
 
+    PuzzleMenu = FBar->addMenu(tr("&Puzzle"));
+    CheckTour = Add(PuzzleMenu, tr("&Check tour"), {QKeySequence(Qt::Key_F8)},
+                    tr("Is the tour on the board right, and if not, its first fault"));
+    SolvePuzzle =
+        Add(PuzzleMenu, tr("&Solve"), {QKeySequence(Qt::SHIFT | Qt::Key_F8)}, tr("A tour that keeps every given move"));
+    CountSolutions = Add(PuzzleMenu, tr("C&ount solutions"), {QKeySequence(Qt::CTRL | Qt::Key_F8)});
+    MakePuzzle = Add(PuzzleMenu, tr("&Make a puzzle"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8)},
+                     tr("Givens with exactly one tour through them, none to spare"));
+
     HelpMenu = FBar->addMenu(tr("&Help"));
     About = Add(HelpMenu, tr("&About Knight's Tour Vantor"), {QKeySequence(Qt::Key_F1)});
 

@@ -59,6 +59,11 @@ public:
     QAction* GoToTimeline;
     QAction* BackToPresent;
     QAction* ResetSettings;
+    // Puzzle: a tour checked, a puzzle solved, counted and made
+    QAction* CheckTour;
+    QAction* SolvePuzzle;
+    QAction* CountSolutions;
+    QAction* MakePuzzle;
     // Help
     QAction* About;
 
@@ -67,6 +72,7 @@ public:
     QMenu* SearchMenu;
     QMenu* TryMenu;
     QMenu* ViewMenu;
+    QMenu* PuzzleMenu;
     QMenu* HelpMenu;
 
 private:

@@ -256,7 +256,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(menus, QStringList({"File", "Board", "Search", "Try", "View", "Help"}));
+        QCOMPARE(menus, QStringList({"File", "Board", "Search", "Try", "View", "Puzzle", "Help"}));
         QVERIFY(commands >= 15);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // What a few of them are called and bound to.

@@ -201,6 +201,33 @@ private slots:
         QVERIFY(MemoLines().last().contains(QStringLiteral("(a tour)")));
     }
 
+    void aPuzzleIsMadeSolvedCountedAndChecked()
+    {
+        SetSize(5, 5);
+        QAccessibleInterface* make = Entry(w->Menu()->MakePuzzle);
+        QVERIFY(make);
+        QCOMPARE(make->text(QAccessible::Name), QStringLiteral("Make a puzzle"));
+        make->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(MemoLines().last().contains(QStringLiteral("exactly one solution")), qPrintable(MemoLines().last()));
+        int givens = 0;
+        for (int cell = 0; cell < 25; ++cell)
+            givens += View()->ShownNumber(cell / 5, cell % 5) > 0;
+        QVERIFY(givens > 0 && givens < 25);
+        w->Menu()->CountSolutions->trigger();
+        QCOMPARE(MemoLines().last(), QStringLiteral("Solutions: 1."));
+        w->Menu()->SolvePuzzle->trigger();
+        QCOMPARE(MemoLines().last(), QStringLiteral("Solved: a tour through every given move."));
+        w->Menu()->CheckTour->trigger();
+        QCOMPARE(MemoLines().last(), QStringLiteral("A valid open tour."));
+
+        // A tour by hand that goes wrong is told its first fault.
+        w->Menu()->TryYourself->trigger();
+        Click(0, 0);
+        Click(1, 2);
+        w->Menu()->CheckTour->trigger();
+        QCOMPARE(MemoLines().last(), QStringLiteral("Not a tour: move 3 is missing."));
+    }
+
     void aBoardFileOpensAtItsSizeWithItsHoles()
     {
         InstallTranslations({});  // English's plural forms, as the program starts with them

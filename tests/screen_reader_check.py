@@ -58,7 +58,7 @@ speed = find(app, "slider", "Speed")
 timeline = find(app, "slider", "Timeline")
 expect(None not in (play, stop, speed, timeline), "Play, Stop, Speed or Timeline missing")
 menus = [item.name for item in find(app, "menu bar", "Menu bar")]
-expect(menus == ["File", "Board", "Search", "Try", "View", "Help"], "menus: %s" % menus)
+expect(menus == ["File", "Board", "Search", "Try", "View", "Puzzle", "Help"], "menus: %s" % menus)
 
 # The slowest speed: 300 ms a drawn step. A whole read of the board is
 # answered while the search waits, not after its delays.

@@ -852,6 +852,38 @@ A,B (je 0 bis %1):</translation>
         <source>The tour placed move by move, as an animated GIF</source>
         <translation>Die Tour Zug für Zug gesetzt, als animiertes GIF</translation>
     </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Rätsel</translation>
+    </message>
+    <message>
+        <source>&amp;Check tour</source>
+        <translation>&amp;Tour prüfen</translation>
+    </message>
+    <message>
+        <source>Is the tour on the board right, and if not, its first fault</source>
+        <translation>Ist die Tour auf dem Brett richtig, und wenn nicht, ihr erster Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>A tour that keeps every given move</source>
+        <translation>Eine Tour, die jeden vorgegebenen Zug einhält</translation>
+    </message>
+    <message>
+        <source>C&amp;ount solutions</source>
+        <translation>Lösungen &amp;zählen</translation>
+    </message>
+    <message>
+        <source>&amp;Make a puzzle</source>
+        <translation>Rätsel &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>Givens with exactly one tour through them, none to spare</source>
+        <translation>Vorgaben mit genau einer Tour durch sie, keine zu viel</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
@@ -1148,6 +1180,42 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>Exported %1.</source>
         <translation>%1 exportiert.</translation>
+    </message>
+    <message>
+        <source>A valid closed tour.</source>
+        <translation>Eine gültige geschlossene Tour.</translation>
+    </message>
+    <message>
+        <source>A valid open tour.</source>
+        <translation>Eine gültige offene Tour.</translation>
+    </message>
+    <message>
+        <source>Not a tour: %1.</source>
+        <translation>Keine Tour: %1.</translation>
+    </message>
+    <message>
+        <source>Solutions: %1.</source>
+        <translation>Lösungen: %1.</translation>
+    </message>
+    <message>
+        <source>At least %1 solutions (the count stopped at its bound).</source>
+        <translation>Mindestens %1 Lösungen (die Zählung hielt an ihrer Grenze an).</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Dieses Rätsel hat keine Lösung.</translation>
+    </message>
+    <message>
+        <source>No solution found within the search's bound.</source>
+        <translation>Keine Lösung innerhalb der Grenze der Suche gefunden.</translation>
+    </message>
+    <message>
+        <source>Solved: a tour through every given move.</source>
+        <translation>Gelöst: eine Tour durch jeden vorgegebenen Zug.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A puzzle with %n given move(s) and exactly one solution.</source>
+        <translation><numerusform>Ein Rätsel mit %n vorgegebenen Zug und genau einer Lösung.</numerusform><numerusform>Ein Rätsel mit %n vorgegebenen Zügen und genau einer Lösung.</numerusform></translation>
     </message>
 </context>
 <context>

@@ -852,6 +852,38 @@ A,B (cada uno de 0 a %1):</translation>
         <source>The tour placed move by move, as an animated GIF</source>
         <translation>El recorrido colocado movimiento a movimiento, como GIF animado</translation>
     </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>Ac&amp;ertijo</translation>
+    </message>
+    <message>
+        <source>&amp;Check tour</source>
+        <translation>&amp;Comprobar recorrido</translation>
+    </message>
+    <message>
+        <source>Is the tour on the board right, and if not, its first fault</source>
+        <translation>¿Es correcto el recorrido del tablero? Si no, su primer fallo</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Resolver</translation>
+    </message>
+    <message>
+        <source>A tour that keeps every given move</source>
+        <translation>Un recorrido que respeta cada movimiento dado</translation>
+    </message>
+    <message>
+        <source>C&amp;ount solutions</source>
+        <translation>C&amp;ontar soluciones</translation>
+    </message>
+    <message>
+        <source>&amp;Make a puzzle</source>
+        <translation>&amp;Hacer un acertijo</translation>
+    </message>
+    <message>
+        <source>Givens with exactly one tour through them, none to spare</source>
+        <translation>Movimientos dados con exactamente un recorrido por ellos, ninguno de sobra</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
@@ -1148,6 +1180,42 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>Exported %1.</source>
         <translation>%1 exportado.</translation>
+    </message>
+    <message>
+        <source>A valid closed tour.</source>
+        <translation>Un recorrido cerrado válido.</translation>
+    </message>
+    <message>
+        <source>A valid open tour.</source>
+        <translation>Un recorrido abierto válido.</translation>
+    </message>
+    <message>
+        <source>Not a tour: %1.</source>
+        <translation>No es un recorrido: %1.</translation>
+    </message>
+    <message>
+        <source>Solutions: %1.</source>
+        <translation>Soluciones: %1.</translation>
+    </message>
+    <message>
+        <source>At least %1 solutions (the count stopped at its bound).</source>
+        <translation>Al menos %1 soluciones (el recuento se detuvo en su límite).</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Este acertijo no tiene solución.</translation>
+    </message>
+    <message>
+        <source>No solution found within the search's bound.</source>
+        <translation>No se encontró solución dentro del límite de la búsqueda.</translation>
+    </message>
+    <message>
+        <source>Solved: a tour through every given move.</source>
+        <translation>Resuelto: un recorrido por cada movimiento dado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A puzzle with %n given move(s) and exactly one solution.</source>
+        <translation><numerusform>Un acertijo con %n movimiento dado y exactamente una solución.</numerusform><numerusform>Un acertijo con %n movimientos dados y exactamente una solución.</numerusform></translation>
     </message>
 </context>
 <context>

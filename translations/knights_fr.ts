@@ -852,6 +852,38 @@ A,B (chacun de 0 à %1) :</translation>
         <source>The tour placed move by move, as an animated GIF</source>
         <translation>Le tour placé coup par coup, en GIF animé</translation>
     </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>É&amp;nigme</translation>
+    </message>
+    <message>
+        <source>&amp;Check tour</source>
+        <translation>&amp;Vérifier le tour</translation>
+    </message>
+    <message>
+        <source>Is the tour on the board right, and if not, its first fault</source>
+        <translation>Le tour sur l’échiquier est-il juste, et sinon, sa première faute</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Résoudre</translation>
+    </message>
+    <message>
+        <source>A tour that keeps every given move</source>
+        <translation>Un tour qui garde chaque coup donné</translation>
+    </message>
+    <message>
+        <source>C&amp;ount solutions</source>
+        <translation>&amp;Compter les solutions</translation>
+    </message>
+    <message>
+        <source>&amp;Make a puzzle</source>
+        <translation>&amp;Fabriquer une énigme</translation>
+    </message>
+    <message>
+        <source>Givens with exactly one tour through them, none to spare</source>
+        <translation>Des coups donnés avec exactement un tour qui les traverse, aucun de trop</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
@@ -1148,6 +1180,42 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>Exported %1.</source>
         <translation>%1 exporté.</translation>
+    </message>
+    <message>
+        <source>A valid closed tour.</source>
+        <translation>Un tour fermé valide.</translation>
+    </message>
+    <message>
+        <source>A valid open tour.</source>
+        <translation>Un tour ouvert valide.</translation>
+    </message>
+    <message>
+        <source>Not a tour: %1.</source>
+        <translation>Pas un tour : %1.</translation>
+    </message>
+    <message>
+        <source>Solutions: %1.</source>
+        <translation>Solutions : %1.</translation>
+    </message>
+    <message>
+        <source>At least %1 solutions (the count stopped at its bound).</source>
+        <translation>Au moins %1 solutions (le comptage s’est arrêté à sa limite).</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Cette énigme n’a pas de solution.</translation>
+    </message>
+    <message>
+        <source>No solution found within the search's bound.</source>
+        <translation>Aucune solution trouvée dans la limite de la recherche.</translation>
+    </message>
+    <message>
+        <source>Solved: a tour through every given move.</source>
+        <translation>Résolu : un tour par chaque coup donné.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A puzzle with %n given move(s) and exactly one solution.</source>
+        <translation><numerusform>Une énigme avec %n coup donné et exactement une solution.</numerusform><numerusform>Une énigme avec %n coups donnés et exactement une solution.</numerusform></translation>
     </message>
 </context>
 <context>
