@@ -13,8 +13,9 @@ trap 'kill -9 "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 # The sanitizers keep their own memory (shadow, quarantine) and need a huge
 # address space: the cases that measure or limit memory are for the plain build.
+# (ldd's whole output first: grep -q leaving early would break the pipe.)
 sanitized=false
-ldd "$solve" | grep -q libasan && sanitized=true
+case "$(ldd "$solve")" in *libasan*) sanitized=true ;; esac
 
 # A link planted where the next checkpoint goes is left as it is, and so is
 # what it points at; the count goes on and says why it saved nothing there.
