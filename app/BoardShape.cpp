@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <iterator>
+
 TBoardShape::TBoardShape(TWindowMenu* menu, QWidget* window) : QObject(window), FMenu(menu), FWindow(window)
 {
     connect(menu->Pieces, &QActionGroup::triggered, this, &TBoardShape::PieceChosen);
@@ -132,21 +134,15 @@ void TBoardShape::ShowInMenu()
 
 QString TBoardShape::PieceText(const BoardRules::Piece& piece)
 {
+    // In BoardRules::PieceNames' order, for the translations.
+    static const char* const names[] = {QT_TR_NOOP("knight"),  QT_TR_NOOP("camel"), QT_TR_NOOP("zebra"),
+                                        QT_TR_NOOP("giraffe"), QT_TR_NOOP("wazir"), QT_TR_NOOP("fers"),
+                                        QT_TR_NOOP("king")};
+    static_assert(std::size(names) == std::size(BoardRules::PieceNames));
     const std::string name = piece.Name();
-    if (name == "knight")
-        return tr("knight");
-    if (name == "camel")
-        return tr("camel");
-    if (name == "zebra")
-        return tr("zebra");
-    if (name == "giraffe")
-        return tr("giraffe");
-    if (name == "wazir")
-        return tr("wazir");
-    if (name == "fers")
-        return tr("fers");
-    if (name == "king")
-        return tr("king");
+    for (size_t i = 0; i < std::size(names); ++i)
+        if (name == BoardRules::PieceNames[i])
+            return tr(names[i]);
     return tr("%1,%2 leaper").arg(piece.Leaps.front().A).arg(piece.Leaps.front().B);
 }
 

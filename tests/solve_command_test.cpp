@@ -1,5 +1,6 @@
 // knights-solve driven in-process: its report, its events, its refusals.
 #include "SolveCommand.h"
+#include "SolverOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -21,28 +22,11 @@
 
 namespace {
 
-struct Outcome {
-    int Code;
-    std::string Out, Err;
-};
-
 std::string Drain(char* buffer, size_t size)
 {
     std::string text(buffer, size);
     std::free(buffer);
     return text;
-}
-
-Outcome RunSolver(std::vector<std::string_view> arguments)
-{
-    char *outBuffer = nullptr, *errBuffer = nullptr;
-    size_t outSize = 0, errSize = 0;
-    std::FILE* out = open_memstream(&outBuffer, &outSize);
-    std::FILE* err = open_memstream(&errBuffer, &errSize);
-    const int code = SolveMain(arguments, out, err);
-    std::fclose(out);
-    std::fclose(err);
-    return {code, Drain(outBuffer, outSize), Drain(errBuffer, errSize)};
 }
 
 // The text report's outcome lines for the same arguments in another format.
@@ -241,7 +225,6 @@ TEST(SolveCommand, FailedWriteIsAnError)
 }  // namespace
 
 namespace {
-
 // Random argument vectors from a pool of good and bad tokens: every run must
 // end with 0, 1 or 2, a refusal with one clear line and nothing on stdout.
 TEST(SolveCommand, RandomArgumentsNeverCrashAndEveryRefusalIsExplained)
@@ -293,7 +276,6 @@ TEST(SolveCommand, RandomArgumentsNeverCrashAndEveryRefusalIsExplained)
 }  // namespace
 
 namespace {
-
 TEST(SolveCommand, ClosedToursAndTheBoardsThatCannotHaveThem)
 {
     Outcome o = RunSolver({"--rows", "6", "--columns", "6", "--closed", "--quiet"});

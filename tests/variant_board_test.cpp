@@ -4,6 +4,7 @@
 // board has no tour.
 #include "BoardFile.h"
 #include "SolveCommand.h"
+#include "SolverOutput.h"
 #include "TourValidator.h"
 
 #include <gif_lib.h>
@@ -19,26 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Outcome {
-    int Code;
-    std::string Out, Err;
-};
-
-Outcome RunSolver(std::vector<std::string_view> arguments)
-{
-    char *outBuffer = nullptr, *errBuffer = nullptr;
-    size_t outSize = 0, errSize = 0;
-    std::FILE* out = open_memstream(&outBuffer, &outSize);
-    std::FILE* err = open_memstream(&errBuffer, &errSize);
-    const int code = SolveMain(arguments, out, err);
-    std::fclose(out);
-    std::fclose(err);
-    Outcome o{code, std::string(outBuffer, outSize), std::string(errBuffer, errSize)};
-    std::free(outBuffer);
-    std::free(errBuffer);
-    return o;
-}
 
 std::vector<int32_t> GridOf(const std::string& json)
 {
@@ -367,7 +348,6 @@ TEST(TourAnimation, AGifHasAFrameAMoveAndReadsBack)
 }
 
 namespace {
-
 // The board file's numbers as a grid, and a file written from text.
 std::vector<int32_t> NumbersOf(const std::string& text) { return BoardFile::Read(text).File.Numbers; }
 

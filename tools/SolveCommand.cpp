@@ -419,9 +419,29 @@ std::string Render(const SolveReport& report, SolveFormat format)
 
 // The report goes through SafeFile: a failed write leaves any earlier file as
 // it was, and without --force an existing file is never replaced.
-std::string OutputError(const SolveOptions& o, SafeFile::Status status, const std::string& error)
+std::string OutputError(const std::string& output, SafeFile::Status status, const std::string& error)
 {
-    return status == SafeFile::Status::Exists ? o.Output + " exists; add --force to replace it" : error;
+    return status == SafeFile::Status::Exists ? output + " exists; add --force to replace it" : error;
+}
+
+// The text to `out` (no --output), or to the --output file through
+// SafeFile; false, said on `err`, when it could not be written.
+bool Deliver(const std::string& text, const std::string& output, bool force, std::FILE* out, std::FILE* err)
+{
+    if (output.empty()) {
+        std::fwrite(text.data(), 1, text.size(), out);
+        if (std::fflush(out) == 0 && !std::ferror(out))
+            return true;
+        std::fputs("knights-solve: could not write the output\n", err);
+        return false;
+    }
+    std::string error;
+    const SafeFile::Status status =
+        SafeFile::WriteAll(output, text, force ? SafeFile::Replace::Allowed : SafeFile::Replace::Never, error);
+    if (status == SafeFile::Status::Ok)
+        return true;
+    PrintError(err, OutputError(output, status, error));
+    return false;
 }
 
 }  // namespace
@@ -446,7 +466,7 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
             ? SafeFile::Check(options.Output, replace, early)
             : SafeFile::Status::Ok;
         status != SafeFile::Status::Ok)
-        early = OutputError(options, status, early);
+        early = OutputError(options.Output, status, early);
     if (!early.empty())
         PrintError(err, early);
     if (!warning.empty())
@@ -486,24 +506,14 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
     // A run cut short never takes the place of an earlier result: its
     // partial figures go to the terminal instead of the file.
     const bool cutShort = interrupted || counted.MemoryBound || counted.OutOfMemory;
-    if (reports && (options.Output.empty() || cutShort)) {
-        std::FILE* to = options.Output.empty() ? out : err;
-        if (to == err && options.Format == SolveFormat::Gif)
+    if (reports && cutShort && !options.Output.empty()) {
+        if (options.Format == SolveFormat::Gif)
             text = OutcomeLine(report) + "\n";  // a picture is no use on a terminal
-        if (to == err)
-            PrintError(err, options.Output + " is left as it was; the partial figures:");
-        std::fwrite(text.data(), 1, text.size(), to);
-        if (std::fflush(to) != 0 || std::ferror(to)) {
-            std::fputs("knights-solve: could not write the output\n", err);
+        PrintError(err, options.Output + " is left as it was; the partial figures:");
+        if (!Deliver(text, {}, false, err, err))
             return ExitUsage;
-        }
-    } else if (reports) {
-        std::string error;
-        if (const SafeFile::Status status = SafeFile::WriteAll(options.Output, text, replace, error);
-            status != SafeFile::Status::Ok) {
-            PrintError(err, OutputError(options, status, error));
-            return ExitUsage;
-        }
+    } else if (reports && !Deliver(text, options.Output, options.Force, out, err)) {
+        return ExitUsage;
     }
     if (interrupted) {
         if (reports)
@@ -541,20 +551,7 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
     const std::string text = BoardFile::Write(c);
     if (!making.Minimal)
         PrintError(err, "warning: a check ran out of its budget; a given may be to spare");
-    std::string error;
-    const SafeFile::Replace replace = options.Force ? SafeFile::Replace::Allowed : SafeFile::Replace::Never;
-    if (!options.Output.empty()) {
-        if (const SafeFile::Status status = SafeFile::WriteAll(options.Output, text, replace, error);
-            status != SafeFile::Status::Ok) {
-            PrintError(err,
-                       status == SafeFile::Status::Exists ? options.Output + " exists; add --force to replace it"
-                                                          : error);
-            return ExitUsage;
-        }
-        return ExitTourFound;
-    }
-    std::fwrite(text.data(), 1, text.size(), out);
-    return std::fflush(out) == 0 ? ExitTourFound : ExitUsage;
+    return Deliver(text, options.Output, options.Force, out, err) ? ExitTourFound : ExitUsage;
 }
 
 int CheckTourFile(const SolveOptions& options, std::FILE* out, std::FILE* err)

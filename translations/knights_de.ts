@@ -107,7 +107,7 @@ A,B (each 0 to %1):</source>
 A,B (je 0 bis %1):</translation>
     </message>
     <message>
-        <source>"%1" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.</source>
+        <source>&quot;%1&quot; is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.</source>
         <translation>„%1“ ist kein Springer: Geben Sie zwei ganze Zahlen von 0 bis %2 an, nicht beide 0, als A,B.</translation>
     </message>
     <message>
@@ -378,7 +378,7 @@ A,B (je 0 bis %1):</translation>
         <translation>Jede offene Tour wird zweimal gezählt, einmal von jedem Ende aus: %1 Wege.</translation>
     </message>
     <message>
-        <source>The window's board: %1.</source>
+        <source>The window&apos;s board: %1.</source>
         <translation>Das Brett des Fensters: %1.</translation>
     </message>
     <message>
@@ -564,11 +564,11 @@ A,B (je 0 bis %1):</translation>
         </translation>
     </message>
     <message>
-        <source>Tour complete. It is closed: the last square is a knight's move from the first.</source>
+        <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
         <translation>Tour vollständig. Sie ist geschlossen: das letzte Feld ist einen Springerzug vom ersten entfernt.</translation>
     </message>
     <message>
-        <source>Tour complete. It is open: the last square is not a knight's move from the first.</source>
+        <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
         <translation>Tour vollständig. Sie ist offen: das letzte Feld ist keinen Springerzug vom ersten entfernt.</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@ A,B (je 0 bis %1):</translation>
         <translation>%1 ist schon auf der Tour: wählen Sie ein markiertes Feld.</translation>
     </message>
     <message>
-        <source>%1 is not a knight's move from the knight: choose a marked square.</source>
+        <source>%1 is not a knight&apos;s move from the knight: choose a marked square.</source>
         <translation>%1 ist keinen Springerzug vom Springer entfernt: wählen Sie ein markiertes Feld.</translation>
     </message>
     <message>
@@ -588,7 +588,7 @@ A,B (je 0 bis %1):</translation>
         <translation>%1 hat %2</translation>
     </message>
     <message>
-        <source>Why: Warnsdorff's rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
+        <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
         <translation>Warum: Warnsdorffs Regel nimmt das Feld mit den wenigsten Folgezügen (%1); bei Gleichstand das Feld weiter von der Mitte, dann das erste in der Zugreihenfolge.</translation>
     </message>
     <message>
@@ -661,7 +661,7 @@ A,B (je 0 bis %1):</translation>
         <translation>&amp;Geschlossene Tour</translation>
     </message>
     <message>
-        <source>Play looks for a tour that ends a knight's move from its start</source>
+        <source>Play looks for a tour that ends a knight&apos;s move from its start</source>
         <translation>Start sucht eine Tour, die einen Springerzug vom Startfeld endet</translation>
     </message>
     <message>
@@ -733,7 +733,7 @@ A,B (je 0 bis %1):</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;About Knight's Tour Vantor</source>
+        <source>&amp;About Knight&apos;s Tour Vantor</source>
         <translation>Ü&amp;ber Knight’s Tour Vantor</translation>
     </message>
     <message>
@@ -888,11 +888,11 @@ A,B (je 0 bis %1):</translation>
 <context>
     <name>TWindowShortcuts</name>
     <message>
-        <source>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight's next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Sucht durch Backtracking einen Weg, auf dem ein Springer jedes Feld des Bretts genau einmal besucht, und zeigt die Suche, während sie läuft.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Start&lt;/b&gt; (F5) beginnt oder setzt fort, &lt;b&gt;Pause&lt;/b&gt; (F6) hält die Suche an, &lt;b&gt;Stopp&lt;/b&gt; (Escape) beendet sie. Zeilen und Spalten legen das Brett fest, Zeile und Spalte das Startfeld; ein Klick auf ein Feld setzt es ebenfalls. &lt;b&gt;Statisch&lt;/b&gt; probiert die acht Züge in fester Reihenfolge, &lt;b&gt;Heuristik&lt;/b&gt; zuerst das Feld mit den wenigsten Folgezügen. Die Geschwindigkeit verlangsamt die Animation; Einzelschritt hält nach jedem Schritt an. Rechtsklick auf Brett oder Protokoll zum Kopieren oder Speichern.&lt;/p&gt;&lt;p&gt;Das Menü Ansicht zeichnet den Weg und markiert die nächsten Züge des Springers in der Reihenfolge, in der die Suche sie probiert. Unter dem Brett zeigt die Zeitleiste die ganze Suche: angehalten oder nach dem Ende darauf ziehen, um jeden Moment wieder zu sehen.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Sucht durch Backtracking einen Weg, auf dem ein Springer jedes Feld des Bretts genau einmal besucht, und zeigt die Suche, während sie läuft.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Start&lt;/b&gt; (F5) beginnt oder setzt fort, &lt;b&gt;Pause&lt;/b&gt; (F6) hält die Suche an, &lt;b&gt;Stopp&lt;/b&gt; (Escape) beendet sie. Zeilen und Spalten legen das Brett fest, Zeile und Spalte das Startfeld; ein Klick auf ein Feld setzt es ebenfalls. &lt;b&gt;Statisch&lt;/b&gt; probiert die acht Züge in fester Reihenfolge, &lt;b&gt;Heuristik&lt;/b&gt; zuerst das Feld mit den wenigsten Folgezügen. Die Geschwindigkeit verlangsamt die Animation; Einzelschritt hält nach jedem Schritt an. Rechtsklick auf Brett oder Protokoll zum Kopieren oder Speichern.&lt;/p&gt;&lt;p&gt;Das Menü Ansicht zeichnet den Weg und markiert die nächsten Züge des Springers in der Reihenfolge, in der die Suche sie probiert. Unter dem Brett zeigt die Zeitleiste die ganze Suche: angehalten oder nach dem Ende darauf ziehen, um jeden Moment wieder zu sehen.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>About Knight's Tour Vantor</source>
+        <source>About Knight&apos;s Tour Vantor</source>
         <translation>Über Knight’s Tour Vantor</translation>
     </message>
 </context>
@@ -1056,11 +1056,11 @@ A,B (je 0 bis %1):</translation>
         </translation>
     </message>
     <message>
-        <source>the free squares are %1 of the knight's colour and %2 of the other, and every move changes colour</source>
+        <source>the free squares are %1 of the knight&apos;s colour and %2 of the other, and every move changes colour</source>
         <translation>die freien Felder sind %1 von der Farbe des Springers und %2 von der anderen, und jeder Zug wechselt die Farbe</translation>
     </message>
     <message>
-        <source>the last square would have the first square's colour, and no move joins two such squares</source>
+        <source>the last square would have the first square&apos;s colour, and no move joins two such squares</source>
         <translation>das letzte Feld hätte die Farbe des ersten, und kein Zug verbindet zwei solche Felder</translation>
     </message>
     <message numerus="yes">
@@ -1206,7 +1206,7 @@ A,B (je 0 bis %1):</translation>
         <translation>Dieses Rätsel hat keine Lösung.</translation>
     </message>
     <message>
-        <source>No solution found within the search's bound.</source>
+        <source>No solution found within the search&apos;s bound.</source>
         <translation>Keine Lösung innerhalb der Grenze der Suche gefunden.</translation>
     </message>
     <message>
@@ -1215,14 +1215,17 @@ A,B (je 0 bis %1):</translation>
     </message>
     <message numerus="yes">
         <source>A puzzle with %n given move(s) and exactly one solution.</source>
-        <translation><numerusform>Ein Rätsel mit %n vorgegebenen Zug und genau einer Lösung.</numerusform><numerusform>Ein Rätsel mit %n vorgegebenen Zügen und genau einer Lösung.</numerusform></translation>
+        <translation>
+            <numerusform>Ein Rätsel mit %n vorgegebenen Zug und genau einer Lösung.</numerusform>
+            <numerusform>Ein Rätsel mit %n vorgegebenen Zügen und genau einer Lösung.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>frmKnightsMain</name>
     <message>
-        <source>Knight's Tour Vantor</source>
-        <translation>Knight's Tour Vantor</translation>
+        <source>Knight&apos;s Tour Vantor</source>
+        <translation>Knight&apos;s Tour Vantor</translation>
     </message>
     <message>
         <source>Stop/Pause/Play</source>
@@ -1285,7 +1288,7 @@ A,B (je 0 bis %1):</translation>
         <translation>Setzungen animieren</translation>
     </message>
     <message>
-        <source>Shows the algorithm's progress visually at each step</source>
+        <source>Shows the algorithm&apos;s progress visually at each step</source>
         <translation>Zeigt den Fortschritt des Algorithmus bei jedem Schritt</translation>
     </message>
     <message>
@@ -1293,7 +1296,7 @@ A,B (je 0 bis %1):</translation>
         <translation>Fenster anpassen</translation>
     </message>
     <message>
-        <source>Make the program's window conform to the size of the board</source>
+        <source>Make the program&apos;s window conform to the size of the board</source>
         <translation>Das Programmfenster an die Größe des Bretts anpassen</translation>
     </message>
     <message>
@@ -1340,21 +1343,21 @@ A,B (je 0 bis %1):</translation>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's platform plugin.</source>
+        <source>Qt&apos;s platform plugin.</source>
         <translation>Qts Plattform-Plugin.</translation>
     </message>
     <message>
-        <source>Qt's widget style.</source>
+        <source>Qt&apos;s widget style.</source>
         <translation>Qts Widget-Stil.</translation>
     </message>
     <message>
-        <source>Searches for a knight's tour by backtracking and shows the search as it happens.
-Qt's own options work too, for example -platform NAME and -style NAME.</source>
+        <source>Searches for a knight&apos;s tour by backtracking and shows the search as it happens.
+Qt&apos;s own options work too, for example -platform NAME and -style NAME.</source>
         <translation>Sucht durch Backtracking eine Springertour und zeigt die Suche, während sie läuft.
 Auch Qts eigene Optionen wirken, zum Beispiel -platform NAME und -style NAME.</translation>
     </message>
     <message>
-        <source>The window's language: de, en, es or fr (default: the system's).</source>
+        <source>The window&apos;s language: de, en, es or fr (default: the system&apos;s).</source>
         <translation>Die Sprache des Fensters: de, en, es oder fr (Vorgabe: die des Systems).</translation>
     </message>
 </context>

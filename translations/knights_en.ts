@@ -119,7 +119,10 @@
     </message>
     <message numerus="yes">
         <source>A puzzle with %n given move(s) and exactly one solution.</source>
-        <translation><numerusform>A puzzle with %n given move and exactly one solution.</numerusform><numerusform>A puzzle with %n given moves and exactly one solution.</numerusform></translation>
+        <translation>
+            <numerusform>A puzzle with %n given move and exactly one solution.</numerusform>
+            <numerusform>A puzzle with %n given moves and exactly one solution.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -107,7 +107,7 @@ A,B (each 0 to %1):</source>
 A,B (cada uno de 0 a %1):</translation>
     </message>
     <message>
-        <source>"%1" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.</source>
+        <source>&quot;%1&quot; is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.</source>
         <translation>«%1» no es un saltador: indique dos números enteros de 0 a %2, no ambos 0, como A,B.</translation>
     </message>
     <message>
@@ -378,7 +378,7 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>Cada recorrido abierto se cuenta dos veces, una desde cada extremo: %1 caminos.</translation>
     </message>
     <message>
-        <source>The window's board: %1.</source>
+        <source>The window&apos;s board: %1.</source>
         <translation>El tablero de la ventana: %1.</translation>
     </message>
     <message>
@@ -564,11 +564,11 @@ A,B (cada uno de 0 a %1):</translation>
         </translation>
     </message>
     <message>
-        <source>Tour complete. It is closed: the last square is a knight's move from the first.</source>
+        <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
         <translation>Recorrido completo. Es cerrado: la última casilla está a un salto de caballo de la primera.</translation>
     </message>
     <message>
-        <source>Tour complete. It is open: the last square is not a knight's move from the first.</source>
+        <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
         <translation>Recorrido completo. Es abierto: la última casilla no está a un salto de caballo de la primera.</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>%1 ya está en el recorrido: elija una casilla marcada.</translation>
     </message>
     <message>
-        <source>%1 is not a knight's move from the knight: choose a marked square.</source>
+        <source>%1 is not a knight&apos;s move from the knight: choose a marked square.</source>
         <translation>%1 no está a un salto del caballo: elija una casilla marcada.</translation>
     </message>
     <message>
@@ -588,7 +588,7 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>%1 tiene %2</translation>
     </message>
     <message>
-        <source>Why: Warnsdorff's rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
+        <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
         <translation>Por qué: la regla de Warnsdorff toma la casilla con menos movimientos siguientes (%1); en caso de empate, la más alejada del centro y luego la primera en el orden de movimientos.</translation>
     </message>
     <message>
@@ -661,7 +661,7 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>Recorrido &amp;cerrado</translation>
     </message>
     <message>
-        <source>Play looks for a tour that ends a knight's move from its start</source>
+        <source>Play looks for a tour that ends a knight&apos;s move from its start</source>
         <translation>Jugar busca un recorrido que termine a un salto de caballo de su salida</translation>
     </message>
     <message>
@@ -733,7 +733,7 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <source>&amp;About Knight's Tour Vantor</source>
+        <source>&amp;About Knight&apos;s Tour Vantor</source>
         <translation>&amp;Acerca de Knight’s Tour Vantor</translation>
     </message>
     <message>
@@ -888,11 +888,11 @@ A,B (cada uno de 0 a %1):</translation>
 <context>
     <name>TWindowShortcuts</name>
     <message>
-        <source>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight's next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Busca por vuelta atrás un camino en el que un caballo visita una vez cada casilla del tablero, y muestra la búsqueda mientras ocurre.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jugar&lt;/b&gt; (F5) empieza o continúa, &lt;b&gt;Pausa&lt;/b&gt; (F6) detiene la búsqueda un momento, &lt;b&gt;Detener&lt;/b&gt; (Escape) la termina. Filas y Columnas fijan el tablero, Fila y Columna la casilla de salida; un clic en una casilla también la fija. &lt;b&gt;Estática&lt;/b&gt; prueba los ocho movimientos en un orden fijo, &lt;b&gt;Heurística&lt;/b&gt; primero la casilla con menos movimientos siguientes. La velocidad frena la animación; paso a paso se detiene tras cada paso. Con el botón derecho sobre el tablero o el registro se copian o guardan.&lt;/p&gt;&lt;p&gt;El menú Ver dibuja el recorrido y marca los próximos movimientos del caballo en el orden en que la búsqueda los prueba. Bajo el tablero, la línea de tiempo muestra toda la búsqueda: en pausa o al final, arrástrela para ver cualquier momento.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Busca por vuelta atrás un camino en el que un caballo visita una vez cada casilla del tablero, y muestra la búsqueda mientras ocurre.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Jugar&lt;/b&gt; (F5) empieza o continúa, &lt;b&gt;Pausa&lt;/b&gt; (F6) detiene la búsqueda un momento, &lt;b&gt;Detener&lt;/b&gt; (Escape) la termina. Filas y Columnas fijan el tablero, Fila y Columna la casilla de salida; un clic en una casilla también la fija. &lt;b&gt;Estática&lt;/b&gt; prueba los ocho movimientos en un orden fijo, &lt;b&gt;Heurística&lt;/b&gt; primero la casilla con menos movimientos siguientes. La velocidad frena la animación; paso a paso se detiene tras cada paso. Con el botón derecho sobre el tablero o el registro se copian o guardan.&lt;/p&gt;&lt;p&gt;El menú Ver dibuja el recorrido y marca los próximos movimientos del caballo en el orden en que la búsqueda los prueba. Bajo el tablero, la línea de tiempo muestra toda la búsqueda: en pausa o al final, arrástrela para ver cualquier momento.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>About Knight's Tour Vantor</source>
+        <source>About Knight&apos;s Tour Vantor</source>
         <translation>Acerca de Knight’s Tour Vantor</translation>
     </message>
 </context>
@@ -1056,11 +1056,11 @@ A,B (cada uno de 0 a %1):</translation>
         </translation>
     </message>
     <message>
-        <source>the free squares are %1 of the knight's colour and %2 of the other, and every move changes colour</source>
+        <source>the free squares are %1 of the knight&apos;s colour and %2 of the other, and every move changes colour</source>
         <translation>las casillas libres son %1 del color del caballo y %2 del otro, y cada movimiento cambia de color</translation>
     </message>
     <message>
-        <source>the last square would have the first square's colour, and no move joins two such squares</source>
+        <source>the last square would have the first square&apos;s colour, and no move joins two such squares</source>
         <translation>la última casilla tendría el color de la primera, y ningún movimiento une dos casillas así</translation>
     </message>
     <message numerus="yes">
@@ -1206,7 +1206,7 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>Este acertijo no tiene solución.</translation>
     </message>
     <message>
-        <source>No solution found within the search's bound.</source>
+        <source>No solution found within the search&apos;s bound.</source>
         <translation>No se encontró solución dentro del límite de la búsqueda.</translation>
     </message>
     <message>
@@ -1215,14 +1215,17 @@ A,B (cada uno de 0 a %1):</translation>
     </message>
     <message numerus="yes">
         <source>A puzzle with %n given move(s) and exactly one solution.</source>
-        <translation><numerusform>Un acertijo con %n movimiento dado y exactamente una solución.</numerusform><numerusform>Un acertijo con %n movimientos dados y exactamente una solución.</numerusform></translation>
+        <translation>
+            <numerusform>Un acertijo con %n movimiento dado y exactamente una solución.</numerusform>
+            <numerusform>Un acertijo con %n movimientos dados y exactamente una solución.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>frmKnightsMain</name>
     <message>
-        <source>Knight's Tour Vantor</source>
-        <translation>Knight's Tour Vantor</translation>
+        <source>Knight&apos;s Tour Vantor</source>
+        <translation>Knight&apos;s Tour Vantor</translation>
     </message>
     <message>
         <source>Stop/Pause/Play</source>
@@ -1285,7 +1288,7 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>Animar colocaciones</translation>
     </message>
     <message>
-        <source>Shows the algorithm's progress visually at each step</source>
+        <source>Shows the algorithm&apos;s progress visually at each step</source>
         <translation>Muestra el progreso del algoritmo en cada paso</translation>
     </message>
     <message>
@@ -1293,7 +1296,7 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>Ventana al tablero</translation>
     </message>
     <message>
-        <source>Make the program's window conform to the size of the board</source>
+        <source>Make the program&apos;s window conform to the size of the board</source>
         <translation>Ajustar la ventana del programa al tamaño del tablero</translation>
     </message>
     <message>
@@ -1340,21 +1343,21 @@ A,B (cada uno de 0 a %1):</translation>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's platform plugin.</source>
+        <source>Qt&apos;s platform plugin.</source>
         <translation>El complemento de plataforma de Qt.</translation>
     </message>
     <message>
-        <source>Qt's widget style.</source>
+        <source>Qt&apos;s widget style.</source>
         <translation>El estilo de widgets de Qt.</translation>
     </message>
     <message>
-        <source>Searches for a knight's tour by backtracking and shows the search as it happens.
-Qt's own options work too, for example -platform NAME and -style NAME.</source>
+        <source>Searches for a knight&apos;s tour by backtracking and shows the search as it happens.
+Qt&apos;s own options work too, for example -platform NAME and -style NAME.</source>
         <translation>Busca un recorrido del caballo por vuelta atrás y muestra la búsqueda mientras ocurre.
 También sirven las opciones de Qt, por ejemplo -platform NOMBRE y -style NOMBRE.</translation>
     </message>
     <message>
-        <source>The window's language: de, en, es or fr (default: the system's).</source>
+        <source>The window&apos;s language: de, en, es or fr (default: the system&apos;s).</source>
         <translation>El idioma de la ventana: de, en, es o fr (por omisión: el del sistema).</translation>
     </message>
 </context>

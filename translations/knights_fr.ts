@@ -107,7 +107,7 @@ A,B (each 0 to %1):</source>
 A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
-        <source>"%1" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.</source>
+        <source>&quot;%1&quot; is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.</source>
         <translation>« %1 » n’est pas un sauteur : donnez deux nombres entiers de 0 à %2, pas tous deux 0, sous la forme A,B.</translation>
     </message>
     <message>
@@ -378,7 +378,7 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>Chaque tour ouvert est compté deux fois, une fois depuis chaque bout : %1 chemins.</translation>
     </message>
     <message>
-        <source>The window's board: %1.</source>
+        <source>The window&apos;s board: %1.</source>
         <translation>L’échiquier de la fenêtre : %1.</translation>
     </message>
     <message>
@@ -564,11 +564,11 @@ A,B (chacun de 0 à %1) :</translation>
         </translation>
     </message>
     <message>
-        <source>Tour complete. It is closed: the last square is a knight's move from the first.</source>
+        <source>Tour complete. It is closed: the last square is a knight&apos;s move from the first.</source>
         <translation>Tour complet. Il est fermé : la dernière case est à un saut de cavalier de la première.</translation>
     </message>
     <message>
-        <source>Tour complete. It is open: the last square is not a knight's move from the first.</source>
+        <source>Tour complete. It is open: the last square is not a knight&apos;s move from the first.</source>
         <translation>Tour complet. Il est ouvert : la dernière case n’est pas à un saut de cavalier de la première.</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>%1 est déjà sur le tour : choisissez une case marquée.</translation>
     </message>
     <message>
-        <source>%1 is not a knight's move from the knight: choose a marked square.</source>
+        <source>%1 is not a knight&apos;s move from the knight: choose a marked square.</source>
         <translation>%1 n’est pas à un saut du cavalier : choisissez une case marquée.</translation>
     </message>
     <message>
@@ -588,7 +588,7 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>%1 en a %2</translation>
     </message>
     <message>
-        <source>Why: Warnsdorff's rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
+        <source>Why: Warnsdorff&apos;s rule takes the square with the fewest onward moves (%1); a tie goes to the square farther from the centre, then to the first in the move order.</source>
         <translation>Pourquoi : la règle de Warnsdorff prend la case qui offre le moins de coups suivants (%1) ; à égalité, la case la plus éloignée du centre, puis la première dans l’ordre des coups.</translation>
     </message>
     <message>
@@ -661,7 +661,7 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>Tour &amp;fermé</translation>
     </message>
     <message>
-        <source>Play looks for a tour that ends a knight's move from its start</source>
+        <source>Play looks for a tour that ends a knight&apos;s move from its start</source>
         <translation>Lancer cherche un tour qui finit à un saut de cavalier de son départ</translation>
     </message>
     <message>
@@ -733,7 +733,7 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>&amp;About Knight's Tour Vantor</source>
+        <source>&amp;About Knight&apos;s Tour Vantor</source>
         <translation>À &amp;propos de Knight’s Tour Vantor</translation>
     </message>
     <message>
@@ -888,11 +888,11 @@ A,B (chacun de 0 à %1) :</translation>
 <context>
     <name>TWindowShortcuts</name>
     <message>
-        <source>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight's next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Knight's Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Cherche par retour arrière un parcours sur lequel un cavalier visite une fois chaque case de l’échiquier, et montre la recherche pendant qu’elle se fait.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Lancer&lt;/b&gt; (F5) démarre ou reprend, &lt;b&gt;Pause&lt;/b&gt; (F6) suspend la recherche, &lt;b&gt;Arrêter&lt;/b&gt; (Échap) la termine. Lignes et Colonnes fixent l’échiquier, Ligne et Colonne la case de départ ; un clic sur une case la choisit aussi. &lt;b&gt;Statique&lt;/b&gt; essaie les huit coups dans un ordre fixe, &lt;b&gt;Heuristique&lt;/b&gt; d’abord la case qui offre le moins de coups suivants. La vitesse ralentit l’animation ; le pas à pas s’arrête après chaque pas. Clic droit sur l’échiquier ou le journal pour les copier ou les enregistrer.&lt;/p&gt;&lt;p&gt;Le menu Affichage trace le parcours et marque les prochains coups du cavalier dans l’ordre où la recherche les essaie. Sous l’échiquier, la frise montre toute la recherche : en pause ou après la fin, faites-la glisser pour revoir chaque instant.&lt;/p&gt;&lt;p&gt;Publié sous licence MIT.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Cherche par retour arrière un parcours sur lequel un cavalier visite une fois chaque case de l’échiquier, et montre la recherche pendant qu’elle se fait.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Lancer&lt;/b&gt; (F5) démarre ou reprend, &lt;b&gt;Pause&lt;/b&gt; (F6) suspend la recherche, &lt;b&gt;Arrêter&lt;/b&gt; (Échap) la termine. Lignes et Colonnes fixent l’échiquier, Ligne et Colonne la case de départ ; un clic sur une case la choisit aussi. &lt;b&gt;Statique&lt;/b&gt; essaie les huit coups dans un ordre fixe, &lt;b&gt;Heuristique&lt;/b&gt; d’abord la case qui offre le moins de coups suivants. La vitesse ralentit l’animation ; le pas à pas s’arrête après chaque pas. Clic droit sur l’échiquier ou le journal pour les copier ou les enregistrer.&lt;/p&gt;&lt;p&gt;Le menu Affichage trace le parcours et marque les prochains coups du cavalier dans l’ordre où la recherche les essaie. Sous l’échiquier, la frise montre toute la recherche : en pause ou après la fin, faites-la glisser pour revoir chaque instant.&lt;/p&gt;&lt;p&gt;Publié sous licence MIT.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>About Knight's Tour Vantor</source>
+        <source>About Knight&apos;s Tour Vantor</source>
         <translation>À propos de Knight’s Tour Vantor</translation>
     </message>
 </context>
@@ -1056,11 +1056,11 @@ A,B (chacun de 0 à %1) :</translation>
         </translation>
     </message>
     <message>
-        <source>the free squares are %1 of the knight's colour and %2 of the other, and every move changes colour</source>
+        <source>the free squares are %1 of the knight&apos;s colour and %2 of the other, and every move changes colour</source>
         <translation>les cases libres sont %1 de la couleur du cavalier et %2 de l’autre, et chaque coup change de couleur</translation>
     </message>
     <message>
-        <source>the last square would have the first square's colour, and no move joins two such squares</source>
+        <source>the last square would have the first square&apos;s colour, and no move joins two such squares</source>
         <translation>la dernière case aurait la couleur de la première, et aucun coup ne relie deux telles cases</translation>
     </message>
     <message numerus="yes">
@@ -1206,7 +1206,7 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>Cette énigme n’a pas de solution.</translation>
     </message>
     <message>
-        <source>No solution found within the search's bound.</source>
+        <source>No solution found within the search&apos;s bound.</source>
         <translation>Aucune solution trouvée dans la limite de la recherche.</translation>
     </message>
     <message>
@@ -1215,14 +1215,17 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message numerus="yes">
         <source>A puzzle with %n given move(s) and exactly one solution.</source>
-        <translation><numerusform>Une énigme avec %n coup donné et exactement une solution.</numerusform><numerusform>Une énigme avec %n coups donnés et exactement une solution.</numerusform></translation>
+        <translation>
+            <numerusform>Une énigme avec %n coup donné et exactement une solution.</numerusform>
+            <numerusform>Une énigme avec %n coups donnés et exactement une solution.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>frmKnightsMain</name>
     <message>
-        <source>Knight's Tour Vantor</source>
-        <translation>Knight's Tour Vantor</translation>
+        <source>Knight&apos;s Tour Vantor</source>
+        <translation>Knight&apos;s Tour Vantor</translation>
     </message>
     <message>
         <source>Stop/Pause/Play</source>
@@ -1285,7 +1288,7 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>Animer les placements</translation>
     </message>
     <message>
-        <source>Shows the algorithm's progress visually at each step</source>
+        <source>Shows the algorithm&apos;s progress visually at each step</source>
         <translation>Montre visuellement la progression de l’algorithme à chaque pas</translation>
     </message>
     <message>
@@ -1293,7 +1296,7 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>Fenêtre à la taille</translation>
     </message>
     <message>
-        <source>Make the program's window conform to the size of the board</source>
+        <source>Make the program&apos;s window conform to the size of the board</source>
         <translation>Adapter la fenêtre du programme à la taille de l’échiquier</translation>
     </message>
     <message>
@@ -1340,21 +1343,21 @@ A,B (chacun de 0 à %1) :</translation>
 <context>
     <name>main</name>
     <message>
-        <source>Qt's platform plugin.</source>
+        <source>Qt&apos;s platform plugin.</source>
         <translation>Le greffon de plateforme de Qt.</translation>
     </message>
     <message>
-        <source>Qt's widget style.</source>
+        <source>Qt&apos;s widget style.</source>
         <translation>Le style de widgets de Qt.</translation>
     </message>
     <message>
-        <source>Searches for a knight's tour by backtracking and shows the search as it happens.
-Qt's own options work too, for example -platform NAME and -style NAME.</source>
+        <source>Searches for a knight&apos;s tour by backtracking and shows the search as it happens.
+Qt&apos;s own options work too, for example -platform NAME and -style NAME.</source>
         <translation>Cherche un tour du cavalier par retour arrière et montre la recherche pendant qu’elle se fait.
 Les options de Qt fonctionnent aussi, par exemple -platform NOM et -style NOM.</translation>
     </message>
     <message>
-        <source>The window's language: de, en, es or fr (default: the system's).</source>
+        <source>The window&apos;s language: de, en, es or fr (default: the system&apos;s).</source>
         <translation>La langue de la fenêtre : de, en, es ou fr (par défaut : celle du système).</translation>
     </message>
 </context>
