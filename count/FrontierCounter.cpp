@@ -47,6 +47,7 @@ struct Layout {
     std::vector<uint8_t> Blocked;              // by place
     std::vector<int8_t> Colour;                // by place; empty where a move may keep its colour
     int Start = -1;
+    int Order = 0;        // which way it is laid out (turned, turned over, folded), as PlanLayout numbers them
     bool Plain = false;   // the knight's full rectangle: mirror images merged
     bool Halved = false;  // from the diagonal of a square board: one side counted, twice
     bool Fits = false;    // within what the counter's state and steps hold
@@ -61,50 +62,64 @@ Layout PlanLayout(const TourCounter::Settings& s)
     const BoardRules::MoveTable table = board.Table();
     const std::vector<int8_t> colour = BoardRules::Colouring(board, table);
     // Every way of laying the board out (turned or not, turned over either
-    // way): the one with the smallest window; among those, the latest start.
-    // The plain board keeps its own rule: along its shorter side.
+    // way, and where its edges meet, folded): the one with the smallest
+    // window; among those, the latest start. The plain board keeps its own
+    // rule: along its shorter side.
+    const bool rowsMeet = board.Edges == BoardRules::Wrap::Torus, columnsMeet = board.Edges != BoardRules::Wrap::None;
     int bestWindow = 1 << 30, bestStart = -1;
-    for (int turned = 0; turned < 2; ++turned)
-        for (int flips = 0; flips < 4; ++flips) {
-            const int rows = turned ? board.Columns : board.Rows, columns = turned ? board.Rows : board.Columns;
-            if (layout.Plain && turned != (board.Columns > board.Rows))
-                continue;
-            auto placeOf = [&](int cell) {
-                int r = cell / board.Columns, c = cell % board.Columns;
-                if (turned)
-                    std::swap(r, c);
-                if (flips & 1)
-                    r = rows - 1 - r;
-                if (flips & 2)
-                    c = columns - 1 - c;
-                return r * columns + c;
-            };
-            int window = 1;
-            for (int cell = 0; cell < board.Cells(); ++cell)
-                for (const int32_t* next = table.begin(cell); next != table.end(cell); ++next)
-                    window = std::max(window, placeOf(*next) - placeOf(cell) + 1);
-            const int start = fromSquare ? placeOf(s.StartRow * board.Columns + s.StartColumn) : 0;
-            if (window > bestWindow || (window == bestWindow && start <= bestStart))
-                continue;
-            bestWindow = window;
-            bestStart = start;
-            layout.Rows = rows;
-            layout.Columns = columns;
-            layout.Window = layout.Plain ? 2 * columns + 2 : window;
-            layout.Start = fromSquare ? start : -1;
-            layout.Neighbours.assign(size_t(board.Cells()), {});
-            layout.Blocked.assign(size_t(board.Cells()), 0);
-            layout.Colour.assign(colour.empty() ? 0 : size_t(board.Cells()), 0);
-            for (int cell = 0; cell < board.Cells(); ++cell) {
-                const int place = placeOf(cell);
-                layout.Blocked[size_t(place)] = board.IsBlocked(cell);
-                if (!colour.empty())
-                    layout.Colour[size_t(place)] = board.IsBlocked(cell) ? 0 : colour[size_t(cell)];
-                for (const int32_t* next = table.begin(cell); next != table.end(cell); ++next)
-                    layout.Neighbours[size_t(place)].push_back(placeOf(*next));
-                std::sort(layout.Neighbours[size_t(place)].begin(), layout.Neighbours[size_t(place)].end());
-            }
+    for (int order = 0; order < 32; ++order) {
+        const int turned = order & 1, flips = order >> 1 & 3, folds = order >> 3;
+        const int rows = turned ? board.Columns : board.Rows, columns = turned ? board.Rows : board.Columns;
+        if (layout.Plain && turned != (board.Columns > board.Rows))
+            continue;
+        // A line whose ends meet is taken from both ends inwards (0, n-1,
+        // 1, n-2, ...), so that a move across the seam stays near: a
+        // torus's last rows come beside its first, not a board away.
+        const bool foldRows = folds & 1, foldColumns = folds & 2;
+        if ((foldRows && !(turned ? columnsMeet : rowsMeet)) || (foldColumns && !(turned ? rowsMeet : columnsMeet)))
+            continue;
+        auto fold = [](int x, int n) { return x < (n + 1) / 2 ? 2 * x : 2 * (n - 1 - x) + 1; };
+        auto placeOf = [&](int cell) {
+            int r = cell / board.Columns, c = cell % board.Columns;
+            if (turned)
+                std::swap(r, c);
+            if (flips & 1)
+                r = rows - 1 - r;
+            if (flips & 2)
+                c = columns - 1 - c;
+            if (foldRows)
+                r = fold(r, rows);
+            if (foldColumns)
+                c = fold(c, columns);
+            return r * columns + c;
+        };
+        int window = 1;
+        for (int cell = 0; cell < board.Cells(); ++cell)
+            for (const int32_t* next = table.begin(cell); next != table.end(cell); ++next)
+                window = std::max(window, placeOf(*next) - placeOf(cell) + 1);
+        const int start = fromSquare ? placeOf(s.StartRow * board.Columns + s.StartColumn) : 0;
+        if (window > bestWindow || (window == bestWindow && start <= bestStart))
+            continue;
+        bestWindow = window;
+        layout.Order = order;
+        bestStart = start;
+        layout.Rows = rows;
+        layout.Columns = columns;
+        layout.Window = layout.Plain ? 2 * columns + 2 : window;
+        layout.Start = fromSquare ? start : -1;
+        layout.Neighbours.assign(size_t(board.Cells()), {});
+        layout.Blocked.assign(size_t(board.Cells()), 0);
+        layout.Colour.assign(colour.empty() ? 0 : size_t(board.Cells()), 0);
+        for (int cell = 0; cell < board.Cells(); ++cell) {
+            const int place = placeOf(cell);
+            layout.Blocked[size_t(place)] = board.IsBlocked(cell);
+            if (!colour.empty())
+                layout.Colour[size_t(place)] = board.IsBlocked(cell) ? 0 : colour[size_t(cell)];
+            for (const int32_t* next = table.begin(cell); next != table.end(cell); ++next)
+                layout.Neighbours[size_t(place)].push_back(placeOf(*next));
+            std::sort(layout.Neighbours[size_t(place)].begin(), layout.Neighbours[size_t(place)].end());
         }
+    }
     // From a square on the diagonal of a square board, a tour and its
     // reflection in the diagonal leave the start to opposite sides of it.
     if (layout.Plain && fromSquare)
@@ -113,13 +128,8 @@ Layout PlanLayout(const TourCounter::Settings& s)
     if (layout.Plain)
         for (int place = 0; place < int(layout.Colour.size()); ++place)
             layout.Colour[size_t(place)] = int8_t((place / layout.Columns + place % layout.Columns) & 1);
-    // Four moves at most to later squares (the shape memo keeps the answers
-    // of at most two of four), and a window the state holds.
+    // A window the state holds.
     layout.Fits = layout.Window <= MaxWindow && board.FreeSquares() >= 2;
-    for (int place = 0; place < int(layout.Neighbours.size()) && layout.Fits; ++place)
-        layout.Fits = std::count_if(layout.Neighbours[size_t(place)].begin(), layout.Neighbours[size_t(place)].end(),
-                                    [place](int next) { return next > place; })
-            <= 4;
     // The room a square gives its neighbours is counted a distance along the
     // window at a time: as many distances as the steps hold.
     const int squares = layout.Rows * layout.Columns;
@@ -164,9 +174,10 @@ public:
         // which makes fewer of them than carrying its piece from the first row on.
         FStart = layout.Start;
         FHalved = layout.Halved;
-        // A checkpoint names the board it is of: the plain one by its size alone.
+        // A checkpoint names the board it is of, and the order its squares
+        // are taken in: the plain one by its size alone.
         if (s.Shape && !s.Shape->IsPlain()) {
-            uint64_t key = Mix(uint64_t(s.Shape->Edges) + 1);
+            uint64_t key = Mix(uint64_t(s.Shape->Edges) + 1 + (uint64_t(layout.Order) << 8));
             for (const BoardRules::Leap& leap : s.Shape->Mover.Leaps)
                 key = Mix(key ^ (uint64_t(leap.A) << 8 | uint64_t(leap.B)));
             for (int cell = 0; cell < s.Shape->Cells(); ++cell)
@@ -213,8 +224,12 @@ private:
     // which squares have at least one, two, three neighbours further on (all
     // free).
     struct Step {
-        int8_t Forward[4];
+        int8_t Forward[8];
         int8_t ForwardCount = 0;
+        // The shape memo keeps the answers for two moves of four at most; a
+        // square with more moves to later squares (a torus's first rows)
+        // asks the test each time, in layers that are still small.
+        bool Remembered = true;
         bool FreshFree = false;  // the square entering the window is on the board
         bool Mirror = false;     // the window after the step is two whole rows
         uint32_t Neighbours[MaxWindow] = {};
@@ -273,6 +288,7 @@ private:
                     step.Forward[step.ForwardCount++] = int8_t(other - square);
                 else if (other < 0)
                     break;
+            step.Remembered = step.ForwardCount <= 4;
             const int base = square + 1;
             step.FreshFree = base + FWindow - 1 < FSquares && !FLayout.Blocked[size_t(base + FWindow - 1)];
             // A board's mirror image has as many tours, so at a row's start a
@@ -430,7 +446,7 @@ private:
     {
         const Step& step = FSteps[size_t(FSquare)];
         // Moves the shape's answers already rule out are not made at all.
-        auto ruledOut = [&](unsigned moves) { return (answers.Answers >> (2 * moves) & 3) == 1; };
+        auto ruledOut = [&](unsigned moves) { return step.Remembered && (answers.Answers >> (2 * moves) & 3) == 1; };
         const int first = s.Code(0);
         // No further move: the square is full, or an end of the path here.
         if (first != Empty && !ruledOut(0) && !Settle(s, 0, tally, out, answers))
@@ -559,10 +575,11 @@ private:
         s.Open = (s.Open >> 1) | fresh;
         s.Free = (s.Free >> 1) | fresh;
         s.Loose >>= 1;
-        unsigned known = answers.Answers >> (2 * moves) & 3;
+        unsigned known = step.Remembered ? answers.Answers >> (2 * moves) & 3 : 0;
         if (!known) {
             known = Feasible(s, step, WithRoom(StartingRoom(step), step, s.Open)) ? 2 : 1;
-            answers.Answers |= known << (2 * moves);
+            if (step.Remembered)
+                answers.Answers |= known << (2 * moves);
         }
         if (known == 1)
             return true;

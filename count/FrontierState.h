@@ -13,7 +13,7 @@ namespace Counting {
 using namespace FrontierCodes;
 
 constexpr int MaxWindow = 26;  // 25 stored squares and the flags fit 128 bits
-constexpr int MaxAlong = 8;    // distances along the window between a square's neighbours
+constexpr int MaxAlong = 16;   // distances along the window between a square's neighbours
 
 // Nibble arithmetic on a packed window, for either width of key.
 template <class Key>

@@ -6,7 +6,13 @@
 
 #include "BoardRules.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
+#include <chrono>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -70,6 +76,7 @@ public:
                 }
             FColoured = !colour.empty();
         }
+        FindImages();
     }
 
     TourCounter::Result Run()
@@ -92,7 +99,7 @@ public:
                     if (const int alike = Alike(Square(r, c));
                         alike > 0 && CanEnd(r, c) && (FBoard & Bit(Square(r, c))))
                         AddFirstMoves(Square(r, c), alike, starts);
-            tours = Walk(starts) / 2;   // each path from either end
+            tours = Walk(starts) / 2;              // each path from either end
         } else if (!FPlain || squares % 2 == 0) {  // a cycle on the knight's two colours has even length
             tours = Walk(CycleStarts());
         }
@@ -124,22 +131,49 @@ private:
         return FColour[size_t(Square(row, column))] == (FColourCount[0] > FColourCount[1] ? 0 : 1);
     }
 
-    // The square a mirror image of the board takes this one to: t's bits
-    // turn it upside down, left to right, and over its diagonal.
-    int Image(int square, int t) const
+    // The board's symmetries: its mirror images (upside down, left to
+    // right, over its diagonal) and, where its edges meet, its turns round
+    // them, each kept where it takes the free squares to free squares and
+    // the moves to moves (holes may break one). A walk stands for all the
+    // walks its images make: a torus's squares are all alike.
+    void FindImages()
     {
-        int r = square / 8, c = square % 8;
-        if (t & 1)
-            r = FRows - 1 - r;
-        if (t & 2)
-            c = FColumns - 1 - c;
-        if (t & 4)
-            std::swap(r, c);
-        return Square(r, c);
+        const bool rowsMeet = FShape.Edges == BoardRules::Wrap::Torus;
+        const bool columnsMeet = FShape.Edges != BoardRules::Wrap::None;
+        for (int t = 0; t < (FRows == FColumns ? 8 : 4); ++t)
+            for (int down = 0; down < (rowsMeet ? FRows : 1); ++down)
+                for (int across = 0; across < (columnsMeet ? FColumns : 1); ++across) {
+                    std::array<int8_t, 64> image{};
+                    for (int r = 0; r < FRows; ++r)
+                        for (int c = 0; c < FColumns; ++c) {
+                            int r2 = t & 1 ? FRows - 1 - r : r, c2 = t & 2 ? FColumns - 1 - c : c;
+                            if (t & 4)
+                                std::swap(r2, c2);
+                            image[size_t(Square(r, c))] = int8_t(Square((r2 + down) % FRows, (c2 + across) % FColumns));
+                        }
+                    if (KeepsMoves(image))
+                        FImages.push_back(image);
+                }
     }
-    // The mirror images of a board other than the plain one may not be
-    // alike (its holes, its wrap): it is walked as it stands.
-    int Images() const { return !FPlain ? 1 : FRows == FColumns ? 8 : 4; }
+    bool KeepsMoves(const std::array<int8_t, 64>& image) const
+    {
+        for (uint64_t left = FBoard; left; left &= left - 1) {
+            const int square = std::countr_zero(left);
+            if (!(FBoard & Bit(image[size_t(square)]))
+                || Mapped(FMoves[size_t(square)], image) != FMoves[size_t(image[size_t(square)])])
+                return false;
+        }
+        return true;
+    }
+    static uint64_t Mapped(uint64_t squares, const std::array<int8_t, 64>& image)
+    {
+        uint64_t out = 0;
+        for (; squares; squares &= squares - 1)
+            out |= Bit(image[size_t(std::countr_zero(squares))]);
+        return out;
+    }
+    int Image(int square, int t) const { return FImages[size_t(t)][size_t(square)]; }
+    int Images() const { return int(FImages.size()); }
 
     // How many squares the mirror images take this one to, when it comes
     // first among them; 0 for the others.
@@ -155,8 +189,8 @@ private:
     }
 
     // The walks from a square, one for each kind of first move: the images
-    // that keep the square where it is take a first move to another with as
-    // many tours.
+    // that keep the square (and the end it is bound for) where it is take a
+    // first move to another with as many tours.
     void AddFirstMoves(int from, int weight, std::vector<Start>& starts, uint64_t end = 0) const
     {
         for (uint64_t moves = FMoves[size_t(from)]; moves; moves &= moves - 1) {
@@ -164,7 +198,7 @@ private:
             uint64_t alike = 0;
             bool first = true;
             for (int t = 0; t < Images(); ++t)
-                if (Image(from, t) == from) {
+                if (Image(from, t) == from && (!end || Mapped(end, FImages[size_t(t)]) == end)) {
                     first = first && Image(to, t) >= to;
                     alike |= Bit(Image(to, t));
                 }
@@ -175,7 +209,9 @@ private:
     }
 
     // Every cycle goes through a square with the fewest moves by two of
-    // them: one walk for each pair, from one neighbour to the other.
+    // them: one walk for each kind of pair (the images that keep the square
+    // where it is take a pair to another with as many cycles), from one
+    // neighbour to the other.
     std::vector<Start> CycleStarts()
     {
         int fewest = -1;
@@ -184,25 +220,126 @@ private:
                 && (fewest < 0 || std::popcount(FMoves[size_t(square)]) < std::popcount(FMoves[size_t(fewest)])))
                 fewest = square;
         std::vector<Start> starts;
-        FBoard &= ~Bit(fewest);  // the walks go round it
         for (uint64_t a = FMoves[size_t(fewest)]; a; a &= a - 1)
-            for (uint64_t b = a & (a - 1); b; b &= b - 1)
-                starts.push_back({std::countr_zero(a), -1, b & -b, 1});
+            for (uint64_t b = a & (a - 1); b; b &= b - 1) {
+                const uint64_t pair = (a & -a) | (b & -b);
+                std::vector<uint64_t> alike;
+                bool first = true;
+                for (int t = 0; t < Images() && first; ++t)
+                    if (Image(fewest, t) == fewest) {
+                        const uint64_t image = Mapped(pair, FImages[size_t(t)]);
+                        first = image >= pair;
+                        if (std::find(alike.begin(), alike.end(), image) == alike.end())
+                            alike.push_back(image);
+                    }
+                if (first)
+                    starts.push_back({std::countr_zero(a), -1, b & -b, int(alike.size())});
+            }
+        FBoard &= ~Bit(fewest);  // the walks go round it
         return starts;
     }
 
+    // A piece of a walk: from At through every square of Open, bound for
+    // End, counted Weight times.
+    struct Piece {
+        uint64_t Open, End;
+        int At, Weight;
+    };
+    // What the walkers of one count share: its pieces, the next to take,
+    // and the positions searched so far, for the progress.
+    struct Shared {
+        std::vector<Piece> Pieces;
+        std::atomic<size_t> Next{0};
+        std::atomic<uint64_t> Positions{0};
+    };
+    static constexpr int SplitDepth = 4;  // moves into each walk: a few thousand pieces at most
+    static constexpr auto HelpAfter = std::chrono::milliseconds(20);
+
+    // The walks cut a few moves deep into pieces, which the cores share: a
+    // count of seconds or hours spreads over them, while one of
+    // milliseconds is over before a thread would have started.
     TourCount Walk(const std::vector<Start>& starts)
     {
+        Shared shared;
         TourCount total = 0;
-        FWalks = int32_t(starts.size());
         for (size_t i = 0; i < starts.size() && !FStopped; ++i) {
-            FWalk = int32_t(i + 1);
             const Start& s = starts[i];
             const int at = s.To < 0 ? s.From : s.To;
             const uint64_t open = FBoard & ~Bit(s.From) & ~(s.To < 0 ? 0 : Bit(s.To));
-            total += TourCount(Paths(open, at, s.End)) * s.Weight;
-            if (FSettings.WalkProgress)
-                FSettings.WalkProgress(FWalk, FWalks, FPositions);
+            total += Split(open, at, s.End, s.Weight, SplitDepth, shared.Pieces);
+        }
+        FShared = &shared;
+        shared.Positions = FPositions;
+        FWalks = int32_t(shared.Pieces.size());
+        const int threads =
+            FSettings.Threads > 0 ? FSettings.Threads : int(std::max(1u, std::thread::hardware_concurrency()));
+        std::vector<Walker> helpers;
+        std::vector<std::thread> running;
+        std::vector<TourCount> helped;
+        helpers.reserve(size_t(threads - 1));
+        helped.assign(size_t(threads - 1), 0);
+        const auto begun = std::chrono::steady_clock::now();
+        for (size_t i; !FStopped && (i = shared.Next++) < shared.Pieces.size();) {
+            FWalk = int32_t(i + 1);
+            const Piece& piece = shared.Pieces[i];
+            total += TourCount(Paths(piece.Open, piece.At, piece.End)) * piece.Weight;
+            if (helpers.empty() && threads > 1 && std::chrono::steady_clock::now() - begun > HelpAfter)
+                StartHelpers(threads - 1, helpers, running, helped);
+        }
+        for (size_t t = 0; t < running.size(); ++t) {
+            running[t].join();
+            total += helped[t];
+            FPositions += helpers[t].FPositions;
+            FStopped = FStopped || helpers[t].FStopped;
+        }
+        if (FSettings.WalkProgress && !FStopped)
+            FSettings.WalkProgress(FWalks, FWalks, FPositions);
+        return total;
+    }
+
+    void StartHelpers(int count, std::vector<Walker>& helpers, std::vector<std::thread>& running,
+                      std::vector<TourCount>& helped) const
+    {
+        for (int t = 0; t < count; ++t) {
+            helpers.push_back(*this);
+            helpers.back().FHelper = true;
+            try {
+                running.emplace_back([&helper = helpers.back(), &sum = helped[size_t(t)]] { sum = helper.Help(); });
+            } catch (const std::system_error&) {
+                return;  // no thread to be had: the walkers already running finish the pieces
+            }
+        }
+    }
+
+    // A helper's share: pieces until none is left.
+    TourCount Help()
+    {
+        FPositions = 0;
+        TourCount total = 0;
+        for (size_t i; !FStopped && (i = FShared->Next++) < FShared->Pieces.size();) {
+            const Piece& piece = FShared->Pieces[i];
+            total += TourCount(Paths(piece.Open, piece.At, piece.End)) * piece.Weight;
+        }
+        return total;
+    }
+
+    // The walk from a position down to `depth` moves, each position there a
+    // piece; the paths that end sooner are counted here.
+    TourCount Split(uint64_t open, int at, uint64_t end, int weight, int depth, std::vector<Piece>& pieces)
+    {
+        if (depth == 0) {
+            pieces.push_back({open, end, at, weight});
+            return 0;
+        }
+        if ((++FPositions & 0x3FFF) == 0 && Stop())
+            return 0;
+        const Branching branching = Branch(open, at, end);
+        if (branching.Settled)
+            return TourCount(branching.Paths) * weight;
+        TourCount total = 0;
+        for (uint64_t choices = branching.Choices; choices && !FStopped; choices &= choices - 1) {
+            const int to = std::countr_zero(choices);
+            total += Split(open & ~Bit(to), to, end, weight, depth - 1, pieces);
         }
         return total;
     }
@@ -213,11 +350,30 @@ private:
     {
         if ((++FPositions & 0x3FFF) == 0 && Stop())
             return 0;
+        const Branching branching = Branch(open, at, end);
+        if (branching.Settled)
+            return branching.Paths;
+        uint64_t total = 0;
+        for (uint64_t choices = branching.Choices; choices && !FStopped; choices &= choices - 1) {
+            const int to = std::countr_zero(choices);
+            total += Paths(open & ~Bit(to), to, end);
+        }
+        return total;
+    }
+
+    // What a position leaves: its paths at once (none, or the one last
+    // square), or the squares the walk may go on to.
+    struct Branching {
+        bool Settled;
+        uint64_t Paths, Choices;
+    };
+    [[gnu::always_inline]] Branching Branch(uint64_t open, int at, uint64_t end) const
+    {
         if (!open)
-            return 1;
+            return {true, 1, 0};
         const uint64_t next = FMoves[size_t(at)] & open;
         if (!next)
-            return 0;
+            return {true, 0, 0};
         // Each open square's ways on among the open squares.
         uint64_t one = 0, two = 0;
         if (FShifts) {
@@ -236,37 +392,36 @@ private:
         const uint64_t none = open & ~one, only = open & one & ~two;
         // A square no open square leads to can only be the last, entered now.
         if (none)
-            return std::has_single_bit(open) ? 1 : 0;
+            return {true, std::has_single_bit(open) ? 1u : 0u, 0};
         // A square with one way on left, if not entered from here, can only be
         // the path's end; so can the end it is bound for. One end at most.
         const uint64_t ends = (only & ~next) | end;
         if (ends & (ends - 1))
-            return 0;
+            return {true, 0, 0};
         uint64_t choices = next & ~end;
         if (const uint64_t pressed = only & next & ~end) {
             // Entering one leaves the others as ends: two of them at most,
             // and only one when an end is already bound.
             const uint64_t second = pressed & (pressed - 1);
             if (second & (second - 1) || (second && ends))
-                return 0;
+                return {true, 0, 0};
             if (second || ends)
                 choices = pressed;
         }
-        uint64_t total = 0;
-        for (; choices && !FStopped; choices &= choices - 1) {
-            const int to = std::countr_zero(choices);
-            total += Paths(open & ~Bit(to), to, end);
-        }
-        return total;
+        return {false, 0, choices};
     }
 
-    // Every few thousand positions: whether to stop, and the progress.
+    // Every few thousand positions: whether to stop, and the progress (told
+    // by the walker that started the count, of all of its walkers).
     bool Stop()
     {
         if (FSettings.Interrupt && *FSettings.Interrupt)
             FStopped = true;
-        else if (FSettings.WalkProgress)
-            FSettings.WalkProgress(FWalk, FWalks, FPositions);
+        if (!FShared)
+            return FStopped;
+        const uint64_t positions = FShared->Positions += 0x4000;
+        if (!FHelper && !FStopped && FSettings.WalkProgress)
+            FSettings.WalkProgress(FWalk, FWalks, positions);
         return FStopped;
     }
 
@@ -274,6 +429,7 @@ private:
     int FRows, FColumns;
     BoardRules::Board FShape;
     bool FShifts = true, FPlain = true;
+    std::vector<std::array<int8_t, 64>> FImages;  // the board's symmetries; the first keeps every square
     bool FColoured = false;
     int8_t FColour[64] = {};
     int FColourCount[2] = {0, 0};
@@ -282,6 +438,8 @@ private:
     uint64_t FPositions = 0;
     int32_t FWalk = 0, FWalks = 0;
     bool FStopped = false;
+    Shared* FShared = nullptr;  // while the pieces are walked
+    bool FHelper = false;
 };
 
 }  // namespace

@@ -76,12 +76,26 @@ TourCounter::Method TourCounter::Choose(const Question& q)
     // only it does. Where the walk is the quicker was measured for the
     // knight; other pieces (the king's eight moves on neighbours, the
     // wazir's lines) leave far more lines open, and the frontier is the
-    // quicker wherever it takes them.
-    const bool pruned = PathCounter::Takes(q.Rows, q.Columns);
-    const bool knight = BoardOf(q).Mover.IsKnight();
-    if (pruned && ((knight && WalkIsFaster(q.Rows, q.Columns, q.Closed)) || !FrontierTakes(q)))
+    // quicker wherever it takes them. A torus's squares are all alike, so
+    // the walk takes one start and a share of its first moves, while the
+    // frontier has to carry the first rows round to the last: the walk was
+    // the quicker on every torus measured (4x5 closed 0.2 s against 4 s).
+    // A cylinder's moves all stay on the board, which leaves the walk more
+    // lines than on the rectangle: from 25 squares on the frontier is the
+    // quicker (5x6 closed 0.7 s against 12 s, 6x6 1.2 s against hours).
+    if (!PathCounter::Takes(q.Rows, q.Columns))
+        return Method::Frontier;
+    if (!FrontierTakes(q))
         return Method::Pruned;
-    return Method::Frontier;
+    const BoardRules::Board board = BoardOf(q);
+    if (!board.Mover.IsKnight())
+        return Method::Frontier;
+    switch (board.Edges) {
+    case BoardRules::Wrap::Torus: return Method::Pruned;
+    case BoardRules::Wrap::Cylinder: return board.FreeSquares() <= 24 ? Method::Pruned : Method::Frontier;
+    case BoardRules::Wrap::None: break;
+    }
+    return WalkIsFaster(q.Rows, q.Columns, q.Closed) ? Method::Pruned : Method::Frontier;
 }
 
 TourCounter::Refusal TourCounter::Refuse(const Question& q)

@@ -142,6 +142,19 @@ TEST(TourCounter, ThreadsAndWideCountsAddUpTheSame)
     EXPECT_EQ(Counted(5, 7, TourCounter::Kind::OpenUndirected, 0, 0, 2), one);
     EXPECT_EQ(Counted(7, 5, TourCounter::Kind::OpenFromSquare, 3, 2, 3), Counted(7, 5, TourCounter::Kind::OpenFromSquare, 3, 2, 1));
 
+    // The pruned walk shares its pieces once it has run a while: the same
+    // tours and every position searched once, however many walk them.
+    TourCounter::Settings walk;
+    walk.Rows = walk.Columns = 6;
+    walk.Using = TourCounter::Method::Pruned;
+    walk.Threads = 1;
+    const TourCounter::Result alone = TourCounter::Count(walk);
+    walk.Threads = 3;
+    const TourCounter::Result shared = TourCounter::Count(walk);
+    EXPECT_EQ(TourCounter::ToString(alone.Tours), "524486");
+    EXPECT_EQ(TourCounter::ToString(shared.Tours), "524486");
+    EXPECT_EQ(shared.Positions, alone.Positions);
+
     // 3x39 has more undirected paths than 2^64 - 1, though each square starts
     // fewer: the total, counted again with 128-bit counts, must be half the
     // sum of the tours from each square.
@@ -338,10 +351,12 @@ TEST(TourCounter, EveryMethodAgreesWithTheWalkOnOtherBoards)
         {"wazir 4x4 cylinder", 4, 4, wazir, Wrap::Cylinder, {}, 1, 0, 0},
         {"wazir 4x4 torus", 4, 4, wazir, Wrap::Torus, {}, 1, 0, 0},
         {"knight 3x4 torus", 3, 4, knight, Wrap::Torus, {}, 1, 0, 0},
+        {"knight 3x4 torus closed", 3, 4, knight, Wrap::Torus, {}, 2, 0, 0},
         {"knight 4x4 cylinder closed", 4, 4, knight, Wrap::Cylinder, {}, 2, 0, 0},
         {"knight 4x5 cylinder closed, holed", 4, 5, knight, Wrap::Cylinder, {7}, 2, 0, 0},
         {"zebra 5x5 torus from a square", 5, 5, zebra, Wrap::Torus, {}, 0, 0, 0},
         {"5x5 ending in the far corner", 5, 5, knight, Wrap::None, {}, 0, 0, 0, 4, 4},
+        {"5x5 ending off the diagonal", 5, 5, knight, Wrap::None, {}, 0, 0, 0, 4, 2},
         {"4x4 wazir ending beside the start", 4, 4, wazir, Wrap::None, {}, 0, 0, 0, 1, 0},
     };
     for (const VariantCase& c : cases) {
