@@ -103,8 +103,8 @@ public:
     }
 
 private:
-    // "knight, move 12", "move 12" or "free", then a heuristic value and a
-    // candidate's place where the board shows them.
+    // "knight, move 12", "move 12", "given move 12" or "free", then a
+    // heuristic value and a candidate's place where the board shows them.
     QString WhatStands() const
     {
         const int32_t cell = FRow * FView->GetColumns() + FColumn;
@@ -112,9 +112,12 @@ private:
         const bool shaped = shape.Rows == FView->GetRows() && shape.Columns == FView->GetColumns();
         if (shaped && shape.IsBlocked(cell))
             return QCoreApplication::translate("TAccessibleBoard", "blocked");
-        const int32_t number = FView->ShownNumber(FRow, FColumn);
+        const int32_t number = FView->ShownNumber(FRow, FColumn), given = FView->GivenAt(FRow, FColumn);
         QString what = number >= 0 ? QCoreApplication::translate("TAccessibleBoard", "move %1").arg(number)
+            : given > 0            ? QCoreApplication::translate("TAccessibleBoard", "given move %1").arg(given)
                                    : QCoreApplication::translate("TAccessibleBoard", "free");
+        if (number >= 0 && given > 0)
+            what += QCoreApplication::translate("TAccessibleBoard", ", given");
         if (FView->ShowsKnight(FRow, FColumn))
             what = QCoreApplication::translate("TAccessibleBoard", "knight, %1").arg(what);
         int32_t value = 0;

@@ -362,6 +362,7 @@ void TfrmKnightsMain::BoardShapeChanged()
     FConstructed.clear();
     FBlocked = {};
     FBlockedGrid.clear();
+    ForgetNumbers();
     FVisualBoard->ResetSquares();
     FVisualBoard->SetShape(FShape->Board(), FShape->EndCell());
     FVisualBoard->setAccessibleDescription(BoardDescription());
@@ -376,6 +377,20 @@ void TfrmKnightsMain::BoardShapeChanged()
         spnStartColumn->setValue(first % board.Columns + 1);
     }
     FlushDisplay();
+}
+
+void TfrmKnightsMain::ForgetNumbers()
+{
+    FOpenedNumbers.clear();
+    ShowGivens({});
+}
+
+void TfrmKnightsMain::ShowGivens(std::vector<int32_t> givens)
+{
+    FGivens = std::move(givens);
+    FSolutionShown = false;
+    if (FVisualBoard)
+        FVisualBoard->SetGivens(FGivens);
 }
 
 QString TfrmKnightsMain::BoardDescription() const
@@ -431,8 +446,8 @@ bool TfrmKnightsMain::OpenBoardPath(const QString& path)
     spnRows->setValue(board.Rows);
     spnColumns->setValue(board.Columns);
     FShape->Take(read.File);
-    if (read.File.HasNumbers()) {
-        // A tour or a puzzle: its numbers on the board, the knight on a tour's last.
+    if (read.File.IsFilled()) {
+        // A tour: its numbers on the board, the knight on its last.
         std::vector<int32_t> grid(read.File.Numbers.size(), -1);
         int32_t last = 0;
         for (size_t cell = 0; cell < grid.size(); ++cell)
@@ -440,7 +455,9 @@ bool TfrmKnightsMain::OpenBoardPath(const QString& path)
                 grid[cell] = n;
                 last = std::max(last, n);
             }
-        FVisualBoard->ShowTour(grid.data(), read.File.IsFilled() ? last : -1);
+        FVisualBoard->ShowTour(grid.data(), last);
+    } else if (read.File.HasNumbers()) {
+        ShowGivens(read.File.Numbers);  // a puzzle: its givens drawn apart, the squares free
     }
     FOpenedNumbers = read.File.Numbers;  // what Save keeps until a search takes the board
     FFilePath = path;

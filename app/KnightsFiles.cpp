@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include <algorithm>
+
 void TfrmKnightsMain::ConnectFileMenu()
 {
     const TWindowMenu& m = *FMenu;
@@ -78,9 +80,14 @@ void TfrmKnightsMain::OpenFileWithDialog()
 void TfrmKnightsMain::SaveFileCommand(bool askForName)
 {
     QString path = FFilePath;
-    if (askForName || path.isEmpty()) {
+    // A solution shown over the opened puzzle goes to a file of its own,
+    // never over the puzzle.
+    if (askForName || path.isEmpty() || FSolutionShown) {
         const QString folder = path.isEmpty() ? TWindowSettings::Folder() : QFileInfo(path).absolutePath();
-        path = QFileDialog::getSaveFileName(this, tr("Save as"), folder + QStringLiteral("/tour.board"),
+        const QString name = FSolutionShown && !path.isEmpty()
+            ? QFileInfo(path).completeBaseName() + QStringLiteral("-solution.board")
+            : QStringLiteral("tour.board");
+        path = QFileDialog::getSaveFileName(this, tr("Save as"), folder + QLatin1Char('/') + name,
                                             tr("Board files (*.board *.txt);;All files (*)"));
         if (path.isEmpty())
             return;
@@ -115,6 +122,7 @@ bool TfrmKnightsMain::SaveBoardPath(const QString& path)
     }
     FFilePath = path;
     FUnsaved = false;
+    FSolutionShown = false;
     TWindowSettings::AddRecent(path);
     AddInfoLine(tr("Saved %1.").arg(QFileInfo(path).fileName()), true);
     return true;
@@ -199,8 +207,8 @@ void TfrmKnightsMain::SolvePuzzleOnTheBoard(bool count)
     PuzzleSolver::Puzzle puzzle;
     puzzle.Shape = FShape->Board();
     puzzle.EndCell = FShape->EndCell();
-    puzzle.Givens = FOpenedNumbers.size() == size_t(puzzle.Shape.Cells())
-        ? FOpenedNumbers
+    puzzle.Givens = FGivens.size() == size_t(puzzle.Shape.Cells())
+        ? FGivens
         : std::vector<int32_t>(size_t(puzzle.Shape.Cells()), 0);
     // A count is bounded so that the window stays the user's; the figure says when it was cut short.
     const PuzzleSolver::Result result = PuzzleSolver::Solve(puzzle, count ? 0 : 1, count ? 200'000'000 : 50'000'000);
@@ -223,6 +231,7 @@ void TfrmKnightsMain::SolvePuzzleOnTheBoard(bool count)
     for (size_t cell = 0; cell < result.Grid.size(); ++cell)
         FOpenedNumbers[cell] = std::max(0, result.Grid[cell]);
     FUnsaved = true;
+    FSolutionShown = !FGivens.empty();  // the givens stay drawn apart in the solution
     Answer(tr("Solved: a tour through every given move."));
 }
 
@@ -236,14 +245,9 @@ void TfrmKnightsMain::MakePuzzleOnTheBoard()
         return;
     }
     FOpenedNumbers = making.Made.Givens;
-    std::vector<int32_t> shown(FOpenedNumbers.size(), -1);
-    int givens = 0;
-    for (size_t cell = 0; cell < shown.size(); ++cell)
-        if (FOpenedNumbers[cell] > 0) {
-            shown[cell] = FOpenedNumbers[cell];
-            ++givens;
-        }
-    FVisualBoard->ShowTour(shown.data(), -1);
+    FVisualBoard->ResetSquares();
+    ShowGivens(making.Made.Givens);
+    const int givens = int(std::count_if(FGivens.begin(), FGivens.end(), [](int32_t n) { return n > 0; }));
     FUnsaved = true;
     Answer(tr("A puzzle with %n given move(s) and exactly one solution.", nullptr, givens));
 }

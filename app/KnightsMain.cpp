@@ -452,6 +452,7 @@ void TfrmKnightsMain::StartSearch()
     const bool closed = FMenu->ClosedTour->isChecked();
 
     FVisualBoard->ResetSquares();
+    ShowGivens({});  // the search takes the board; it keeps no puzzle's givens
     FMoves = 0;
     SetStatusText(1, MoveCountText(FMoves));
     ClearInfo();
@@ -520,6 +521,7 @@ void TfrmKnightsMain::edtRowsChange(QObject* sender)
         FConstructed.clear();
         FBlocked = {};
         FBlockedGrid.clear();
+        ForgetNumbers();
         const int squareSize = int(imgBlackSquare->pixmap().deviceIndependentSize().width());
         const int rows = spnRows->value();
         const int columns = spnColumns->value();

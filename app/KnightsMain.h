@@ -171,7 +171,13 @@ private:
     void ShowRecentFiles();
     // Whether unsaved work may go: asked only where the program keeps settings (a user is there).
     bool ConfirmLosingWork();
-    std::vector<int32_t> FOpenedNumbers;  // an opened tour's or puzzle's numbers
+    // The opened or made numbers were of the board before: a new size or shape forgets them.
+    void ForgetNumbers();
+    // A puzzle's givens on the board (drawn apart, kept by a tour by hand), or none.
+    void ShowGivens(std::vector<int32_t> givens);
+    std::vector<int32_t> FOpenedNumbers;  // an opened tour's or puzzle's numbers, or a solution's
+    std::vector<int32_t> FGivens;         // the puzzle's given moves by cell, empty: no puzzle
+    bool FSolutionShown = false;          // a solution over the opened puzzle: Save asks for a name
     QString FFilePath;                    // the board file the window's board came from or went to
     bool FUnsaved = false;                // a tour found or a board changed since
     static QString ObstacleText(const TourObstacles::Obstacle& obstacle, int32_t columns);

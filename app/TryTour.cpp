@@ -13,6 +13,8 @@ void TTryTour::Begin(TVisualBoard* view, bool showCounts)
     FAttempt = shape.Rows == view->GetRows() && shape.Columns == view->GetColumns()
         ? std::make_unique<TourAttempt>(shape, view->EndCell())
         : std::make_unique<TourAttempt>(view->GetRows(), view->GetColumns());
+    if (view->Givens().size() == size_t(view->GetRows()) * size_t(view->GetColumns()))
+        FAttempt->SetGivens(view->Givens());  // a puzzle's: its given moves are kept
     FHinted = -1;
     Show();
     Say(tr("Try it yourself: click the square to start from."));
@@ -70,6 +72,12 @@ void TTryTour::SayWhereItStands()
         Say(tr("Click the square to start from."));
         return;
     case TourAttempt::State::DeadEnd:
+        if (const int32_t given = a.NextGiven(); given >= 0) {
+            Say(tr("No moves left: move %1 is given on %2, out of the knight's reach.")
+                    .arg(a.Path().size() + 1)
+                    .arg(SquareName(given)));
+            return;
+        }
         Say(tr("No moves left: %1 squares unvisited.", nullptr, a.Unvisited()).arg(a.Unvisited()));
         return;
     case TourAttempt::State::Complete:
@@ -93,9 +101,17 @@ void TTryTour::Choose(int32_t row, int32_t column)
         return;
     const int32_t cell = row * FAttempt->Columns() + column;
     if (!FAttempt->Move(cell)) {
-        Say(FAttempt->Grid()[size_t(cell)] != -1
-                ? tr("%1 is already on the tour: choose a marked square.").arg(SquareName(cell, true))
-                : tr("%1 is not a knight's move from the knight: choose a marked square.").arg(SquareName(cell, true)));
+        const int32_t given = FAttempt->GivenAt(cell), next = FAttempt->NextGiven();
+        if (FAttempt->Grid()[size_t(cell)] != -1)
+            Say(tr("%1 is already on the tour: choose a marked square.").arg(SquareName(cell, true)));
+        else if (given > 0 && given != int32_t(FAttempt->Path().size()) + 1)
+            Say(tr("%1 is given as move %2: choose a marked square.").arg(SquareName(cell, true)).arg(given));
+        else if (next >= 0 && next != cell)
+            Say(tr("Move %1 is given on %2: choose a marked square.")
+                    .arg(FAttempt->Path().size() + 1)
+                    .arg(SquareName(next)));
+        else
+            Say(tr("%1 is not a knight's move from the knight: choose a marked square.").arg(SquareName(cell, true)));
         return;
     }
     FHinted = -1;

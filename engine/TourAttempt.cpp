@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 TourAttempt::TourAttempt(int32_t rows, int32_t columns)
     : FRows(rows), FColumns(columns), FSquares(rows * columns),
@@ -33,12 +34,33 @@ bool TourAttempt::IsKnightMove(int32_t from, int32_t to) const
     return BoardRules::IsKnightMove(from / FColumns, from % FColumns, to / FColumns, to % FColumns);
 }
 
+void TourAttempt::SetGivens(std::vector<int32_t> givens)
+{
+    FGivens = std::move(givens);
+    FGivenCell.assign(size_t(FSquares) + 2, -1);
+    for (int32_t cell = 0; cell < int32_t(FGivens.size()); ++cell)
+        if (const int32_t move = FGivens[size_t(cell)]; move > 0 && move <= FSquares)
+            FGivenCell[size_t(move)] = cell;
+}
+
+int32_t TourAttempt::NextGiven() const
+{
+    const size_t next = FPath.size() + 1;
+    return next < FGivenCell.size() ? FGivenCell[next] : -1;
+}
+
 bool TourAttempt::IsLegal(int32_t cell) const
 {
     if (cell < 0 || cell >= FRows * FColumns || FGrid[size_t(cell)] != -1)
         return false;
-    // The end square is the last move's only.
-    if (cell == FEndCell && int32_t(FPath.size()) + 1 < FSquares)
+    const int32_t move = int32_t(FPath.size()) + 1;
+    // The end square is the last move's only; a given square its move's,
+    // and a given move goes to its square.
+    if (cell == FEndCell && move < FSquares)
+        return false;
+    if (const int32_t given = GivenAt(cell); given > 0 && given != move)
+        return false;
+    if (const int32_t square = NextGiven(); square >= 0 && square != cell)
         return false;
     return FPath.empty() || IsKnightMove(FPath.back(), cell);
 }
@@ -61,7 +83,7 @@ std::vector<int32_t> TourAttempt::LegalMoves() const
     const int32_t row = FPath.back() / FColumns, column = FPath.back() % FColumns;
     for (const BoardRules::Move& move : BoardRules::KnightMoves) {
         const int32_t r = row + move.Row, c = column + move.Column;
-        if (r >= 0 && r < FRows && c >= 0 && c < FColumns && FGrid[size_t(r) * FColumns + c] == -1)
+        if (r >= 0 && r < FRows && c >= 0 && c < FColumns && IsLegal(r * FColumns + c))
             moves.push_back(r * FColumns + c);
     }
     return moves;
@@ -124,9 +146,9 @@ GameBoard::CandidateList TourAttempt::Candidates() const
     if (!FPath.empty())
         FGeometry->CandidatesOnPath(FGrid.data(), GameBoard::Position(FPath.back() / FColumns, FPath.back() % FColumns),
                                     true, list);
-    if (FEndCell < 0)
+    if (FEndCell < 0 && FGivens.empty())
         return list;
-    GameBoard::CandidateList legal;  // the end square waits for the last move
+    GameBoard::CandidateList legal;  // the end square and the given squares wait for their moves
     for (const GameBoard::Position& p : list)
         if (IsLegal(p.Row * FColumns + p.Column))
             legal.Append(p);

@@ -2,7 +2,7 @@
 // board: the first square anywhere, then a knight's move to a free square.
 // Moves are taken back and put back; Warnsdorff's rule, with the heuristic
 // search's own tie-breaks, gives a hint; a dead end and a complete tour are
-// told as soon as they come. Plain C++, no Qt.
+// told as soon as they come. A puzzle's given moves are kept. Plain C++, no Qt.
 #pragma once
 
 #include "GameBoard.h"
@@ -24,6 +24,15 @@ public:
     // Any board: its piece's moves, round its wrap, never onto a blocked
     // square (-2 in the grid), and an end square kept for the last move.
     explicit TourAttempt(const BoardRules::Board& board, int32_t endCell = -1);
+
+    // A puzzle's given moves: a cell's move number, 0 where none is given.
+    // Each given move is made on its square, and a given square is entered
+    // at its move only; the last move given is the end square's kind.
+    void SetGivens(std::vector<int32_t> givens);
+    const std::vector<int32_t>& Givens() const { return FGivens; }
+    int32_t GivenAt(int32_t cell) const { return FGivens.empty() ? 0 : FGivens[size_t(cell)]; }
+    // The square the next move is given on, or -1.
+    int32_t NextGiven() const;
 
     int32_t Rows() const { return FRows; }
     int32_t Columns() const { return FColumns; }
@@ -64,6 +73,8 @@ private:
 
     int32_t FRows, FColumns, FSquares;
     int32_t FEndCell = -1;
+    std::vector<int32_t> FGivens;          // by cell; empty: none
+    std::vector<int32_t> FGivenCell;       // by move number: the square it is given on, -1 none
     BoardRules::MoveTable FTable;          // empty for the knight's full board
     std::unique_ptr<GameBoard> FGeometry;  // the move table, centre distances and candidate order
     std::vector<int32_t> FGrid;

@@ -9,6 +9,7 @@
 #include "SearchRun.h"
 #include "SolverOutput.h"
 #include "Translations.h"
+#include "TryTour.h"
 #include "VisualBoard.h"
 #include "WindowFixture.h"
 #include "WindowMenu.h"
@@ -199,6 +200,15 @@ private slots:
             QVERIFY(View()->ShownNumber(cell / 6, cell % 6) > 0);
         QCOMPARE(w->FilePath(), saved);
         QVERIFY(MemoLines().last().contains(QStringLiteral("(a tour)")));
+
+        // A hole made in it: the tour was of the board before, and is not saved over the new one.
+        w->Menu()->BlockSquares->setChecked(true);
+        Click(0, 0);
+        const QString holed = folder.filePath(QStringLiteral("holed.board"));
+        QVERIFY(w->SaveBoardPath(holed));
+        QVERIFY(w->OpenBoardPath(holed));
+        QVERIFY2(MemoLines().last().contains(QStringLiteral("(a board)")), qPrintable(MemoLines().last()));
+        QVERIFY(w->Shape()->Board().IsBlocked(0));
     }
 
     void aPuzzleIsMadeSolvedCountedAndChecked()
@@ -209,21 +219,53 @@ private slots:
         QCOMPARE(make->text(QAccessible::Name), QStringLiteral("Make a puzzle"));
         make->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY2(MemoLines().last().contains(QStringLiteral("exactly one solution")), qPrintable(MemoLines().last()));
-        int givens = 0;
-        for (int cell = 0; cell < 25; ++cell)
-            givens += View()->ShownNumber(cell / 5, cell % 5) > 0;
+        // The givens stand apart from any move made: framed in their own ink
+        // and read as given, the squares still free.
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(View())->tableInterface();
+        const QImage shown = View()->grab().toImage();
+        const QColor ink(0x12, 0x2f, 0x7a);
+        int givens = 0, late = -1;
+        for (int cell = 0; cell < 25; ++cell) {
+            const int given = View()->GivenAt(cell / 5, cell % 5);
+            const QRect square = View()->SquareRect(cell / 5, cell % 5);
+            const QPoint frame(square.left() + 1, square.center().y());
+            QCOMPARE(View()->ShownNumber(cell / 5, cell % 5), -1);
+            QCOMPARE(shown.pixelColor(frame) == ink, given > 0);
+            if (given > 0) {
+                ++givens;
+                QCOMPARE(
+                    table->cellAt(cell / 5, cell % 5)->text(QAccessible::Name),
+                    QStringLiteral("Row %1, column %2: given move %3").arg(cell / 5 + 1).arg(cell % 5 + 1).arg(given));
+                if (given > 3)
+                    late = cell;
+            }
+        }
         QVERIFY(givens > 0 && givens < 25);
+        QVERIFY(late >= 0);
         w->Menu()->CountSolutions->trigger();
         QCOMPARE(MemoLines().last(), QStringLiteral("Solutions: 1."));
         w->Menu()->SolvePuzzle->trigger();
         QCOMPARE(MemoLines().last(), QStringLiteral("Solved: a tour through every given move."));
         w->Menu()->CheckTour->trigger();
         QCOMPARE(MemoLines().last(), QStringLiteral("A valid open tour."));
+        int first = -1, second = -1;
+        for (int cell = 0; cell < 25; ++cell) {
+            const int move = View()->ShownNumber(cell / 5, cell % 5);
+            first = move == 1 ? cell : first;
+            second = move == 2 ? cell : second;
+        }
+        QVERIFY(table->cellAt(late / 5, late % 5)->text(QAccessible::Name).endsWith(QStringLiteral(", given")));
 
-        // A tour by hand that goes wrong is told its first fault.
+        // A tour by hand keeps the givens: a given square waits for its move;
+        // one that stops short is told its first fault.
         w->Menu()->TryYourself->trigger();
-        Click(0, 0);
-        Click(1, 2);
+        Click(first / 5, first % 5);
+        Click(second / 5, second % 5);
+        Click(late / 5, late % 5);
+        QCOMPARE(w->TryTour()->Attempt()->Path().size(), size_t(2));
+        QVERIFY2(w->TryTour()->Message().contains(
+                     QStringLiteral("is given as move %1").arg(View()->GivenAt(late / 5, late % 5))),
+                 qPrintable(w->TryTour()->Message()));
         w->Menu()->CheckTour->trigger();
         QCOMPARE(MemoLines().last(), QStringLiteral("Not a tour: move 3 is missing."));
     }

@@ -157,3 +157,44 @@ TEST(TourAttempt, TheHintIsTheHeuristicSearchsNextSquare)
         EXPECT_EQ(attempt.GetState(), TourAttempt::State::Complete);
     }
 }
+
+TEST(TourAttempt, APuzzlesGivenMovesAreKept)
+{
+    // A 5x5 tour, square by move (the heuristic tour from the corner), with
+    // moves 12, 21 and 25 given.
+    const std::vector<int32_t> tour = {0,  11, 20, 17, 24, 13, 4, 7, 10, 1,  8,  19, 22,
+                                       15, 6,  3,  14, 23, 16, 5, 2, 9,  18, 21, 12};
+    std::vector<int32_t> givens(25, 0);
+    givens[19] = 12;
+    givens[2] = 21;
+    givens[12] = 25;
+    TourAttempt attempt(5, 5);
+    attempt.SetGivens(givens);
+    // The first move anywhere but on a square given another move.
+    EXPECT_EQ(attempt.LegalMoves().size(), 22u);
+    EXPECT_FALSE(attempt.Move(19));
+    for (size_t i = 0; i < tour.size(); ++i) {
+        const int32_t move = int32_t(i) + 1;
+        if (move == 12) {
+            // The given move is the only one, and the hint.
+            EXPECT_EQ(attempt.NextGiven(), 19);
+            EXPECT_EQ(attempt.LegalMoves(), std::vector<int32_t>{19});
+            ASSERT_EQ(attempt.Candidates().size(), 1);
+            EXPECT_EQ(attempt.Candidates()[0].Row * 5 + attempt.Candidates()[0].Column, 19);
+        }
+        if (move == 11) {
+            EXPECT_FALSE(attempt.IsLegal(12)) << "a knight's move away, but given as move 25";
+        }
+        ASSERT_TRUE(attempt.Move(tour[i])) << "move " << move;
+    }
+    EXPECT_EQ(attempt.GetState(), TourAttempt::State::Complete);
+
+    // A given move out of the knight's reach is a dead end at once.
+    std::vector<int32_t> far(25, 0);
+    far[24] = 2;
+    TourAttempt blocked(5, 5);
+    blocked.SetGivens(far);
+    ASSERT_TRUE(blocked.Move(0));
+    EXPECT_EQ(blocked.NextGiven(), 24);
+    EXPECT_EQ(blocked.GetState(), TourAttempt::State::DeadEnd);
+}

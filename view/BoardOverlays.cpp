@@ -1,6 +1,7 @@
 // What TVisualBoard draws over its squares: the path so far, read off the
 // grids it is shown and repainted a move at a time, its moves copied from
-// eight sprites smoothed once; and the marks of the knight's candidate moves.
+// eight sprites smoothed once; the marks of the knight's candidate moves; a
+// puzzle's given moves.
 #include "VisualBoard.h"
 
 #include "BoardRules.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -19,6 +21,7 @@ const QColor CandidateRing(0x1f, 0x5f, 0xa8);
 const QColor NextFill(0xff, 0xaa, 0x28);
 const QColor NextRing(0x96, 0x3c, 0x00);
 const QColor MoveRing(0x2e, 0x8b, 0x3a);
+const QColor GivenInk(0x12, 0x2f, 0x7a);
 
 // A knight's move as one of eight directions: down or up, right or left, two rows or one.
 int DirectionOf(int32_t dr, int32_t dc) { return (dr > 0) * 4 + (dc > 0) * 2 + (std::abs(dr) == 2); }
@@ -82,6 +85,50 @@ void TVisualBoard::PaintHoles(QPainter& painter, const QRect& area) const
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(square.adjusted(inset, inset, -inset, -inset));
         }
+    }
+    painter.restore();
+}
+
+// ---- A puzzle's givens ----
+
+void TVisualBoard::SetGivens(std::vector<int32_t> givens)
+{
+    FGivens = std::move(givens);
+    MarkAllDirty();
+}
+
+int32_t TVisualBoard::GivenAt(int32_t row, int32_t column) const
+{
+    const size_t cell = size_t(row) * size_t(FColumns) + size_t(column);
+    return cell < FGivens.size() ? FGivens[cell] : 0;
+}
+
+void TVisualBoard::PaintGivens(QPainter& painter, const QRect& area) const
+{
+    if (FGivens.size() != size_t(FRows) * size_t(FColumns))
+        return;
+    painter.save();
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QFontMetrics metrics(bold);
+    const int32_t frame = std::max(2, FSquareSize / 16);
+    for (int32_t cell = 0; cell < FRows * FColumns; ++cell) {
+        const int32_t given = FGivens[size_t(cell)];
+        const QRect square((cell % FColumns) * FSquareSize, (cell / FColumns) * FSquareSize, FSquareSize, FSquareSize);
+        if (given <= 0 || !square.intersects(area))
+            continue;
+        // A frame round the square, and the number where a move's stands,
+        // bold in the frame's ink on its own white box: set before the tour
+        // is made, never the user's or the search's.
+        painter.setPen(QPen(GivenInk, frame));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(square).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0));
+        const QString text = QString::number(given);
+        const QRect box(square.left() + 2, square.top() + 1, metrics.horizontalAdvance(text), metrics.height());
+        painter.fillRect(box, Qt::white);
+        painter.setPen(GivenInk);
+        painter.drawText(box.left(), box.top() + metrics.ascent(), text);
     }
     painter.restore();
 }

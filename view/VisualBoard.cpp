@@ -411,6 +411,7 @@ void TVisualBoard::PaintBoard(QPainter& painter, const QRect& area) const
             for (int32_t c = firstColumn; c <= lastColumn; ++c)
                 PaintTexts(painter, r, c);
     }
+    PaintGivens(painter, area);
     if (!FCandidates.empty())
         PaintCandidates(painter, area);
 }

@@ -94,6 +94,12 @@ public:
     void SetShape(const BoardRules::Board& shape, int32_t endCell);
     const BoardRules::Board& Shape() const { return FShape; }
     int32_t EndCell() const { return FEndCell; }
+    // A puzzle's given moves (a cell's number, 0 where none is given): each
+    // drawn apart from the moves made, in a frame with its number in bold,
+    // and shown before its move is reached. Empty: no puzzle.
+    void SetGivens(std::vector<int32_t> givens);
+    const std::vector<int32_t>& Givens() const { return FGivens; }
+    int32_t GivenAt(int32_t row, int32_t column) const;
     void SetShowPath(bool show);
     bool ShowsPath() const { return FShowPath; }
     int32_t PathLength() const { return FPathLength; }
@@ -232,6 +238,8 @@ private:
     int32_t FEndCell = -1;
     bool FDrawnAsLines = false;  // a path of another piece, or round an edge
     void PaintHoles(QPainter& painter, const QRect& area) const;
+    void PaintGivens(QPainter& painter, const QRect& area) const;
+    std::vector<int32_t> FGivens;
     void PaintLine(QPainter& painter, int32_t from, int32_t to) const;
     std::unique_ptr<TKeptPresent> FPresent;
     // A move of the path drawn once for each of the eight directions, and the
