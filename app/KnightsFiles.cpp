@@ -6,6 +6,10 @@
 #include "BoardFile.h"
 #include "BoardShape.h"
 #include "ExceptionDisplay.h"
+#include "PrintSheet.h"
+#include "RunHistory.h"
+#include "RunReplay.h"
+#include "Timeline.h"
 #include "PuzzleSolver.h"
 #include "SafeFile.h"
 #include "SearchRun.h"
@@ -17,12 +21,18 @@
 #include "WindowSettings.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -33,6 +43,9 @@ void TfrmKnightsMain::ConnectFileMenu()
     connect(m.SaveFile, &QAction::triggered, this, [this] { Guarded([this] { SaveFileCommand(false); }); });
     connect(m.SaveFileAs, &QAction::triggered, this, [this] { Guarded([this] { SaveFileCommand(true); }); });
     connect(m.ExportAnimation, &QAction::triggered, this, [this] { Guarded([this] { ExportAnimationWithDialog(); }); });
+    connect(m.Print, &QAction::triggered, this, [this] { Guarded([this] { PrintWithDialog(); }); });
+    connect(m.ExportPdf, &QAction::triggered, this, [this] { Guarded([this] { ExportPdfWithDialog(); }); });
+    connect(m.Languages, &QActionGroup::triggered, this, &TfrmKnightsMain::ChooseLanguage);
     connect(m.FileMenu, &QMenu::aboutToShow, this, &TfrmKnightsMain::ShowRecentFiles);
     ShowRecentFiles();
 }
@@ -141,6 +154,8 @@ bool TfrmKnightsMain::ExportAnimationPath(const QString& path)
 {
     SolveReport report;
     std::string bytes, error;
+    if (int64_t from = 0, to = 0; FTimeline->Stretch(from, to))
+        return ExportStretchPath(path, from, to);
     if (!LastReport(report)) {
         QMessageBox::information(this, tr("Export animation"),
                                  tr("There is no tour to animate yet: press Play first."));
@@ -155,6 +170,158 @@ bool TfrmKnightsMain::ExportAnimationPath(const QString& path)
     TWindowSettings::KeepFolder(path);
     AddInfoLine(tr("Exported %1.").arg(QFileInfo(path).fileName()), true);
     return true;
+}
+
+bool TfrmKnightsMain::ExportStretchPath(const QString& path, int64_t from, int64_t to)
+{
+    // The path as it stood after the stretch's first event, then a frame an event.
+    const RunHistory& history = FReplay->History();
+    RunHistory::Moment moment;
+    TourAnimation::Stretch stretch;
+    if (history.MomentAfter(from, moment))
+        stretch.Before.assign(moment.Path.begin() + 1, moment.Path.begin() + 1 + moment.Depth);
+    for (int64_t index = from; index < to && stretch.Steps.size() <= TourAnimation::MaxStretchFrames; ++index) {
+        const RunHistory::Event event = history.EventOf(index);
+        stretch.Steps.push_back(event.What == RunHistory::Kind::Removed ? -1 : event.Cell);
+    }
+    ReportOptions options;
+    options.Rows = history.Rows();
+    options.Columns = history.Columns();
+    options.Shape = FShape->Board();
+    std::string bytes, error;
+    if (!TourAnimation::EncodeStretch(options, stretch, 100, bytes, error)
+        || SafeFile::WriteAll(path.toStdString(), bytes, SafeFile::Replace::Allowed, error) != SafeFile::Status::Ok) {
+        QMessageBox::warning(this, tr("Export animation"),
+                             stretch.Steps.size() > TourAnimation::MaxStretchFrames
+                                 ? tr("An animation of the search takes at most %1 events: choose a shorter stretch "
+                                      "on the timeline (Shift and a click, a drag or the arrow keys).")
+                                       .arg(TourAnimation::MaxStretchFrames)
+                                 : QString::fromStdString(error));
+        return false;
+    }
+    TWindowSettings::KeepFolder(path);
+    AddInfoLine(tr("Exported %1: events %2 to %3 of the search.")
+                    .arg(QFileInfo(path).fileName(), QLocale().toString(qlonglong(from + 1)),
+                         QLocale().toString(qlonglong(to))),
+                true);
+    return true;
+}
+
+// ---- A clean sheet: printed, or as a PDF ----
+
+TPrintSheet TfrmKnightsMain::SheetOfTheBoard() const
+{
+    TPrintSheet sheet;
+    sheet.Shape = FShape->Board();
+    sheet.EndCell = FShape->EndCell();
+    sheet.Numbers = NumbersOnTheBoard();
+    if (FGivens.size() == sheet.Numbers.size())
+        sheet.Givens = FGivens;
+    sheet.Caption = BoardDescription();
+    BoardFile::Contents contents;
+    contents.Shape = sheet.Shape;
+    contents.Numbers = sheet.Numbers;
+    if (sheet.EndCell >= 0) {
+        contents.EndRow = sheet.EndCell / sheet.Shape.Columns;
+        contents.EndColumn = sheet.EndCell % sheet.Shape.Columns;
+    }
+    const bool puzzle = !sheet.Givens.empty();
+    const BoardFile::Verdict verdict = BoardFile::CheckTour(contents);
+    if (verdict.Fault.empty()) {
+        // A whole tour: what it is.
+        sheet.Title = puzzle ? tr("Knight's tour puzzle: the solution") : tr("Knight's tour");
+        sheet.Instruction = verdict.Closed ? tr("A closed tour: its last move is one move from its first.")
+                                           : tr("An open tour, from 1 to %1.").arg(sheet.Shape.FreeSquares());
+        return sheet;
+    }
+    // Anything less is a sheet to fill in, what stands on the board already written.
+    sheet.Title = puzzle ? tr("Knight's tour puzzle") : tr("Knight's tour");
+    sheet.Instruction = tr("Number the squares from 1 to %1 in the order the %2 visits them, each a single move from "
+                           "the one before.")
+                            .arg(sheet.Shape.FreeSquares())
+                            .arg(TBoardShape::PieceText(sheet.Shape.Mover));
+    if (puzzle)
+        sheet.Instruction += QLatin1Char(' ') + tr("The numbers in bold are given.");
+    if (sheet.EndCell >= 0)
+        sheet.Instruction += QLatin1Char(' ') + tr("The tour ends on the framed square.");
+    return sheet;
+}
+
+bool TfrmKnightsMain::ExportPdfPath(const QString& path, const QPageLayout& layout)
+{
+    // Made in memory and written by the one safe writer: a failed write
+    // leaves any earlier file as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        const TPrintSheet sheet = SheetOfTheBoard();
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(layout);
+        writer.setResolution(300);
+        writer.setTitle(sheet.Title);
+        writer.setCreator(QStringLiteral("Knight's Tour Vantor"));
+        QPainter painter(&writer);
+        sheet.Paint(painter, QRectF(0, 0, writer.width(), writer.height()));
+    }
+    std::string error;
+    if (SafeFile::WriteAll(path.toStdString(), pdf.data().toStdString(), SafeFile::Replace::Allowed, error)
+        != SafeFile::Status::Ok) {
+        QMessageBox::warning(this, tr("Export PDF"), QString::fromStdString(error));
+        return false;
+    }
+    TWindowSettings::KeepFolder(path);
+    AddInfoLine(tr("Exported %1.").arg(QFileInfo(path).fileName()), true);
+    return true;
+}
+
+namespace {
+
+// A4, or Letter where the locale measures in inches, with margins of 15 mm.
+QPageLayout LocalPage()
+{
+    const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
+    return QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+void TfrmKnightsMain::ExportPdfWithDialog()
+{
+    const QString name = FFilePath.isEmpty() ? QStringLiteral("tour.pdf")
+                                             : QFileInfo(FFilePath).completeBaseName() + QStringLiteral(".pdf");
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export PDF"), TWindowSettings::Folder() + QLatin1Char('/') + name, tr("PDF documents (*.pdf)"));
+    if (!path.isEmpty())
+        ExportPdfPath(path, LocalPage());
+}
+
+void TfrmKnightsMain::PrintWithDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(LocalPage());
+    const TPrintSheet sheet = SheetOfTheBoard();
+    printer.setDocName(sheet.Title);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Printed to a file, the PDF goes through the safe writer like every file here.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        ExportPdfPath(printer.outputFileName(), printer.pageLayout());
+        return;
+    }
+    QPainter painter(&printer);
+    sheet.Paint(painter, QRectF(0, 0, printer.width(), printer.height()));
+    AddInfoLine(tr("Printed on %1.").arg(printer.printerName()), true);
+}
+
+void TfrmKnightsMain::ChooseLanguage(QAction* choice)
+{
+    FSettings->KeepLanguage(choice->data().toString());
+    Answer(choice->data().toString().isEmpty()
+               ? tr("From its next start the window speaks the system's language.")
+               : tr("From its next start the window speaks %1.").arg(choice->text().remove(QLatin1Char('&'))));
 }
 
 // ---- The Puzzle menu ----

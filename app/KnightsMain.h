@@ -15,6 +15,7 @@
 #include "TourObstacles.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QList>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -83,8 +84,14 @@ public:
     bool OpenBoardPath(const QString& path);
     // The board and its last tour (or a puzzle's givens) as a board file.
     bool SaveBoardPath(const QString& path);
-    // The last tour placed move by move, as an animated GIF.
+    // The last tour placed move by move as an animated GIF, or the stretch
+    // of the search chosen on the timeline, an event a frame.
     bool ExportAnimationPath(const QString& path);
+    bool ExportStretchPath(const QString& path, int64_t from, int64_t to);
+    // The board as a clean sheet (a puzzle to solve, or the tour on it), and
+    // that sheet as a PDF file of the given page size.
+    struct TPrintSheet SheetOfTheBoard() const;
+    bool ExportPdfPath(const QString& path, const QPageLayout& layout);
     QString FilePath() const { return FFilePath; }
     TTimeline* Timeline() const { return FTimeline; }
     TRunReplay* Replay() const { return FReplay; }
@@ -168,6 +175,9 @@ private:
     void OpenFileWithDialog();
     void SaveFileCommand(bool askForName);
     void ExportAnimationWithDialog();
+    void ExportPdfWithDialog();
+    void PrintWithDialog();
+    void ChooseLanguage(QAction* choice);
     void ShowRecentFiles();
     // Whether unsaved work may go: asked only where the program keeps settings (a user is there).
     bool ConfirmLosingWork();

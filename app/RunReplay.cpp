@@ -19,6 +19,7 @@ TRunReplay::TRunReplay(TTimeline* timeline, QObject* parent)
     : QObject(parent), FTimeline(timeline), FCaptionPacer([this] { UpdateCaption(); }, CaptionMilliseconds)
 {
     connect(FTimeline, &TTimeline::MomentChosen, this, &TRunReplay::ShowMoment);
+    connect(FTimeline, &TTimeline::StretchChanged, this, &TRunReplay::UpdateCaption);
     FTimeline->SetHistory(&FHistory, 1);
 }
 
@@ -198,6 +199,9 @@ QString TRunReplay::Caption() const
         caption += QLatin1Char('\n')
             + tr("%1 earlier events not kept", nullptr, PluralOf(FHistory.DroppedEvents()))
                   .arg(Number(FHistory.DroppedEvents()));
+    if (int64_t from = 0, to = 0; FTimeline->Stretch(from, to))
+        caption += QLatin1Char('\n')
+            + tr("Events %1 to %2 chosen: Export animation writes them.").arg(Number(from + 1), Number(to));
     return caption;
 }
 

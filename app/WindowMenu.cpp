@@ -44,7 +44,13 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     SaveFileAs = Add(FileMenu, tr("Save &as..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     FileMenu->addSeparator();
     ExportAnimation = Add(FileMenu, tr("&Export animation..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-                          tr("The tour placed move by move, as an animated GIF"));
+                          tr("The tour placed move by move, or a stretch of the search, as an animated GIF"));
+    FileMenu->addSeparator();
+    // Ctrl+P prints, as on every desktop; Show path moved to Ctrl+Shift+P.
+    Print = Add(FileMenu, tr("&Print..."), {QKeySequence::Print},
+                tr("The board as a clean sheet: a puzzle to solve or a tour, on paper or to a PDF"));
+    ExportPdf = Add(FileMenu, tr("Export P&DF..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
+                    tr("The printed sheet written as a PDF file"));
 
     BoardMenu = FBar->addMenu(tr("&Board"));
     // The board beyond its size: the piece, the wrap, holes, an end square.
@@ -109,7 +115,7 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     FinishFromHere = Add(TryMenu, tr("&Finish from here"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
 
     ViewMenu = FBar->addMenu(tr("&View"));
-    ShowPath = AddCheckable(ViewMenu, tr("Show &path"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    ShowPath = AddCheckable(ViewMenu, tr("Show &path"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ShowCandidates = AddCheckable(ViewMenu, tr("Show &candidate moves"), QKeySequence(Qt::CTRL | Qt::Key_K));
     ViewMenu->addSeparator();
     ZoomIn = Add(ViewMenu, tr("Zoom &in"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -120,6 +126,25 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     GoToTimeline = Add(ViewMenu, tr("Go to &timeline"), {QKeySequence(Qt::CTRL | Qt::Key_T)});
     BackToPresent = Add(ViewMenu, tr("&Back to the present"), {QKeySequence(Qt::CTRL | Qt::Key_End)});
     ViewMenu->addSeparator();
+    // Each language in its own name, as a person who reads only it finds it.
+    LanguageMenu = ViewMenu->addMenu(tr("&Language"));
+    Languages = new QActionGroup(this);
+    const struct {
+        QString Text;
+        const char* Code;
+    } languages[] = {{tr("&System language"), ""},
+                     {QStringLiteral("&English"), "en"},
+                     {QStringLiteral("&Deutsch"), "de"},
+                     {QStringLiteral("&Fran\u00e7ais"), "fr"},
+                     {QStringLiteral("E&spa\u00f1ol"), "es"}};
+    int key = 0;
+    for (const auto& language : languages) {
+        QAction* action = AddCheckable(LanguageMenu, language.Text,
+                                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | (Qt::Key_0 + key++)));
+        action->setData(QString::fromLatin1(language.Code));
+        Languages->addAction(action);
+    }
+    Languages->actions().front()->setChecked(true);
     ResetSettings = Add(ViewMenu, tr("&Reset settings"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
                         tr("Forget the settings kept across starts and go back to the defaults"));
 

@@ -24,6 +24,8 @@ public:
     QAction* SaveFile;
     QAction* SaveFileAs;
     QAction* ExportAnimation;
+    QAction* Print;      // the board as a clean sheet, on paper or to a PDF
+    QAction* ExportPdf;  // the same sheet written as a PDF file
     // Board
     QMenu* PieceMenu;
     QActionGroup* Pieces;  // one action a named piece, its data the name
@@ -59,6 +61,8 @@ public:
     QAction* GoToTimeline;
     QAction* BackToPresent;
     QAction* ResetSettings;
+    QMenu* LanguageMenu;
+    QActionGroup* Languages;  // the system's, then one a language; data its code, empty for the system's
     // Puzzle: a tour checked, a puzzle solved, counted and made
     QAction* CheckTour;
     QAction* SolvePuzzle;

@@ -8,6 +8,7 @@
 #include "WindowMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
@@ -24,6 +25,7 @@ const QString CountMemoryKey = QStringLiteral("count/memoryMegabytes");
 const QString FolderKey = QStringLiteral("files/folder");
 const QString PositionKey = QStringLiteral("window/position");
 const QString RecentKey = QStringLiteral("files/recent");
+const QString LanguageKey = QStringLiteral("window/language");
 QStringList RecentHere;  // while nothing is kept: this run's own
 
 }  // namespace
@@ -61,6 +63,10 @@ void TWindowSettings::Restore()
         }
         if (settings.contains(PositionKey))
             FWindow->move(settings.value(PositionKey).toPoint());
+        const QString language = settings.value(LanguageKey).toString();
+        for (QAction* choice : menu->Languages->actions())
+            if (choice->data().toString() == language)
+                choice->setChecked(true);
         FRestoring = false;
     }
     connect(menu->ShowPath, &QAction::toggled, this, [this](bool on) { Keep(ShowPathKey, on); });
@@ -123,6 +129,7 @@ void TWindowSettings::Reset()
     TWindowMenu* menu = FWindow->Menu();
     menu->ShowPath->setChecked(false);
     menu->ShowCandidates->setChecked(false);
+    menu->Languages->actions().front()->setChecked(true);
     if (TVisualBoard* view = FWindow->GetVisualBoard())
         view->SetZoom(TVisualBoard::TZoom::Actual);
     if (TCountDialog* dialog = FWindow->CountDialog(); dialog && !dialog->IsCounting()) {
@@ -131,6 +138,10 @@ void TWindowSettings::Reset()
     }
     FRestoring = false;
 }
+
+QString TWindowSettings::KeptLanguage() { return QSettings().value(LanguageKey).toString(); }
+
+void TWindowSettings::KeepLanguage(const QString& code) { Keep(LanguageKey, code); }
 
 QString TWindowSettings::Folder() { return KeepingOn ? QSettings().value(FolderKey).toString() : QString(); }
 

@@ -1,7 +1,8 @@
 // What the window remembers across starts, through QSettings in the
 // desktop's standard place: the View menu's toggles and zoom, the Count
-// dialog's choices and memory bound, the folder of the file dialogs and the
-// window's position. Each is written the moment it changes (and synced), so
+// dialog's choices and memory bound, the folder of the file dialogs, the
+// window's position and the language chosen in the window (for its next
+// start: the texts are fitted to the form as it opens). Each is written the moment it changes (and synced), so
 // that a crash or a kill keeps it. The form's own controls (size, start,
 // check boxes) are not kept: the program's first look stays the form's.
 // Off unless the program turns it on, so that tests start from the defaults.
@@ -33,6 +34,10 @@ public:
     // The board files opened or saved lately, the newest first (eight at most).
     static QStringList Recent();
     static void AddRecent(const QString& path);
+    // The language chosen in the window's menu: a code ("de"), empty for the
+    // system's. Read at the start, before the window is made.
+    static QString KeptLanguage();
+    void KeepLanguage(const QString& code);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

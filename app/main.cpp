@@ -179,10 +179,12 @@ void TellUnknownLanguage(const QString& asked, const QString& loaded)
 
 int main(int argc, char** argv)
 {
-    const QString language = AskedLanguage(argc, argv);
+    QString language = AskedLanguage(argc, argv);
     {
         QCoreApplication commandLine(argc, argv);
         Describe();
+        if (language.isEmpty())
+            language = TWindowSettings::KeptLanguage();  // chosen in the window's menu, for the starts after
         TellUnknownLanguage(language, InstallTranslations(language));
         ParseCommandLine(commandLine);
     }

@@ -82,6 +82,16 @@ public:
     int64_t DroppedEvents() const { return FFirst; }
     // The moment after `events` events, for FirstKept() <= events <= EventCount().
     bool MomentAfter(int64_t events, Moment& moment) const;
+    // One event as it was recorded, for FirstKept() <= index < EventCount().
+    struct Event {
+        Kind What;
+        int32_t Move, Cell;
+    };
+    Event EventOf(int64_t index) const
+    {
+        const uint32_t event = EventAt(index);
+        return {Kind(event >> 24), int32_t((event >> 12) & 0xFFF), int32_t(event & 0xFFF)};
+    }
     const Moment& Present() const { return FPresent; }
     // The depth after event `index` (its number from the first), and the
     // lowest and highest depth after the events in [from, to).

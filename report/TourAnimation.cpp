@@ -59,23 +59,16 @@ int Collect(GifFileType* gif, const GifByteType* data, int length)
 
 int32_t SquarePixels(int32_t rows, int32_t columns) { return std::max(8, std::min(40, 480 / std::max(rows, columns))); }
 
-bool Encode(const SolveReport& report, int32_t frameDelay, std::string& bytes, std::string& error)
+namespace {
+
+// The frames of a path that grows by a square set down and shrinks by one
+// taken back, each frame the board with the path so far, its start and its
+// knight; the last frame closes a closed tour and stays twice as long.
+bool EncodeFrames(const ReportOptions& o, const std::vector<int32_t>& before, const std::vector<int32_t>& steps,
+                  bool closeAtEnd, int32_t frameDelay, std::string& bytes, std::string& error)
 {
-    const ReportOptions& o = report.Options;
     if (o.Rows > MaxSide || o.Columns > MaxSide) {
         error = "--format gif draws boards up to " + std::to_string(MaxSide) + " by " + std::to_string(MaxSide);
-        return false;
-    }
-    std::vector<int32_t> cellOfMove;
-    for (size_t cell = 0; cell < report.Grid.size(); ++cell)
-        if (const int32_t move = report.Grid[cell]; move > 0) {
-            if (size_t(move) >= cellOfMove.size())
-                cellOfMove.resize(size_t(move) + 1, -1);
-            cellOfMove[size_t(move)] = int32_t(cell);
-        }
-    const int32_t moves = int32_t(cellOfMove.size()) - 1;
-    if (moves < 1 || std::count(cellOfMove.begin() + 1, cellOfMove.end(), -1) > 0) {
-        error = "--format gif needs a path to draw, and this search placed none";
         return false;
     }
     const int32_t side = SquarePixels(o.Rows, o.Columns);
@@ -99,8 +92,9 @@ bool Encode(const SolveReport& report, int32_t frameDelay, std::string& bytes, s
             board.Fill(x, y, side, side, (cell / o.Columns + cell % o.Columns) % 2 ? DarkSquare : LightSquare);
         }
     }
-    // The path grows on a canvas of its own; each frame adds the knight to a copy.
-    Canvas path = board;
+    // The path grows on a canvas of its own, drawn again from the board when
+    // a square is taken back; each frame adds the start and the knight to a copy.
+    Canvas pathCanvas = board;
     const auto step = [&](int32_t from, int32_t to) {
         double x0, y0, x1, y1;
         centre(from, x0, y0);
@@ -110,10 +104,18 @@ bool Encode(const SolveReport& report, int32_t frameDelay, std::string& bytes, s
             dx -= dx > 0 ? width : -width;
         if (wrap == BoardRules::Wrap::Torus && 2 * std::abs(dy) > height)
             dy -= dy > 0 ? height : -height;
-        path.Line(x0, y0, x0 + dx, y0 + dy, pen, PathInk);
+        pathCanvas.Line(x0, y0, x0 + dx, y0 + dy, pen, PathInk);
         if (x0 + dx != x1 || y0 + dy != y1)
-            path.Line(x1 - dx, y1 - dy, x1, y1, pen, PathInk);
+            pathCanvas.Line(x1 - dx, y1 - dy, x1, y1, pen, PathInk);
     };
+    std::vector<int32_t> path;
+    const auto setDown = [&](int32_t cell) {
+        if (!path.empty())
+            step(path.back(), cell);
+        path.push_back(cell);
+    };
+    for (const int32_t cell : before)
+        setDown(cell);
 
     static const GifColorType colours[8] = {{255, 255, 255}, {235, 235, 235}, {141, 195, 252}, {32, 32, 32},
                                             {46, 139, 58},   {192, 57, 43},   {159, 159, 159}, {96, 96, 96}};
@@ -133,20 +135,29 @@ bool Encode(const SolveReport& report, int32_t frameDelay, std::string& bytes, s
     ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
         && EGifPutExtensionBlock(gif, sizeof netscape, netscape) == GIF_OK
         && EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
-    for (int32_t move = 1; ok && move <= moves; ++move) {
-        if (move > 1)
-            step(cellOfMove[size_t(move) - 1], cellOfMove[size_t(move)]);
-        if (move == moves && o.Closed && report.Found && moves > 2)
-            step(cellOfMove[size_t(moves)], cellOfMove[1]);
-        Canvas frame = path;
+    for (size_t index = 0; ok && index < steps.size(); ++index) {
+        const bool last = index + 1 == steps.size();
+        if (steps[index] >= 0) {
+            setDown(steps[index]);
+        } else if (!path.empty()) {
+            path.pop_back();
+            pathCanvas = board;
+            for (size_t move = 1; move < path.size(); ++move)
+                step(path[move - 1], path[move]);
+        }
+        if (last && closeAtEnd && path.size() > 2)
+            step(path.back(), path.front());
+        Canvas frame = pathCanvas;
         double x, y;
-        centre(cellOfMove[1], x, y);
-        frame.Disc(x, y, std::max(2.0, side / 5.0), StartInk);
-        centre(cellOfMove[size_t(move)], x, y);
-        frame.Disc(x, y, std::max(3.0, side / 3.5), KnightInk);
+        if (!path.empty()) {
+            centre(path.front(), x, y);
+            frame.Disc(x, y, std::max(2.0, side / 5.0), StartInk);
+            centre(path.back(), x, y);
+            frame.Disc(x, y, std::max(3.0, side / 3.5), KnightInk);
+        }
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
-        control.DelayTime = (move == moves ? 2 : 1) * frameDelay / 10;
+        control.DelayTime = (last ? 2 : 1) * frameDelay / 10;
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
@@ -162,6 +173,36 @@ bool Encode(const SolveReport& report, int32_t frameDelay, std::string& bytes, s
         ok = false;
     }
     return ok;
+}
+
+}  // namespace
+
+bool Encode(const SolveReport& report, int32_t frameDelay, std::string& bytes, std::string& error)
+{
+    std::vector<int32_t> cellOfMove;
+    for (size_t cell = 0; cell < report.Grid.size(); ++cell)
+        if (const int32_t move = report.Grid[cell]; move > 0) {
+            if (size_t(move) >= cellOfMove.size())
+                cellOfMove.resize(size_t(move) + 1, -1);
+            cellOfMove[size_t(move)] = int32_t(cell);
+        }
+    if (cellOfMove.size() < 2 || std::count(cellOfMove.begin() + 1, cellOfMove.end(), -1) > 0) {
+        error = "--format gif needs a path to draw, and this search placed none";
+        return false;
+    }
+    const std::vector<int32_t> tour(cellOfMove.begin() + 1, cellOfMove.end());
+    return EncodeFrames(report.Options, {}, tour, report.Options.Closed && report.Found, frameDelay, bytes, error);
+}
+
+bool EncodeStretch(const ReportOptions& options, const Stretch& stretch, int32_t frameDelay, std::string& bytes,
+                   std::string& error)
+{
+    if (stretch.Steps.empty() || stretch.Steps.size() > MaxStretchFrames) {
+        error = "an animation of a search takes 1 to " + std::to_string(MaxStretchFrames)
+            + " events, and this stretch has " + std::to_string(stretch.Steps.size());
+        return false;
+    }
+    return EncodeFrames(options, stretch.Before, stretch.Steps, false, frameDelay, bytes, error);
 }
 
 }  // namespace TourAnimation

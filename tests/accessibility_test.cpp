@@ -260,7 +260,8 @@ private slots:
         QVERIFY(commands >= 15);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // What a few of them are called and bound to.
-        QCOMPARE(w->Menu()->ShowPath->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(w->Menu()->ShowPath->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+        QCOMPARE(w->Menu()->Print->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(w->Menu()->ShowCandidates->text(), QStringLiteral("Show &candidate moves"));
         QCOMPARE(w->Menu()->ZoomToFit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     }

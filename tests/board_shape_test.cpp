@@ -6,6 +6,10 @@
 #include "BoardMenu.h"
 #include "BoardShape.h"
 #include "KnightsMain.h"
+#include "PrintSheet.h"
+#include "RunHistory.h"
+#include "RunReplay.h"
+#include "Timeline.h"
 #include "SearchRun.h"
 #include "SolverOutput.h"
 #include "Translations.h"
@@ -18,6 +22,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -165,6 +170,8 @@ private slots:
             {w->Menu()->SaveFile, "Save", QKeySequence::Save},
             {w->Menu()->SaveFileAs, "Save as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
             {w->Menu()->ExportAnimation, "Export animation...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+            {w->Menu()->Print, "Print...", QKeySequence::Print},
+            {w->Menu()->ExportPdf, "Export PDF...", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
         };
         for (const auto& c : commands) {
             QAccessibleInterface* entry = Entry(c.Action);
@@ -268,6 +275,108 @@ private slots:
                  qPrintable(w->TryTour()->Message()));
         w->Menu()->CheckTour->trigger();
         QCOMPARE(MemoLines().last(), QStringLiteral("Not a tour: move 3 is missing."));
+    }
+
+    void aStretchOfTheSearchChosenOnTheTimelineIsExportedEventByEvent()
+    {
+        SetSize(5, 5);
+        w->rbStatic->setChecked(true);
+        PlayToEnd();
+        const RunHistory& history = w->Replay()->History();
+        int64_t takeBack = 0;
+        while (history.EventOf(takeBack).What != RunHistory::Kind::Removed)
+            ++takeBack;
+        // Shift and the arrow keys stretch a span round the first take-back, as text is selected.
+        TTimeline* timeline = w->Timeline();
+        timeline->setFocus();
+        QTest::keyClick(timeline, Qt::Key_Home);
+        for (int64_t i = 0; i + 3 < takeBack; ++i)
+            QTest::keyClick(timeline, Qt::Key_Right);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(timeline, Qt::Key_Right, Qt::ShiftModifier);
+        int64_t from = 0, to = 0;
+        QVERIFY(timeline->Stretch(from, to));
+        QCOMPARE(to - from, int64_t(6));
+        QVERIFY(from < takeBack && takeBack < to);
+        QVERIFY2(w->lblMoment->text().contains(QStringLiteral("Events %1 to %2 chosen").arg(from + 1).arg(to)),
+                 qPrintable(w->lblMoment->text()));
+
+        // A frame an event: the knight where the search had it after each, back after the take-back.
+        QTemporaryDir folder;
+        const QString gif = folder.filePath(QStringLiteral("stretch.gif"));
+        QVERIFY(w->ExportAnimationPath(gif));
+        QVERIFY(MemoLines().last().contains(QStringLiteral("events %1 to %2 of the search").arg(from + 1).arg(to)));
+        int status = 0;
+        GifFileType* animation = DGifOpenFileName(qPrintable(gif), &status);
+        QVERIFY(animation);
+        QCOMPARE(DGifSlurp(animation), GIF_OK);
+        QCOMPARE(animation->ImageCount, 6);
+        const int square = animation->SWidth / 5;
+        for (int frame = 0; frame < 6; ++frame) {
+            RunHistory::Moment moment;
+            QVERIFY(history.MomentAfter(from + frame + 1, moment));
+            const int knight = moment.KnightCell();
+            const int x = knight % 5 * square + square / 2, y = knight / 5 * square + square / 2;
+            const GifColorType& rgb =
+                animation->SColorMap->Colors[animation->SavedImages[frame].RasterBits[y * animation->SWidth + x]];
+            QCOMPARE((rgb.Red << 16) | (rgb.Green << 8) | rgb.Blue, 0xc0392b);
+        }
+        DGifCloseFile(animation, &status);
+
+        // A plain click lets the stretch go: Export animation takes the tour again.
+        QTest::keyClick(timeline, Qt::Key_Left);
+        QVERIFY(!timeline->Stretch(from, to));
+    }
+
+    void aPuzzleAndItsSolutionPrintAsCleanSheets()
+    {
+        SetSize(5, 5);
+        w->Menu()->MakePuzzle->trigger();
+        // Ink in a square: the figures written in it, the grid's lines left out.
+        auto inked = [](const QImage& page, const QRectF& square) {
+            int dark = 0;
+            const QRect inside = square
+                                     .adjusted(square.width() * 0.15, square.height() * 0.15, -square.width() * 0.15,
+                                               -square.height() * 0.15)
+                                     .toRect();
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    dark += qGray(page.pixel(x, y)) < 100;
+            return dark > 0;
+        };
+        QImage page(850, 1100, QImage::Format_RGB32);
+        const QRectF area(0, 0, page.width(), page.height());
+        {
+            const TPrintSheet sheet = w->SheetOfTheBoard();
+            QCOMPARE(sheet.Title, QStringLiteral("Knight's tour puzzle"));
+            QVERIFY(sheet.Instruction.contains(QStringLiteral("from 1 to 25")));
+            QPainter painter(&page);
+            sheet.Paint(painter, area);
+            painter.end();
+            for (int cell = 0; cell < 25; ++cell)
+                QCOMPARE(inked(page, sheet.SquareRect(area, cell / 5, cell % 5)),
+                         View()->GivenAt(cell / 5, cell % 5) > 0);
+        }
+        // Solved, the sheet is the solution: a figure in every square.
+        w->Menu()->SolvePuzzle->trigger();
+        const TPrintSheet solved = w->SheetOfTheBoard();
+        QCOMPARE(solved.Title, QStringLiteral("Knight's tour puzzle: the solution"));
+        QPainter painter(&page);
+        solved.Paint(painter, area);
+        painter.end();
+        for (int cell = 0; cell < 25; ++cell)
+            QVERIFY(inked(page, solved.SquareRect(area, cell / 5, cell % 5)));
+
+        // As a PDF of one page, written whole.
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("puzzle.pdf"));
+        QVERIFY(w->ExportPdfPath(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())));
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QCOMPARE(bytes.count("/Type /Page\n"), 1);
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
     }
 
     void aBoardFileOpensAtItsSizeWithItsHoles()

@@ -1,7 +1,8 @@
 // Settings kept across starts, as the user meets them: a View toggle and the
 // Count dialog's memory bound on disk the moment they change, kept when the
 // program is killed, back in the next window; the form's own controls
-// untouched; Reset settings through the menu as a screen reader presses it.
+// untouched; Reset settings through the menu as a screen reader presses it;
+// a language chosen in the window spoken from the next start.
 #include "CountDialog.h"
 #include "TourCounter.h"
 #include "KnightsMain.h"
@@ -11,6 +12,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
@@ -91,6 +94,44 @@ private slots:
         QVERIFY(!w->Menu()->ShowPath->isChecked());
         QVERIFY(!OnDisk(QStringLiteral("view/showCandidates")).isValid());
         QCOMPARE(w->CountDialog()->MemoryBound(), TourCounter::DefaultMaxMegabytes);
+    }
+
+    void aLanguageChosenInTheWindowIsTheNextStartsLanguage()
+    {
+        // View > Language > Deutsch, as a screen reader presses it.
+        QMenu* languages = w->Menu()->LanguageMenu;
+        QAction* german = nullptr;
+        for (QAction* choice : w->Menu()->Languages->actions())
+            german = choice->data().toString() == QLatin1String("de") ? choice : german;
+        QVERIFY(german);
+        QAccessibleInterface* entry =
+            QAccessible::queryAccessibleInterface(languages)->child(int(languages->actions().indexOf(german)));
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Deutsch"));
+        QVERIFY(!entry->text(QAccessible::Accelerator).isEmpty());
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(OnDisk(QStringLiteral("window/language")).toString(), QStringLiteral("de"));
+        QVERIFY2(w->lblMoment->text().contains(QStringLiteral("Deutsch")), qPrintable(w->lblMoment->text()));
+
+        // The real program, started on these settings, speaks German; --lang still wins.
+        auto help = [this](const QStringList& arguments) {
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig.path());
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(KNIGHTS_TOUR_PATH), arguments + QStringList{QStringLiteral("--help")});
+            program.waitForFinished(10000);
+            return QString::fromUtf8(program.readAllStandardOutput());
+        };
+        QVERIFY2(help({}).contains(QStringLiteral("Springertour")), qPrintable(help({})));
+        QVERIFY(help({QStringLiteral("--lang"), QStringLiteral("en")}).contains(QStringLiteral("knight's tour")));
+
+        // The next window has it checked; Reset settings goes back to the system's.
+        w.reset();
+        QVERIFY(OpenWindow());
+        QVERIFY(w->Menu()->Languages->checkedAction()->data().toString() == QLatin1String("de"));
+        w->Menu()->ResetSettings->trigger();
+        QVERIFY(w->Menu()->Languages->checkedAction()->data().toString().isEmpty());
+        QVERIFY(!OnDisk(QStringLiteral("window/language")).isValid());
     }
 };
 

@@ -30,6 +30,7 @@ void TTimeline::SetHistory(const RunHistory* history, int32_t fullDepth)
     FHistory = history;
     FFullDepth = std::max(1, fullDepth);
     FMoment = Present;
+    ClearStretch();
     update();
 }
 
@@ -74,12 +75,34 @@ void TTimeline::MomentMoved()
     }
 }
 
-void TTimeline::ChooseMoment(int64_t events)
+void TTimeline::ChooseMoment(int64_t events, bool stretching)
 {
     if (!FHistory || !FBrowsable)
         return;
+    const int64_t was = MomentEvents(), anchor = FAnchor;
+    FAnchor = stretching ? (FAnchor >= 0 ? FAnchor : was) : -1;
     MarkMoment(events);
+    if (FAnchor != anchor || stretching)
+        emit StretchChanged();
     emit MomentChosen(MomentEvents());
+}
+
+bool TTimeline::Stretch(int64_t& from, int64_t& to) const
+{
+    if (!FHistory || FAnchor < 0 || FAnchor == MomentEvents())
+        return false;
+    from = std::max(std::min(FAnchor, MomentEvents()), FHistory->FirstKept());
+    to = std::min(std::max(FAnchor, MomentEvents()), FHistory->EventCount());
+    return from < to;
+}
+
+void TTimeline::ClearStretch()
+{
+    if (FAnchor < 0)
+        return;
+    FAnchor = -1;
+    update();
+    emit StretchChanged();
 }
 
 QRect TTimeline::PlotRect() const { return rect().adjusted(Margin, Margin, -Margin, -Margin); }
@@ -124,6 +147,12 @@ void TTimeline::paintEvent(QPaintEvent*)
         FHistory->DepthEnvelope(from, std::min(to, end), low, high);
         painter.drawLine(plot.left() + x, yOf(low), plot.left() + x, yOf(high));
     }
+    // The stretch chosen, shaded behind the moment's line.
+    if (int64_t from = 0, to = 0; Stretch(from, to)) {
+        QColor shade = palette().color(QPalette::Highlight);
+        shade.setAlpha(70);
+        painter.fillRect(QRect(QPoint(XOf(from), plot.top()), QPoint(XOf(to), plot.bottom())), shade);
+    }
     // The moment the board shows.
     const int x = XOf(MomentEvents());
     painter.setPen(QPen(MomentColour, FMoment == Present ? 1 : 2));
@@ -138,14 +167,14 @@ void TTimeline::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !FHistory)
         return QWidget::mousePressEvent(event);
-    ChooseMoment(EventsAt(event->position().toPoint().x()));
+    ChooseMoment(EventsAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
 }
 
 void TTimeline::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton) || !FHistory)
         return QWidget::mouseMoveEvent(event);
-    ChooseMoment(EventsAt(event->position().toPoint().x()));
+    ChooseMoment(EventsAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
 }
 
 void TTimeline::keyPressEvent(QKeyEvent* event)
@@ -154,13 +183,14 @@ void TTimeline::keyPressEvent(QKeyEvent* event)
         return QWidget::keyPressEvent(event);
     const int64_t at = MomentEvents();
     const int64_t percent = std::max<int64_t>(1, (FHistory->EventCount() - FHistory->FirstKept()) / 100);
+    const bool stretching = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
-    case Qt::Key_Left: ChooseMoment(at - 1); return;
-    case Qt::Key_Right: ChooseMoment(at + 1); return;
-    case Qt::Key_PageUp: ChooseMoment(at - percent); return;
-    case Qt::Key_PageDown: ChooseMoment(at + percent); return;
-    case Qt::Key_Home: ChooseMoment(FHistory->FirstKept()); return;
-    case Qt::Key_End: ChooseMoment(FHistory->EventCount()); return;
+    case Qt::Key_Left: ChooseMoment(at - 1, stretching); return;
+    case Qt::Key_Right: ChooseMoment(at + 1, stretching); return;
+    case Qt::Key_PageUp: ChooseMoment(at - percent, stretching); return;
+    case Qt::Key_PageDown: ChooseMoment(at + percent, stretching); return;
+    case Qt::Key_Home: ChooseMoment(FHistory->FirstKept(), stretching); return;
+    case Qt::Key_End: ChooseMoment(FHistory->EventCount(), stretching); return;
     default: break;
     }
     QWidget::keyPressEvent(event);

@@ -4,7 +4,9 @@
 // in one paint, and marks the moment the board shows. A drag on it, or the
 // arrow keys (one event), Page Up and Page Down (one per cent), Home and End,
 // choose a moment; End, or a drag to the right end, is the present, which
-// the timeline then follows as the search goes on.
+// the timeline then follows as the search goes on. With Shift held, a click,
+// a drag or a key stretches a span of events from the moment before it,
+// shaded on the plot, as text is selected: a stretch to export.
 #pragma once
 
 #include "FramePacer.h"
@@ -41,14 +43,21 @@ public:
     // it: the caller shows it.
     void MarkMoment(int64_t events);
     void MarkPresent();
-    // Chooses a moment as the user does, if browsable: marks it and asks for it.
-    void ChooseMoment(int64_t events);
+    // Chooses a moment as the user does, if browsable: marks it and asks for
+    // it. Stretching, the span runs from where the moment was.
+    void ChooseMoment(int64_t events, bool stretching = false);
+    // The stretch chosen: the events before its first moment and before its
+    // last; false when none is.
+    bool Stretch(int64_t& from, int64_t& to) const;
+    void ClearStretch();
 
     void FlushRepaint() { FPacer.Flush(); }
 
 signals:
     // The user chose a moment: the events before it (the present: all of them).
     void MomentChosen(int64_t events);
+    // A stretch was chosen, changed or let go.
+    void StretchChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +74,7 @@ private:
     const RunHistory* FHistory = nullptr;
     int32_t FFullDepth = 1;
     int64_t FMoment = Present;
+    int64_t FAnchor = -1;  // where a stretch began, -1 none
     bool FBrowsable = true;
     TFramePacer FPacer;
     static constexpr int RepaintMilliseconds = 40;  // a plot live enough, drawn a third as often as the board
