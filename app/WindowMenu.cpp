@@ -132,7 +132,7 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     const struct {
         QString Text;
         const char* Code;
-    } languages[] = {{tr("&System language"), ""},
+    } languages[] = {{tr("S&ystem language"), ""},
                      {QStringLiteral("&English"), "en"},
                      {QStringLiteral("&Deutsch"), "de"},
                      {QStringLiteral("&Fran\u00e7ais"), "fr"},

@@ -102,7 +102,7 @@ if dialog is not None:
     find(dialog, "push button", "Count").queryAction().doAction(0)
     cancel = find(dialog, "push button", "Cancel count")
     expect(wait_for(lambda: cancel.getState().contains(pyatspi.STATE_ENABLED)), "the count never started")
-    # A click on the window during the count: Ctrl+P's Show path, toggled by
+    # A click on the window during the count: Ctrl+Shift+P's Show path, toggled by
     # its menu entry, answered when the entry says it is checked.
     show_path = find(app, "menu item", "Show path")
     slowest = 0.0

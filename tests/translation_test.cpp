@@ -158,6 +158,30 @@ private slots:
         QVERIFY2(matched >= 30, qPrintable(QString::number(matched)));
     }
 
+    void eachMenusAcceleratorsAreItsOwn()
+    {
+        // Alt and a letter picks one entry of an open menu: two entries on
+        // one letter leave the second out of reach.
+        QStringList faults;
+        QList<QMenu*> menus;
+        for (QAction* action : w->Menu()->Bar()->actions())
+            if (action->menu())
+                menus << action->menu();
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            std::map<QKeySequence, QString> taken;
+            for (QAction* entry : menus[i]->actions()) {
+                if (entry->menu())
+                    menus << entry->menu();
+                const QKeySequence key = QKeySequence::mnemonic(entry->text());
+                if (key.isEmpty())
+                    continue;
+                if (const auto [at, fresh] = taken.emplace(key, entry->text()); !fresh)
+                    faults << QStringLiteral("%1: '%2' and '%3'").arg(menus[i]->title(), at->second, entry->text());
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void everyTextFitsAndNoControlsOverlap()
     {
         QStringList faults = TextFitFaults({w->pnlBoardControls, w->pnlInfo, w->grpSearchPolicy, w->Statistics()});

@@ -58,6 +58,14 @@
         <source>, end square</source>
         <translation>, Zielfeld</translation>
     </message>
+    <message>
+        <source>given move %1</source>
+        <translation>vorgegebener Zug %1</translation>
+    </message>
+    <message>
+        <source>, given</source>
+        <translation>, vorgegeben</translation>
+    </message>
 </context>
 <context>
     <name>TBoardMenu</name>
@@ -491,6 +499,10 @@ A,B (je 0 bis %1):</translation>
         <source>No search: %1</source>
         <translation>Keine Suche: %1</translation>
     </message>
+    <message>
+        <source>Events %1 to %2 chosen: Export animation writes them.</source>
+        <translation>Ereignisse %1 bis %2 gewählt: „Animation exportieren“ schreibt sie.</translation>
+    </message>
 </context>
 <context>
     <name>TRunStatistics</name>
@@ -613,6 +625,18 @@ A,B (je 0 bis %1):</translation>
             <numerusform>%n Züge von hier</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No moves left: move %1 is given on %2, out of the knight&apos;s reach.</source>
+        <translation>Keine Züge mehr: Zug %1 ist auf %2 vorgegeben, außer Reichweite des Springers.</translation>
+    </message>
+    <message>
+        <source>%1 is given as move %2: choose a marked square.</source>
+        <translation>%1 ist als Zug %2 vorgegeben: Wählen Sie ein markiertes Feld.</translation>
+    </message>
+    <message>
+        <source>Move %1 is given on %2: choose a marked square.</source>
+        <translation>Zug %1 ist auf %2 vorgegeben: Wählen Sie ein markiertes Feld.</translation>
+    </message>
 </context>
 <context>
     <name>TWindowMenu</name>
@@ -706,11 +730,11 @@ A,B (je 0 bis %1):</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation>Ver&amp;größern</translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation>Ver&amp;kleinern</translation>
+        <translation>Verk&amp;leinern</translation>
     </message>
     <message>
         <source>&amp;Fit board to window</source>
@@ -810,7 +834,7 @@ A,B (je 0 bis %1):</translation>
     </message>
     <message>
         <source>&amp;Reset settings</source>
-        <translation>Einstellungen &amp;zurücksetzen</translation>
+        <translation>&amp;Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Forget the settings kept across starts and go back to the defaults</source>
@@ -849,10 +873,6 @@ A,B (je 0 bis %1):</translation>
         <translation>Animation &amp;exportieren...</translation>
     </message>
     <message>
-        <source>The tour placed move by move, as an animated GIF</source>
-        <translation>Die Tour Zug für Zug gesetzt, als animiertes GIF</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>&amp;Rätsel</translation>
     </message>
@@ -883,6 +903,34 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>Givens with exactly one tour through them, none to spare</source>
         <translation>Vorgaben mit genau einer Tour durch sie, keine zu viel</translation>
+    </message>
+    <message>
+        <source>The tour placed move by move, or a stretch of the search, as an animated GIF</source>
+        <translation>Die Tour Zug für Zug gesetzt, oder ein Abschnitt der Suche, als animiertes GIF</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>The board as a clean sheet: a puzzle to solve or a tour, on paper or to a PDF</source>
+        <translation>Das Brett als sauberes Blatt: ein Rätsel zum Lösen oder eine Tour, auf Papier oder als PDF</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>PDF e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>The printed sheet written as a PDF file</source>
+        <translation>Das gedruckte Blatt als PDF-Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem language</source>
+        <translation>S&amp;ystemsprache</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1267,70 @@ A,B (je 0 bis %1):</translation>
             <numerusform>Ein Rätsel mit %n vorgegebenen Zug und genau einer Lösung.</numerusform>
             <numerusform>Ein Rätsel mit %n vorgegebenen Zügen und genau einer Lösung.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>An animation of the search takes at most %1 events: choose a shorter stretch on the timeline (Shift and a click, a drag or the arrow keys).</source>
+        <translation>Eine Animation der Suche nimmt höchstens %1 Ereignisse: Wählen Sie einen kürzeren Abschnitt auf der Zeitleiste (Umschalt und ein Klick, ein Ziehen oder die Pfeiltasten).</translation>
+    </message>
+    <message>
+        <source>Exported %1: events %2 to %3 of the search.</source>
+        <translation>%1 exportiert: Ereignisse %2 bis %3 der Suche.</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour puzzle: the solution</source>
+        <translation>Springertour-Rätsel: die Lösung</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour</source>
+        <translation>Springertour</translation>
+    </message>
+    <message>
+        <source>A closed tour: its last move is one move from its first.</source>
+        <translation>Eine geschlossene Tour: Ihr letzter Zug ist einen Zug von ihrem ersten entfernt.</translation>
+    </message>
+    <message>
+        <source>An open tour, from 1 to %1.</source>
+        <translation>Eine offene Tour, von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour puzzle</source>
+        <translation>Springertour-Rätsel</translation>
+    </message>
+    <message>
+        <source>Number the squares from 1 to %1 in the order the %2 visits them, each a single move from the one before.</source>
+        <translation>Nummerieren Sie die Felder von 1 bis %1 in der Reihenfolge, in der die Figur %2 sie besucht, jedes einen einzigen Zug vom vorigen entfernt.</translation>
+    </message>
+    <message>
+        <source>The numbers in bold are given.</source>
+        <translation>Die fett gedruckten Zahlen sind vorgegeben.</translation>
+    </message>
+    <message>
+        <source>The tour ends on the framed square.</source>
+        <translation>Die Tour endet auf dem umrahmten Feld.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printed on %1.</source>
+        <translation>Auf %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>From its next start the window speaks the system&apos;s language.</source>
+        <translation>Ab dem nächsten Start spricht das Fenster die Sprache des Systems.</translation>
+    </message>
+    <message>
+        <source>From its next start the window speaks %1.</source>
+        <translation>Ab dem nächsten Start spricht das Fenster %1.</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,14 @@
         <source>, end square</source>
         <translation>, casilla final</translation>
     </message>
+    <message>
+        <source>given move %1</source>
+        <translation>movimiento dado %1</translation>
+    </message>
+    <message>
+        <source>, given</source>
+        <translation>, dado</translation>
+    </message>
 </context>
 <context>
     <name>TBoardMenu</name>
@@ -491,6 +499,10 @@ A,B (cada uno de 0 a %1):</translation>
         <source>No search: %1</source>
         <translation>Sin búsqueda: %1</translation>
     </message>
+    <message>
+        <source>Events %1 to %2 chosen: Export animation writes them.</source>
+        <translation>Eventos %1 a %2 elegidos: «Exportar animación» los escribe.</translation>
+    </message>
 </context>
 <context>
     <name>TRunStatistics</name>
@@ -613,6 +625,18 @@ A,B (cada uno de 0 a %1):</translation>
             <numerusform>%n movimientos desde aquí</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No moves left: move %1 is given on %2, out of the knight&apos;s reach.</source>
+        <translation>No quedan movimientos: el movimiento %1 está dado en %2, fuera del alcance del caballo.</translation>
+    </message>
+    <message>
+        <source>%1 is given as move %2: choose a marked square.</source>
+        <translation>%1 está dada como movimiento %2: elija una casilla marcada.</translation>
+    </message>
+    <message>
+        <source>Move %1 is given on %2: choose a marked square.</source>
+        <translation>El movimiento %1 está dado en %2: elija una casilla marcada.</translation>
+    </message>
 </context>
 <context>
     <name>TWindowMenu</name>
@@ -718,11 +742,11 @@ A,B (cada uno de 0 a %1):</translation>
     </message>
     <message>
         <source>&amp;Actual size</source>
-        <translation>Tamaño &amp;real</translation>
+        <translation>&amp;Tamaño real</translation>
     </message>
     <message>
         <source>Go to &amp;timeline</source>
-        <translation>Ir a la &amp;línea de tiempo</translation>
+        <translation>Ir a la línea de tie&amp;mpo</translation>
     </message>
     <message>
         <source>&amp;Back to the present</source>
@@ -849,10 +873,6 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>&amp;Exportar animación...</translation>
     </message>
     <message>
-        <source>The tour placed move by move, as an animated GIF</source>
-        <translation>El recorrido colocado movimiento a movimiento, como GIF animado</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>Ac&amp;ertijo</translation>
     </message>
@@ -883,6 +903,34 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>Givens with exactly one tour through them, none to spare</source>
         <translation>Movimientos dados con exactamente un recorrido por ellos, ninguno de sobra</translation>
+    </message>
+    <message>
+        <source>The tour placed move by move, or a stretch of the search, as an animated GIF</source>
+        <translation>El recorrido colocado movimiento a movimiento, o un tramo de la búsqueda, como GIF animado</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>The board as a clean sheet: a puzzle to solve or a tour, on paper or to a PDF</source>
+        <translation>El tablero en una hoja limpia: un acertijo para resolver o un recorrido, en papel o en PDF</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exportar P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>The printed sheet written as a PDF file</source>
+        <translation>La hoja impresa escrita como archivo PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem language</source>
+        <translation>Idioma del siste&amp;ma</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1267,70 @@ A,B (cada uno de 0 a %1):</translation>
             <numerusform>Un acertijo con %n movimiento dado y exactamente una solución.</numerusform>
             <numerusform>Un acertijo con %n movimientos dados y exactamente una solución.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>An animation of the search takes at most %1 events: choose a shorter stretch on the timeline (Shift and a click, a drag or the arrow keys).</source>
+        <translation>Una animación de la búsqueda toma como mucho %1 eventos: elija un tramo más corto en la línea de tiempo (Mayús y un clic, un arrastre o las flechas).</translation>
+    </message>
+    <message>
+        <source>Exported %1: events %2 to %3 of the search.</source>
+        <translation>%1 exportado: eventos %2 a %3 de la búsqueda.</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour puzzle: the solution</source>
+        <translation>Acertijo del recorrido del caballo: la solución</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour</source>
+        <translation>Recorrido del caballo</translation>
+    </message>
+    <message>
+        <source>A closed tour: its last move is one move from its first.</source>
+        <translation>Un recorrido cerrado: su último movimiento está a un movimiento del primero.</translation>
+    </message>
+    <message>
+        <source>An open tour, from 1 to %1.</source>
+        <translation>Un recorrido abierto, de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour puzzle</source>
+        <translation>Acertijo del recorrido del caballo</translation>
+    </message>
+    <message>
+        <source>Number the squares from 1 to %1 in the order the %2 visits them, each a single move from the one before.</source>
+        <translation>Numere las casillas de 1 a %1 en el orden en que la pieza %2 las visita, cada una a un solo movimiento de la anterior.</translation>
+    </message>
+    <message>
+        <source>The numbers in bold are given.</source>
+        <translation>Los números en negrita están dados.</translation>
+    </message>
+    <message>
+        <source>The tour ends on the framed square.</source>
+        <translation>El recorrido termina en la casilla enmarcada.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printed on %1.</source>
+        <translation>Impreso en %1.</translation>
+    </message>
+    <message>
+        <source>From its next start the window speaks the system&apos;s language.</source>
+        <translation>Desde su próximo inicio la ventana habla el idioma del sistema.</translation>
+    </message>
+    <message>
+        <source>From its next start the window speaks %1.</source>
+        <translation>Desde su próximo inicio la ventana habla %1.</translation>
     </message>
 </context>
 <context>

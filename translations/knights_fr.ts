@@ -58,6 +58,14 @@
         <source>, end square</source>
         <translation>, case d’arrivée</translation>
     </message>
+    <message>
+        <source>given move %1</source>
+        <translation>coup donné %1</translation>
+    </message>
+    <message>
+        <source>, given</source>
+        <translation>, donné</translation>
+    </message>
 </context>
 <context>
     <name>TBoardMenu</name>
@@ -491,6 +499,10 @@ A,B (chacun de 0 à %1) :</translation>
         <source>No search: %1</source>
         <translation>Pas de recherche : %1</translation>
     </message>
+    <message>
+        <source>Events %1 to %2 chosen: Export animation writes them.</source>
+        <translation>Événements %1 à %2 choisis : « Exporter l’animation » les écrit.</translation>
+    </message>
 </context>
 <context>
     <name>TRunStatistics</name>
@@ -613,6 +625,18 @@ A,B (chacun de 0 à %1) :</translation>
             <numerusform>%n coups d’ici</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No moves left: move %1 is given on %2, out of the knight&apos;s reach.</source>
+        <translation>Plus aucun coup : le coup %1 est donné en %2, hors de portée du cavalier.</translation>
+    </message>
+    <message>
+        <source>%1 is given as move %2: choose a marked square.</source>
+        <translation>%1 est donnée comme coup %2 : choisissez une case marquée.</translation>
+    </message>
+    <message>
+        <source>Move %1 is given on %2: choose a marked square.</source>
+        <translation>Le coup %1 est donné en %2 : choisissez une case marquée.</translation>
+    </message>
 </context>
 <context>
     <name>TWindowMenu</name>
@@ -718,7 +742,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>&amp;Actual size</source>
-        <translation>Taille &amp;réelle</translation>
+        <translation>&amp;Taille réelle</translation>
     </message>
     <message>
         <source>Go to &amp;timeline</source>
@@ -726,7 +750,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>&amp;Back to the present</source>
-        <translation>&amp;Retour au présent</translation>
+        <translation>Retour au pré&amp;sent</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -849,10 +873,6 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>E&amp;xporter l’animation...</translation>
     </message>
     <message>
-        <source>The tour placed move by move, as an animated GIF</source>
-        <translation>Le tour placé coup par coup, en GIF animé</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>É&amp;nigme</translation>
     </message>
@@ -883,6 +903,34 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>Givens with exactly one tour through them, none to spare</source>
         <translation>Des coups donnés avec exactement un tour qui les traverse, aucun de trop</translation>
+    </message>
+    <message>
+        <source>The tour placed move by move, or a stretch of the search, as an animated GIF</source>
+        <translation>Le tour posé coup par coup, ou un passage de la recherche, en GIF animé</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>The board as a clean sheet: a puzzle to solve or a tour, on paper or to a PDF</source>
+        <translation>L’échiquier sur une feuille propre : une énigme à résoudre ou un tour, sur papier ou en PDF</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exporter en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>The printed sheet written as a PDF file</source>
+        <translation>La feuille imprimée écrite dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem language</source>
+        <translation>Langue du s&amp;ystème</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1267,70 @@ A,B (chacun de 0 à %1) :</translation>
             <numerusform>Une énigme avec %n coup donné et exactement une solution.</numerusform>
             <numerusform>Une énigme avec %n coups donnés et exactement une solution.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>An animation of the search takes at most %1 events: choose a shorter stretch on the timeline (Shift and a click, a drag or the arrow keys).</source>
+        <translation>Une animation de la recherche prend au plus %1 événements : choisissez un passage plus court sur la frise (Maj et un clic, un glissement ou les flèches).</translation>
+    </message>
+    <message>
+        <source>Exported %1: events %2 to %3 of the search.</source>
+        <translation>%1 exporté : événements %2 à %3 de la recherche.</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour puzzle: the solution</source>
+        <translation>Énigme du tour du cavalier : la solution</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour</source>
+        <translation>Tour du cavalier</translation>
+    </message>
+    <message>
+        <source>A closed tour: its last move is one move from its first.</source>
+        <translation>Un tour fermé : son dernier coup est à un coup de son premier.</translation>
+    </message>
+    <message>
+        <source>An open tour, from 1 to %1.</source>
+        <translation>Un tour ouvert, de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour puzzle</source>
+        <translation>Énigme du tour du cavalier</translation>
+    </message>
+    <message>
+        <source>Number the squares from 1 to %1 in the order the %2 visits them, each a single move from the one before.</source>
+        <translation>Numérotez les cases de 1 à %1 dans l’ordre où la pièce %2 les visite, chacune à un seul coup de la précédente.</translation>
+    </message>
+    <message>
+        <source>The numbers in bold are given.</source>
+        <translation>Les nombres en gras sont donnés.</translation>
+    </message>
+    <message>
+        <source>The tour ends on the framed square.</source>
+        <translation>Le tour finit sur la case encadrée.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printed on %1.</source>
+        <translation>Imprimé sur %1.</translation>
+    </message>
+    <message>
+        <source>From its next start the window speaks the system&apos;s language.</source>
+        <translation>À son prochain démarrage, la fenêtre parlera la langue du système.</translation>
+    </message>
+    <message>
+        <source>From its next start the window speaks %1.</source>
+        <translation>À son prochain démarrage, la fenêtre parlera %1.</translation>
     </message>
 </context>
 <context>
