@@ -187,6 +187,9 @@ QString TRunReplay::Caption() const
     if (!FActive || FHistory.EventCount() == 0)
         return tr("Timeline: no search yet.");
     const int64_t events = FHistory.EventCount();
+    // A stretch chosen takes the moment's place: the strip keeps room for the timeline it is chosen on.
+    if (int64_t from = 0, to = 0; FTimeline->Stretch(from, to))
+        return tr("Events %1 to %2 chosen for Export animation").arg(Number(from + 1), Number(to));
     QString caption;
     // The count picks the word's plural form; the number is written as the locale groups it.
     if (FShown >= 0)
@@ -199,9 +202,6 @@ QString TRunReplay::Caption() const
         caption += QLatin1Char('\n')
             + tr("%1 earlier events not kept", nullptr, PluralOf(FHistory.DroppedEvents()))
                   .arg(Number(FHistory.DroppedEvents()));
-    if (int64_t from = 0, to = 0; FTimeline->Stretch(from, to))
-        caption += QLatin1Char('\n')
-            + tr("Events %1 to %2 chosen: Export animation writes them.").arg(Number(from + 1), Number(to));
     return caption;
 }
 

@@ -500,8 +500,8 @@ A,B (je 0 bis %1):</translation>
         <translation>Keine Suche: %1</translation>
     </message>
     <message>
-        <source>Events %1 to %2 chosen: Export animation writes them.</source>
-        <translation>Ereignisse %1 bis %2 gewählt: „Animation exportieren“ schreibt sie.</translation>
+        <source>Events %1 to %2 chosen for Export animation</source>
+        <translation>Ereignisse %1 bis %2 für „Animation exportieren“ gewählt</translation>
     </message>
 </context>
 <context>

@@ -500,8 +500,8 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>Sin búsqueda: %1</translation>
     </message>
     <message>
-        <source>Events %1 to %2 chosen: Export animation writes them.</source>
-        <translation>Eventos %1 a %2 elegidos: «Exportar animación» los escribe.</translation>
+        <source>Events %1 to %2 chosen for Export animation</source>
+        <translation>Eventos %1 a %2 elegidos para «Exportar animación»</translation>
     </message>
 </context>
 <context>

@@ -500,8 +500,8 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>Pas de recherche : %1</translation>
     </message>
     <message>
-        <source>Events %1 to %2 chosen: Export animation writes them.</source>
-        <translation>Événements %1 à %2 choisis : « Exporter l’animation » les écrit.</translation>
+        <source>Events %1 to %2 chosen for Export animation</source>
+        <translation>Événements %1 à %2 choisis pour « Exporter l’animation »</translation>
     </message>
 </context>
 <context>
