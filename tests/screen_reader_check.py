@@ -1,6 +1,7 @@
 """What a screen reader gets from the running program over the desktop's
 accessibility bus (AT-SPI): the board as a table of named squares, the
-buttons it can press, the timeline as a slider, the menu bar's commands,
+buttons it can press, the timeline as a slider, the menu bar's commands
+and their keys,
 answers to a whole read of the board during the slowest speed's delays, and
 to a click while a count keeps both cores busy; Quit during a count ends the
 program at once (screen_reader_test.sh checks it exits 0). Run by
@@ -59,6 +60,10 @@ timeline = find(app, "slider", "Timeline")
 expect(None not in (play, stop, speed, timeline), "Play, Stop, Speed or Timeline missing")
 menus = [item.name for item in find(app, "menu bar", "Menu bar")]
 expect(menus == ["File", "Board", "Search", "Try", "View", "Puzzle", "Help"], "menus: %s" % menus)
+# The commands to keep and share what is made, each with its keys.
+for name in ["Print...", "Export PDF...", "Export animation...", "Deutsch"]:
+    item = find(app, "menu item", name)
+    expect(item is not None and item.queryAction().getKeyBinding(0) != "", "no menu item %s with its keys" % name)
 
 # The slowest speed: 300 ms a drawn step. A whole read of the board is
 # answered while the search waits, not after its delays.
