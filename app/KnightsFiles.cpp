@@ -162,13 +162,23 @@ bool TfrmKnightsMain::ExportAnimationPath(const QString& path)
         return false;
     }
     report.Options.Shape = FShape->Board();
-    if (!TourAnimation::Encode(report, 200, bytes, error)
-        || SafeFile::WriteAll(path.toStdString(), bytes, SafeFile::Replace::Allowed, error) != SafeFile::Status::Ok) {
+    if (!TourAnimation::Encode(report, 200, bytes, error)) {
         QMessageBox::warning(this, tr("Export animation"), QString::fromStdString(error));
         return false;
     }
+    return WriteExport(path, bytes, tr("Export animation"), tr("Exported %1.").arg(QFileInfo(path).fileName()));
+}
+
+bool TfrmKnightsMain::WriteExport(const QString& path, const std::string& bytes, const QString& command,
+                                  const QString& done)
+{
+    std::string error;
+    if (SafeFile::WriteAll(path.toStdString(), bytes, SafeFile::Replace::Allowed, error) != SafeFile::Status::Ok) {
+        QMessageBox::warning(this, command, QString::fromStdString(error));
+        return false;
+    }
     TWindowSettings::KeepFolder(path);
-    AddInfoLine(tr("Exported %1.").arg(QFileInfo(path).fileName()), true);
+    AddInfoLine(done, true);
     return true;
 }
 
@@ -189,8 +199,7 @@ bool TfrmKnightsMain::ExportStretchPath(const QString& path, int64_t from, int64
     options.Columns = history.Columns();
     options.Shape = FShape->Board();
     std::string bytes, error;
-    if (!TourAnimation::EncodeStretch(options, stretch, 100, bytes, error)
-        || SafeFile::WriteAll(path.toStdString(), bytes, SafeFile::Replace::Allowed, error) != SafeFile::Status::Ok) {
+    if (!TourAnimation::EncodeStretch(options, stretch, 100, bytes, error)) {
         QMessageBox::warning(this, tr("Export animation"),
                              stretch.Steps.size() > TourAnimation::MaxStretchFrames
                                  ? tr("An animation of the search takes at most %1 events: choose a shorter stretch "
@@ -199,12 +208,10 @@ bool TfrmKnightsMain::ExportStretchPath(const QString& path, int64_t from, int64
                                  : QString::fromStdString(error));
         return false;
     }
-    TWindowSettings::KeepFolder(path);
-    AddInfoLine(tr("Exported %1: events %2 to %3 of the search.")
-                    .arg(QFileInfo(path).fileName(), QLocale().toString(qlonglong(from + 1)),
-                         QLocale().toString(qlonglong(to))),
-                true);
-    return true;
+    return WriteExport(path, bytes, tr("Export animation"),
+                       tr("Exported %1: events %2 to %3 of the search.")
+                           .arg(QFileInfo(path).fileName(), QLocale().toString(qlonglong(from + 1)),
+                                QLocale().toString(qlonglong(to))));
 }
 
 // ---- A clean sheet: printed, or as a PDF ----
@@ -263,15 +270,8 @@ bool TfrmKnightsMain::ExportPdfPath(const QString& path, const QPageLayout& layo
         QPainter painter(&writer);
         sheet.Paint(painter, QRectF(0, 0, writer.width(), writer.height()));
     }
-    std::string error;
-    if (SafeFile::WriteAll(path.toStdString(), pdf.data().toStdString(), SafeFile::Replace::Allowed, error)
-        != SafeFile::Status::Ok) {
-        QMessageBox::warning(this, tr("Export PDF"), QString::fromStdString(error));
-        return false;
-    }
-    TWindowSettings::KeepFolder(path);
-    AddInfoLine(tr("Exported %1.").arg(QFileInfo(path).fileName()), true);
-    return true;
+    return WriteExport(path, pdf.data().toStdString(), tr("Export PDF"),
+                       tr("Exported %1.").arg(QFileInfo(path).fileName()));
 }
 
 namespace {

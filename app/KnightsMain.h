@@ -15,14 +15,15 @@
 #include "TourObstacles.h"
 
 #include <QImage>
-#include <QPageLayout>
 #include <QList>
+#include <QPageLayout>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -175,6 +176,9 @@ private:
     void OpenFileWithDialog();
     void SaveFileCommand(bool askForName);
     void ExportAnimationWithDialog();
+    // A file made to share, written whole by the safe writer and told in the
+    // log, or the reason in a message box under the command's name.
+    bool WriteExport(const QString& path, const std::string& bytes, const QString& command, const QString& done);
     void ExportPdfWithDialog();
     void PrintWithDialog();
     void ChooseLanguage(QAction* choice);
