@@ -204,6 +204,11 @@ void TCountDialog::ShowEstimate()
         return;
     }
     const TourCounter::Estimate e = TourCounter::EstimateCount(Question());
+    if (!e.Known) {
+        FEstimate->setText(tr("How long a count of this board takes is not known in advance: Cancel count stops it, "
+                              "and the memory limit stops it before it passes the limit."));
+        return;
+    }
     QString text =
         tr("It will take about %1 and %2 of memory.")
             .arg(Duration(e.Seconds), QLocale().formattedDataSize(qint64(std::min<uint64_t>(e.Bytes, INT64_MAX))));

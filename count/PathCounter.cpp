@@ -11,6 +11,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <random>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -83,30 +84,45 @@ public:
     {
         TourCounter::Result result;
         result.Used = TourCounter::Method::Pruned;
-        const int squares = FRows * FColumns;
-        TourCount tours = 0;
-        if (FSettings.Count == TourCounter::Kind::OpenFromSquare) {
-            std::vector<Start> starts;
-            const uint64_t end = FSettings.EndRow >= 0 ? Bit(Square(FSettings.EndRow, FSettings.EndColumn)) : 0;
-            if (CanEnd(FSettings.StartRow, FSettings.StartColumn)
-                && (!end || CanEnd(FSettings.EndRow, FSettings.EndColumn)))
-                AddFirstMoves(Square(FSettings.StartRow, FSettings.StartColumn), 1, starts, end);
-            tours = Walk(starts);
-        } else if (FSettings.Count == TourCounter::Kind::OpenUndirected) {
-            std::vector<Start> starts;
-            for (int r = 0; r < FRows; ++r)
-                for (int c = 0; c < FColumns; ++c)
-                    if (const int alike = Alike(Square(r, c));
-                        alike > 0 && CanEnd(r, c) && (FBoard & Bit(Square(r, c))))
-                        AddFirstMoves(Square(r, c), alike, starts);
-            tours = Walk(starts) / 2;              // each path from either end
-        } else if (!FPlain || squares % 2 == 0) {  // a cycle on the knight's two colours has even length
-            tours = Walk(CycleStarts());
-        }
+        result.Tours = Walk(Starts());
+        if (FSettings.Count == TourCounter::Kind::OpenUndirected)
+            result.Tours /= 2;  // each path from either end
         result.Complete = !FStopped;
-        result.Tours = tours;
         result.Positions = FPositions;
         return result;
+    }
+
+    // Knuth's estimate of the positions the walk will search: random lines
+    // down from its starts, each position weighed by the product of the
+    // choices on the way to it, averaged. An order of magnitude in a few
+    // milliseconds, where the walk may take hours.
+    double EstimatePositions(int probes)
+    {
+        const std::vector<Start> starts = Starts();
+        if (starts.empty())
+            return 0;
+        std::mt19937_64 random(1);
+        double total = 0;
+        for (int probe = 0; probe < probes; ++probe) {
+            const Start& s = starts[random() % starts.size()];
+            int at = s.To < 0 ? s.From : s.To;
+            uint64_t open = FBoard & ~Bit(s.From) & ~(s.To < 0 ? 0 : Bit(s.To));
+            double weight = double(starts.size());
+            for (;;) {
+                total += weight;
+                const Branching branching = Branch(open, at, s.End);
+                if (branching.Settled || !branching.Choices)
+                    break;
+                uint64_t choices = branching.Choices;
+                const int count = std::popcount(choices);
+                for (int skip = int(random() % uint64_t(count)); skip > 0; --skip)
+                    choices &= choices - 1;
+                at = std::countr_zero(choices);
+                open &= ~Bit(at);
+                weight *= count;
+            }
+        }
+        return total / probes;
     }
 
 private:
@@ -206,6 +222,29 @@ private:
             if (first && (!(end & Bit(to)) || std::popcount(FBoard) == 2))
                 starts.push_back({from, to, end & Bit(to) ? 0 : end, weight * std::popcount(alike)});
         }
+    }
+
+    // The walks the count is made of: from the start by each kind of first
+    // move, from one square of each kind over all starts, or round a square
+    // with the fewest moves.
+    std::vector<Start> Starts()
+    {
+        std::vector<Start> starts;
+        if (FSettings.Count == TourCounter::Kind::OpenFromSquare) {
+            const uint64_t end = FSettings.EndRow >= 0 ? Bit(Square(FSettings.EndRow, FSettings.EndColumn)) : 0;
+            if (CanEnd(FSettings.StartRow, FSettings.StartColumn)
+                && (!end || CanEnd(FSettings.EndRow, FSettings.EndColumn)))
+                AddFirstMoves(Square(FSettings.StartRow, FSettings.StartColumn), 1, starts, end);
+        } else if (FSettings.Count == TourCounter::Kind::OpenUndirected) {
+            for (int r = 0; r < FRows; ++r)
+                for (int c = 0; c < FColumns; ++c)
+                    if (const int alike = Alike(Square(r, c));
+                        alike > 0 && CanEnd(r, c) && (FBoard & Bit(Square(r, c))))
+                        AddFirstMoves(Square(r, c), alike, starts);
+        } else if (!FPlain || (FRows * FColumns) % 2 == 0) {  // a cycle on the knight's two colours has even length
+            starts = CycleStarts();
+        }
+        return starts;
     }
 
     // Every cycle goes through a square with the fewest moves by two of
@@ -454,4 +493,11 @@ TourCounter::Result PathCounter::Count(const TourCounter::Settings& settings)
     if (!Takes(settings.Rows, settings.Columns))
         return TourCounter::Result{};
     return Walker(settings).Run();
+}
+
+double PathCounter::EstimatePositions(const TourCounter::Settings& settings)
+{
+    if (!Takes(settings.Rows, settings.Columns))
+        return 0;
+    return Walker(settings).EstimatePositions(4000);
 }

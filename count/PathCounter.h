@@ -17,7 +17,9 @@ public:
     static constexpr int32_t MaxSide = 8;
     // Whether the walk takes this board at all (both sides 1 to 8).
     static bool Takes(int32_t rows, int32_t columns);
-    // The same counts as the frontier's; Positions is the work figure.
-    // Single-threaded: it is meant for boards it finishes in milliseconds.
+    // The same counts as the frontier's; Positions is the work figure. A
+    // count past a few milliseconds shares its lines among Settings::Threads.
     static TourCounter::Result Count(const TourCounter::Settings& settings);
+    // About how many positions Count would search (a sample of its lines).
+    static double EstimatePositions(const TourCounter::Settings& settings);
 };

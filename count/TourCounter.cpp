@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -147,33 +148,27 @@ TourCounter::Result TourCounter::Count(const Settings& settings)
     return Choose(asked) == Method::Pruned ? PathCounter::Count(settings) : FrontierCounter::Count(settings);
 }
 
-TourCounter::Answer TourCounter::CountTours(const Question& asked)
+namespace {
+
+// Open tours from every start that end on one square: from that square, gone backwards.
+TourCounter::Question Reversed(const TourCounter::Question& asked)
 {
-    // Open tours from every start that end on one square: from that square, gone backwards.
-    Question q = asked;
+    TourCounter::Question q = asked;
     if (q.AllStarts && q.EndRow >= 0 && !q.Closed) {
         q.AllStarts = false;
         q.StartRow = q.EndRow;
         q.StartColumn = q.EndColumn;
         q.EndRow = q.EndColumn = -1;
     }
-    const Method method = Choose(q);
-    // A board that has no tour at all (its piece keeps its colour, its
-    // squares fall apart, ...) is answered without a count.
-    const BoardRules::Board board = BoardOf(q);
-    const bool startBlocked = !q.AllStarts && board.IsBlocked(q.StartRow * q.Columns + q.StartColumn);
-    if (startBlocked || (Variant(q) && BoardRules::WhyNoTour(board, q.Closed).What != BoardRules::NoTour::Kind::None)) {
-        Answer none;
-        none.Used = method == Method::Fastest ? Method::Pruned : method;
-        none.Complete = true;
-        return none;
-    }
-    if (method == Method::Walk)
-        return WalkCounter::Count(q);
+    return q;
+}
 
-    // The counters count undirected paths and cycles; a tour from a square is
-    // a path with an end there, or a cycle gone round either way.
-    Settings s;
+// The counters count undirected paths and cycles; a tour from a square is
+// a path with an end there, or a cycle gone round either way.
+TourCounter::Settings SettingsOf(const TourCounter::Question& q, TourCounter::Method method)
+{
+    using Kind = TourCounter::Kind;
+    TourCounter::Settings s;
     s.Rows = q.Rows;
     s.Columns = q.Columns;
     s.StartRow = q.StartRow;
@@ -190,6 +185,29 @@ TourCounter::Answer TourCounter::CountTours(const Question& asked)
     s.Shape = q.Shape;
     s.EndRow = q.EndRow;
     s.EndColumn = q.EndColumn;
+    return s;
+}
+
+}  // namespace
+
+TourCounter::Answer TourCounter::CountTours(const Question& asked)
+{
+    const Question q = Reversed(asked);
+    const Method method = Choose(q);
+    // A board that has no tour at all (its piece keeps its colour, its
+    // squares fall apart, ...) is answered without a count.
+    const BoardRules::Board board = BoardOf(q);
+    const bool startBlocked = !q.AllStarts && board.IsBlocked(q.StartRow * q.Columns + q.StartColumn);
+    if (startBlocked || (Variant(q) && BoardRules::WhyNoTour(board, q.Closed).What != BoardRules::NoTour::Kind::None)) {
+        Answer none;
+        none.Used = method == Method::Fastest ? Method::Pruned : method;
+        none.Complete = true;
+        return none;
+    }
+    if (method == Method::Walk)
+        return WalkCounter::Count(q);
+
+    const Settings s = SettingsOf(q, method);
     Answer answer;
     try {
         static_cast<Result&>(answer) = Count(s);
@@ -240,6 +258,7 @@ constexpr MeasuredLayer Measured[] = {
     {6, 7, 1321702}, {6, 8, 4316042}, {6, 10, 9075816}, {7, 7, 37766551}, {7, 8, 114328184}, {8, 8, 3.7e9},
 };
 constexpr double GrowthByWidth = 30;  // a column more of frontier: about 30 times the states
+constexpr double PositionsPerCoreSecond = 80e6;  // the pruned walk, measured on 6x6 and the 5x5 torus
 constexpr double GrowthByRow = 1.5;   // a row more, past the measured boards
 
 double LargestLayer(int32_t narrow, int32_t wide)
@@ -258,17 +277,35 @@ double LargestLayer(int32_t narrow, int32_t wide)
 
 }  // namespace
 
-TourCounter::Estimate TourCounter::EstimateCount(const Question& q)
+TourCounter::Estimate TourCounter::EstimateCount(const Question& asked)
 {
     Estimate estimate;
+    const Question q = Reversed(asked);
+    const Method method = Choose(q);
     const int32_t narrow = std::min(q.Rows, q.Columns), wide = std::max(q.Rows, q.Columns);
     const double squares = double(q.Rows) * q.Columns;
     constexpr uint64_t Program = uint64_t(20) << 20;
-    if (Choose(q) == Method::Pruned || Choose(q) == Method::Walk || narrow < 5) {
-        // Small boards: milliseconds (the walk's own pace is no layer's).
-        estimate.Seconds = Choose(q) == Method::Walk ? 0 : 0.01;
+    if (method == Method::Pruned) {
+        // The pruned walk's positions, from a sample of its lines: a small
+        // board's thousands, a torus's hundreds of thousands of millions.
+        const unsigned cores = q.Threads > 0 ? unsigned(q.Threads) : std::max(1u, std::thread::hardware_concurrency());
+        estimate.Seconds = PathCounter::EstimatePositions(SettingsOf(q, method)) / (PositionsPerCoreSecond * cores);
         estimate.Bytes = Program;
-        if (Choose(q) != Method::Walk)
+        return estimate;
+    }
+    // Another board's layers were not measured: the plain board's say
+    // little of a cylinder's (6x6 closed: 1.6 million states against some
+    // eleven thousand), beyond the small boards that count at once.
+    if (method == Method::Frontier && Variant(q) && squares > 30) {
+        estimate.Known = false;
+        estimate.Bytes = Program;
+        return estimate;
+    }
+    if (method == Method::Walk || narrow < 5) {
+        // Small boards: milliseconds (the walk's own pace is no layer's).
+        estimate.Seconds = method == Method::Walk ? 0 : 0.01;
+        estimate.Bytes = Program;
+        if (method != Method::Walk)
             return estimate;
     }
     double states = LargestLayer(narrow, wide);

@@ -62,6 +62,7 @@ Result Count(const Settings& settings);
 struct Estimate {
     double Seconds = 0;
     uint64_t Bytes = 0;
+    bool Known = true;  // false: how this board's count grows was never measured
 };
 Estimate EstimateCount(const Question& question);
 

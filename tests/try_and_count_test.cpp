@@ -4,6 +4,7 @@
 // tours, counting on a thread of its own (cancelled mid-count, and while the
 // window goes on answering), and the run's figures.
 #include "BoardMenu.h"
+#include "BoardRules.h"
 #include "CountDialog.h"
 #include "GameBoard.h"
 #include "KnightsMain.h"
@@ -358,6 +359,24 @@ private slots:
         QTest::mouseClick(dialog->CountButton(), Qt::LeftButton);
         QVERIFY2(asked.startsWith(estimate), qPrintable(asked));
         QVERIFY(!dialog->IsCounting());
+
+        // Other boards: the walk's time from a sample of its lines (the 5x5
+        // torus's closed tours take most of an hour, not a second); a
+        // cylinder's layers were never measured, and the dialog says so.
+        BoardRules::Board torus(5, 5);
+        torus.Edges = BoardRules::Wrap::Torus;
+        dialog->SetBoard(5, 5, 1, 1);
+        dialog->SetShape(torus, -1);
+        dialog->SetWhat(TCountDialog::TWhat::Closed);
+        const QString walked = dialog->EstimateLabel()->text();
+        QVERIFY2(walked.contains(QStringLiteral("minutes")) || walked.contains(QStringLiteral("hour")),
+                 qPrintable(walked));
+        BoardRules::Board cylinder(7, 7);
+        cylinder.Edges = BoardRules::Wrap::Cylinder;
+        dialog->SetBoard(7, 7, 1, 1);
+        dialog->SetShape(cylinder, -1);
+        QVERIFY2(dialog->EstimateLabel()->text().contains(QStringLiteral("not known in advance")),
+                 qPrintable(dialog->EstimateLabel()->text()));
     }
 
     void closingTheWindowCancelsACount()

@@ -397,6 +397,10 @@ A,B (je 0 bis %1):</translation>
         <source>This board cannot be counted here.</source>
         <translation>Dieses Brett kann hier nicht gezählt werden.</translation>
     </message>
+    <message>
+        <source>How long a count of this board takes is not known in advance: Cancel count stops it, and the memory limit stops it before it passes the limit.</source>
+        <translation>Wie lange das Zählen dieses Bretts dauert, ist vorher nicht bekannt: „Zählen abbrechen“ hält es an, und die Speichergrenze hält es an, bevor es sie überschreitet.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>

@@ -397,6 +397,10 @@ A,B (cada uno de 0 a %1):</translation>
         <source>This board cannot be counted here.</source>
         <translation>Este tablero no se puede contar aquí.</translation>
     </message>
+    <message>
+        <source>How long a count of this board takes is not known in advance: Cancel count stops it, and the memory limit stops it before it passes the limit.</source>
+        <translation>Cuánto tarda el recuento de este tablero no se sabe de antemano: «Cancelar el recuento» lo detiene, y el límite de memoria lo detiene antes de que lo supere.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>

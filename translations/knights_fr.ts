@@ -397,6 +397,10 @@ A,B (chacun de 0 à %1) :</translation>
         <source>This board cannot be counted here.</source>
         <translation>Cet échiquier ne peut pas être compté ici.</translation>
     </message>
+    <message>
+        <source>How long a count of this board takes is not known in advance: Cancel count stops it, and the memory limit stops it before it passes the limit.</source>
+        <translation>La durée du comptage de cet échiquier n’est pas connue d’avance : « Annuler le comptage » l’arrête, et la limite de mémoire l’arrête avant qu’il la dépasse.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
