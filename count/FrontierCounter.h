@@ -19,10 +19,10 @@ namespace FrontierCounter {
 
 constexpr int32_t MaxWidth = 12;  // the plain board's shorter side: a window of 26 squares
 bool Takes(int32_t rows, int32_t columns);
-// Any board: its window (from a square to the farthest later square a move
-// of it reaches, along the better side) fits the state, and no square has
-// more than four moves to later squares. A torus, whose first rows meet its
-// last, has not.
+// Any board whose window (from a square to the farthest later square a move
+// of it reaches, along the better side; a side whose ends meet is taken from
+// both ends inwards) fits the state: a torus 3 or 4 wide does, a wider one
+// carries too many rows round from its first to its last.
 bool Takes(const BoardRules::Board& board);
 TourCounter::Result Count(const TourCounter::Settings& settings);
 

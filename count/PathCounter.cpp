@@ -148,17 +148,19 @@ private:
     }
 
     // The board's symmetries: its mirror images (upside down, left to
-    // right, over its diagonal) and, where its edges meet, its turns round
-    // them, each kept where it takes the free squares to free squares and
-    // the moves to moves (holes may break one). A walk stands for all the
-    // walks its images make: a torus's squares are all alike.
+    // right, over its diagonal) and, where its edges meet, those turned
+    // round by any number of rows and columns, each kept where it takes the
+    // free squares to free squares and the moves to moves (holes may break
+    // one). The candidates are a group (the rectangle's mirror images, or
+    // all those turns of them), and so are the moves' symmetries: what is
+    // kept is a group, whose images of a walk have as many tours. A torus's
+    // squares are then all alike.
     void FindImages()
     {
-        const bool rowsMeet = FShape.Edges == BoardRules::Wrap::Torus;
-        const bool columnsMeet = FShape.Edges != BoardRules::Wrap::None;
+        const bool wrapped = FShape.Edges != BoardRules::Wrap::None;
         for (int t = 0; t < (FRows == FColumns ? 8 : 4); ++t)
-            for (int down = 0; down < (rowsMeet ? FRows : 1); ++down)
-                for (int across = 0; across < (columnsMeet ? FColumns : 1); ++across) {
+            for (int down = 0; down < (wrapped ? FRows : 1); ++down)
+                for (int across = 0; across < (wrapped ? FColumns : 1); ++across) {
                     std::array<int8_t, 64> image{};
                     for (int r = 0; r < FRows; ++r)
                         for (int c = 0; c < FColumns; ++c) {

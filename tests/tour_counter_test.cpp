@@ -353,6 +353,7 @@ TEST(TourCounter, EveryMethodAgreesWithTheWalkOnOtherBoards)
         {"knight 3x4 torus", 3, 4, knight, Wrap::Torus, {}, 1, 0, 0},
         {"knight 3x4 torus closed", 3, 4, knight, Wrap::Torus, {}, 2, 0, 0},
         {"knight 4x4 cylinder closed", 4, 4, knight, Wrap::Cylinder, {}, 2, 0, 0},
+        {"knight 3x3 cylinder closed, its diagonal a symmetry", 3, 3, knight, Wrap::Cylinder, {}, 2, 0, 0},
         {"knight 4x5 cylinder closed, holed", 4, 5, knight, Wrap::Cylinder, {7}, 2, 0, 0},
         {"zebra 5x5 torus from a square", 5, 5, zebra, Wrap::Torus, {}, 0, 0, 0},
         {"5x5 ending in the far corner", 5, 5, knight, Wrap::None, {}, 0, 0, 0, 4, 4},
