@@ -21,8 +21,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -377,6 +380,44 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF-"));
         QCOMPARE(bytes.count("/Type /Page\n"), 1);
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    }
+
+    void aSolvedPuzzleIsNeverSavedOverThePuzzle()
+    {
+        SetSize(5, 5);
+        w->Menu()->MakePuzzle->trigger();
+        QTemporaryDir folder;
+        const QString puzzle = folder.filePath(QStringLiteral("puzzle.board"));
+        QVERIFY(w->SaveBoardPath(puzzle));
+        QFile file(puzzle);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray givens = file.readAll();
+        file.close();
+        w->Menu()->SolvePuzzle->trigger();
+        // Save (Ctrl+S) asks for a name of its own for the solution; cancelled, the puzzle is as it was.
+        QString offered;
+        QTimer::singleShot(200, w.get(), [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                offered = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        w->Menu()->SaveFile->trigger();
+        QVERIFY2(offered.endsWith(QStringLiteral("/puzzle-solution.board")), qPrintable(offered));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), givens);
+        // Print... opens the desktop's print dialog with the sheet's title; cancelled, nothing is printed.
+        QString printing;
+        QTimer::singleShot(200, w.get(), [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                printing = dialog->printer()->docName();
+                dialog->reject();
+            }
+        });
+        const qsizetype lines = MemoLines().size();
+        w->Menu()->Print->trigger();
+        QCOMPARE(printing, QStringLiteral("Knight's tour puzzle: the solution"));
+        QCOMPARE(MemoLines().size(), lines);
     }
 
     void aBoardFileOpensAtItsSizeWithItsHoles()
