@@ -39,6 +39,20 @@ struct Canvas {
                 if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= radius * radius)
                     Put(x, y, ink);
     }
+    // The smallest rectangle outside which `other` is the same; false when it is the same everywhere.
+    bool ChangedBox(const Canvas& other, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) const
+    {
+        left = Width, top = Height, right = -1, bottom = -1;
+        for (int32_t y = 0; y < Height; ++y)
+            for (int32_t x = 0; x < Width; ++x)
+                if (Pixels[size_t(y) * Width + x] != other.Pixels[size_t(y) * Width + x]) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return right >= 0;
+    }
     // A thick line: discs along it, a pixel apart; off the canvas is cut off.
     void Line(double x0, double y0, double x1, double y1, double width, uint8_t ink)
     {
@@ -135,6 +149,7 @@ bool EncodeFrames(const ReportOptions& o, const std::vector<int32_t>& before, co
     ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
         && EGifPutExtensionBlock(gif, sizeof netscape, netscape) == GIF_OK
         && EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+    Canvas shown(width, height);  // what the frames so far leave on the screen
     for (size_t index = 0; ok && index < steps.size(); ++index) {
         const bool last = index + 1 == steps.size();
         if (steps[index] >= 0) {
@@ -155,6 +170,12 @@ bool EncodeFrames(const ReportOptions& o, const std::vector<int32_t>& before, co
             centre(path.back(), x, y);
             frame.Disc(x, y, std::max(3.0, side / 3.5), KnightInk);
         }
+        // Each frame stays under the next, which holds only the rectangle
+        // that changed: a move's line and the knight, a few kilobytes where
+        // the whole picture would be many.
+        int32_t left = 0, top = 0, right = width - 1, bottom = height - 1;
+        if (index > 0 && !shown.ChangedBox(frame, left, top, right, bottom))
+            left = top = right = bottom = 0;  // nothing changed: one pixel, as a frame must hold one
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.DelayTime = (last ? 2 : 1) * frameDelay / 10;
@@ -162,9 +183,10 @@ bool EncodeFrames(const ReportOptions& o, const std::vector<int32_t>& before, co
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
         ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension) == GIF_OK
-            && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
-        for (int32_t row = 0; ok && row < height; ++row)
-            ok = EGifPutLine(gif, frame.Pixels.data() + size_t(row) * width, width) == GIF_OK;
+            && EGifPutImageDesc(gif, left, top, right - left + 1, bottom - top + 1, false, nullptr) == GIF_OK;
+        for (int32_t row = top; ok && row <= bottom; ++row)
+            ok = EGifPutLine(gif, frame.Pixels.data() + size_t(row) * width + left, right - left + 1) == GIF_OK;
+        shown = std::move(frame);
     }
     if (!ok)
         error = std::string("the GIF could not be made: ") + GifErrorString(gif->Error);

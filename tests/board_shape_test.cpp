@@ -5,6 +5,7 @@
 // with its reason; a board file opened.
 #include "BoardMenu.h"
 #include "BoardShape.h"
+#include "GifFrames.h"
 #include "KnightsMain.h"
 #include "PrintSheet.h"
 #include "RunHistory.h"
@@ -315,13 +316,14 @@ private slots:
         QCOMPARE(DGifSlurp(animation), GIF_OK);
         QCOMPARE(animation->ImageCount, 6);
         const int square = animation->SWidth / 5;
+        const auto shown = ShownFrames(animation);
         for (int frame = 0; frame < 6; ++frame) {
             RunHistory::Moment moment;
             QVERIFY(history.MomentAfter(from + frame + 1, moment));
             const int knight = moment.KnightCell();
             const int x = knight % 5 * square + square / 2, y = knight / 5 * square + square / 2;
             const GifColorType& rgb =
-                animation->SColorMap->Colors[animation->SavedImages[frame].RasterBits[y * animation->SWidth + x]];
+                animation->SColorMap->Colors[shown[size_t(frame)][size_t(y * animation->SWidth + x)]];
             QCOMPARE((rgb.Red << 16) | (rgb.Green << 8) | rgb.Blue, 0xc0392b);
         }
         DGifCloseFile(animation, &status);

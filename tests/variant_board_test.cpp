@@ -3,6 +3,7 @@
 // square by square; board files read, written and refused; the reasons a
 // board has no tour.
 #include "BoardFile.h"
+#include "GifFrames.h"
 #include "SolveCommand.h"
 #include "SolverOutput.h"
 #include "TourValidator.h"
@@ -331,8 +332,9 @@ TEST(TourAnimation, AGifHasAFrameAMoveAndReadsBack)
         // over it; the last: the knight red where the tour ends.
         const int square = c.Side / (c.Args[1] == "6" ? 6 : 5);
         const ColorMapObject* map = gif->SColorMap;
+        const auto shown = ShownFrames(gif);
         auto colour = [&](int frame, int x, int y) {
-            const GifColorType& rgb = map->Colors[gif->SavedImages[frame].RasterBits[y * gif->SWidth + x]];
+            const GifColorType& rgb = map->Colors[shown[size_t(frame)][size_t(y * gif->SWidth + x)]];
             return (rgb.Red << 16) | (rgb.Green << 8) | rgb.Blue;
         };
         EXPECT_EQ(colour(0, square / 2, square / 2), 0xc0392b);
