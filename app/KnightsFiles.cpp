@@ -406,7 +406,10 @@ void TfrmKnightsMain::MakePuzzleOnTheBoard()
 {
     StopRun();
     const uint64_t seed = uint64_t(QDateTime::currentMSecsSinceEpoch());
-    const PuzzleSolver::Making making = PuzzleSolver::MakePuzzle(FShape->Board(), seed);
+    // Checks are bounded lower than on the command line, so that the window
+    // stays the user's; a check cut short keeps its given, and says so.
+    constexpr int64_t CheckBound = 20'000'000;
+    const PuzzleSolver::Making making = PuzzleSolver::MakePuzzle(FShape->Board(), seed, CheckBound);
     if (!making.Error.empty()) {
         Answer(QString::fromStdString(making.Error));
         return;
@@ -416,5 +419,6 @@ void TfrmKnightsMain::MakePuzzleOnTheBoard()
     ShowGivens(making.Made.Givens);
     const int givens = int(std::count_if(FGivens.begin(), FGivens.end(), [](int32_t n) { return n > 0; }));
     FUnsaved = true;
-    Answer(tr("A puzzle with %n given move(s) and exactly one solution.", nullptr, givens));
+    const QString made = tr("A puzzle with %n given move(s) and exactly one solution.", nullptr, givens);
+    Answer(making.Minimal ? made : made + " " + tr("A check stopped at its bound: a given may be to spare."));
 }

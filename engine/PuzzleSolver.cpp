@@ -60,6 +60,14 @@ public:
         }
         for (int32_t cell = 0; cell < cells; ++cell)
             MaxDegree = std::max(MaxDegree, Table.Count(cell));
+        FreeNeighbours.assign(size_t(cells), 0);
+        for (int32_t cell = 0; cell < cells; ++cell)
+            if (Grid[size_t(cell)] == -1) {
+                for (const int32_t* next = Table.begin(cell); next != Table.end(cell); ++next)
+                    FreeNeighbours[size_t(cell)] += Grid[size_t(*next)] == -1;
+                Stranded += FreeNeighbours[size_t(cell)] == 0;
+                Narrow += FreeNeighbours[size_t(cell)] == 1;
+            }
         Candidates.resize((size_t(Squares) + 2) * size_t(std::max(1, MaxDegree)));
         Distance.assign(size_t(Squares) + 2, {});
         for (int32_t n = 1; n <= Squares; ++n)
@@ -118,12 +126,31 @@ private:
         return next == 0 || Distance[size_t(next)][size_t(cell)] <= next - move;
     }
 
-    int32_t Onward(int32_t cell) const
+    // Keeps each free square's count of free neighbours, and how many free
+    // squares have none or one, as the knight takes and gives back `cell`.
+    void Take(int32_t cell, int32_t move)
     {
-        int32_t onward = 0;
+        Stranded -= FreeNeighbours[size_t(cell)] == 0;
+        Narrow -= FreeNeighbours[size_t(cell)] == 1;
+        Grid[size_t(cell)] = move;
         for (const int32_t* next = Table.begin(cell); next != Table.end(cell); ++next)
-            onward += Grid[size_t(*next)] == -1;
-        return onward;
+            if (Grid[size_t(*next)] == -1) {
+                const int32_t now = --FreeNeighbours[size_t(*next)];
+                Stranded += now == 0;
+                Narrow += (now == 1) - (now == 0);
+            }
+    }
+    void GiveBack(int32_t cell)
+    {
+        for (const int32_t* next = Table.begin(cell); next != Table.end(cell); ++next)
+            if (Grid[size_t(*next)] == -1) {
+                const int32_t was = FreeNeighbours[size_t(*next)]++;
+                Stranded -= was == 0;
+                Narrow += (was == 0) - (was == 1);
+            }
+        Grid[size_t(cell)] = -1;
+        Stranded += FreeNeighbours[size_t(cell)] == 0;
+        Narrow += FreeNeighbours[size_t(cell)] == 1;
     }
 
     void Place(int32_t move, int32_t cell)
@@ -135,7 +162,7 @@ private:
             return;
         }
         ++Placements;
-        Grid[size_t(cell)] = move;
+        Take(cell, move);
         if (move == Squares) {
             const bool closes =
                 !P.Closed || Squares == 1 || std::find(Table.begin(cell), Table.end(cell), Start) != Table.end(cell);
@@ -146,7 +173,7 @@ private:
         } else {
             Next(move + 1, cell);
         }
-        Grid[size_t(cell)] = -1;
+        GiveBack(cell);
     }
 
     void Next(int32_t move, int32_t from)
@@ -156,13 +183,21 @@ private:
                 Place(move, given);
             return;
         }
-        // A free square beside the knight with no other free neighbour can
-        // only be entered now, and then nothing follows it: unless this is
-        // the last move, the line is dead.
-        if (move < Squares)
+        // The squares left make one path from beside the knight. A square
+        // with no free neighbour could only be that whole path; one with a
+        // single way in (a free neighbour, or the knight beside it) can only
+        // be its end, and a path has one end: two such squares and the line
+        // is dead.
+        if (move < Squares) {
+            if (Stranded > 0)
+                return;
+            int32_t ends = Narrow;
             for (const int32_t* next = Table.begin(from); next != Table.end(from); ++next)
-                if (Grid[size_t(*next)] == -1 && Onward(*next) == 0)
-                    return;
+                if (Grid[size_t(*next)] == -1 && FreeNeighbours[size_t(*next)] == 1)
+                    --ends;  // the knight is its second way in
+            if (ends > 1)
+                return;
+        }
         // This move's candidates, in its own stretch of the buffer: no allocation a step.
         Candidate* const first = Candidates.data() + size_t(move) * size_t(MaxDegree);
         Candidate* last = first;
@@ -171,7 +206,7 @@ private:
             if (Grid[size_t(cell)] != -1 || IsGiven(cell) || (cell == P.EndCell && move < Squares)
                 || !Reachable(move, cell))
                 continue;
-            *last++ = {cell, Onward(cell), Shuffled ? int32_t(Random() & 0xffff) : 0};
+            *last++ = {cell, FreeNeighbours[size_t(cell)], Shuffled ? int32_t(Random() & 0xffff) : 0};
         }
         std::sort(first, last, [](const Candidate& a, const Candidate& b) {
             return a.Onward != b.Onward ? a.Onward < b.Onward : a.Tie < b.Tie;
@@ -195,6 +230,8 @@ private:
     std::vector<std::vector<int32_t>> Distance;
     int32_t MaxDegree = 0;
     std::vector<Candidate> Candidates;
+    std::vector<int32_t> FreeNeighbours;  // each free square's free neighbours
+    int32_t Stranded = 0, Narrow = 0;     // free squares with no free neighbour, with one
     int64_t Solutions = 0, Placements = 0;
     bool Cut = false;
 };
@@ -206,7 +243,36 @@ Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements, const v
 {
     if (!Fault(puzzle).empty() || puzzle.Shape.FreeSquares() == 0)
         return {};
-    return Search(puzzle, limit, maxPlacements, interrupt, seed).Run();
+    // A tour read backwards is a tour, and which way is quicker to search
+    // can differ a thousandfold (long stretches without givens are cheap
+    // near the end, where the board is nearly full, and dear at the start):
+    // both ways are searched in turns, each turn twice the placements of
+    // the last, until one ends. At worst four times the quicker way's work.
+    if (puzzle.EndCell >= 0
+        || std::all_of(puzzle.Givens.begin(), puzzle.Givens.end(), [](int32_t n) { return n <= 0; }))
+        return Search(puzzle, limit, maxPlacements, interrupt, seed).Run();
+    const int32_t squares = puzzle.Shape.FreeSquares();
+    Puzzle reversed = puzzle;
+    for (int32_t& n : reversed.Givens)
+        n = n > 0 ? squares + 1 - n : n;
+    int64_t spent = 0;
+    Result best;
+    for (int64_t turn = int64_t(1) << 16;; turn *= 2)
+        for (const bool backwards : {false, true}) {
+            const int64_t allowed = maxPlacements > 0 ? std::min(turn, maxPlacements - spent) : turn;
+            Result result = Search(backwards ? reversed : puzzle, limit, allowed, interrupt, seed).Run();
+            spent += result.Placements;
+            if (backwards)
+                for (int32_t& n : result.Grid)
+                    n = n > 0 ? squares + 1 - n : n;
+            if (result.Complete || result.Solutions >= best.Solutions)
+                best = std::move(result);  // else a cut turn keeps the most found so far
+            best.Placements = spent;
+            if (best.Complete)
+                return best;
+            if ((interrupt && *interrupt) || (maxPlacements > 0 && spent >= maxPlacements))
+                return best;
+        }
 }
 
 Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, int64_t checkBudget)

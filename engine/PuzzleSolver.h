@@ -3,7 +3,9 @@
 // move after move, taking a given number's square when its move comes and
 // no given square before, and gives a line up as soon as the next given
 // number cannot be reached in the moves left before it (the piece's
-// distance on the board, found once per given). It solves, counts the
+// distance on the board, found once per given) or the squares left cannot
+// make one path (a square with no free neighbour, or two that could only
+// be its end: kept as counts while moves are placed). It solves, counts the
 // solutions (up to a limit) and makes puzzles with exactly one solution and
 // no given to spare. Plain C++, no Qt.
 #pragma once
@@ -49,7 +51,9 @@ struct Making {
 };
 // A puzzle on the board with exactly one solution from a random tour
 // (seeded: the same seed, the same puzzle), with givens taken away one at a
-// time, in a random order, while the solution stays the only one.
-Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, int64_t checkBudget = 20'000'000);
+// time, in a random order, while the solution stays the only one. Each
+// check of a given searches at most `checkBudget` placements: enough for
+// every 8 by 8 puzzle tried, half a minute at worst.
+Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, int64_t checkBudget = 400'000'000);
 
 }  // namespace PuzzleSolver

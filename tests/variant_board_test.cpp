@@ -4,6 +4,7 @@
 // board has no tour.
 #include "BoardFile.h"
 #include "GifFrames.h"
+#include "PuzzleSolver.h"
 #include "SolveCommand.h"
 #include "SolverOutput.h"
 #include "TourValidator.h"
@@ -441,5 +442,34 @@ TEST(Puzzles, AMadePuzzleHasOneSolutionAndNoGivenToSpare)
             EXPECT_NE(count, "Tours: 0");
             std::remove(fewerPath.c_str());
         }
+    }
+}
+
+TEST(Puzzles, AnEightByEightPuzzleIsMadeSolvedAndCheckedFromItsEnd)
+{
+    // This puzzle's givens lie close together near its end: the search
+    // that answers runs backwards, and its tour must come out forwards.
+    const Outcome made = RunSolver({"--make-puzzle", "--seed", "3"});
+    ASSERT_EQ(made.Code, 0) << made.Err;
+    EXPECT_EQ(made.Err, "");
+    const std::string path = TempFile(made.Out);
+    EXPECT_EQ(CountOf(RunSolver({"--board", path, "--count", "--quiet"})), "Tours: 1");
+    const Outcome solved = RunSolver({"--board", path, "--format", "json"});
+    ASSERT_EQ(solved.Code, 0) << solved.Err;
+    const std::vector<int32_t> grid = GridOf(solved.Out);
+    EXPECT_EQ(VariantTourFault(grid, 8, 8, {{{1, 2}}}, false), "");
+    const BoardFile::Contents puzzle = BoardFile::Read(made.Out).File;
+    ASSERT_EQ(grid.size(), puzzle.Numbers.size());
+    for (size_t cell = 0; cell < grid.size(); ++cell)
+        EXPECT_TRUE(puzzle.Numbers[cell] == 0 || grid[cell] == puzzle.Numbers[cell]) << "cell " << cell;
+    std::remove(path.c_str());
+    // Each given taken away: a second solution.
+    for (size_t cell = 0; cell < puzzle.Numbers.size(); ++cell) {
+        if (puzzle.Numbers[cell] == 0)
+            continue;
+        PuzzleSolver::Puzzle fewer{puzzle.Shape, puzzle.Numbers};
+        fewer.Givens[cell] = 0;
+        const PuzzleSolver::Result result = PuzzleSolver::Solve(fewer, 2);
+        EXPECT_EQ(result.Solutions, 2) << "move " << puzzle.Numbers[cell] << " is to spare";
     }
 }

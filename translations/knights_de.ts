@@ -1336,6 +1336,10 @@ A,B (je 0 bis %1):</translation>
         <source>From its next start the window speaks %1.</source>
         <translation>Ab dem nächsten Start spricht das Fenster %1.</translation>
     </message>
+    <message>
+        <source>A check stopped at its bound: a given may be to spare.</source>
+        <translation>Eine Prüfung endete an ihrer Grenze: Vielleicht ist eine Vorgabe überflüssig.</translation>
+    </message>
 </context>
 <context>
     <name>frmKnightsMain</name>

@@ -1336,6 +1336,10 @@ A,B (cada uno de 0 a %1):</translation>
         <source>From its next start the window speaks %1.</source>
         <translation>Desde su próximo inicio la ventana habla %1.</translation>
     </message>
+    <message>
+        <source>A check stopped at its bound: a given may be to spare.</source>
+        <translation>Una comprobación se detuvo en su límite: quizá sobre un movimiento dado.</translation>
+    </message>
 </context>
 <context>
     <name>frmKnightsMain</name>

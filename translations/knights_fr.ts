@@ -1336,6 +1336,10 @@ A,B (chacun de 0 à %1) :</translation>
         <source>From its next start the window speaks %1.</source>
         <translation>À son prochain démarrage, la fenêtre parlera %1.</translation>
     </message>
+    <message>
+        <source>A check stopped at its bound: a given may be to spare.</source>
+        <translation>Une vérification s’est arrêtée à sa limite : un coup donné est peut-être de trop.</translation>
+    </message>
 </context>
 <context>
     <name>frmKnightsMain</name>
