@@ -252,9 +252,13 @@ Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements, const v
         || std::all_of(puzzle.Givens.begin(), puzzle.Givens.end(), [](int32_t n) { return n <= 0; }))
         return Search(puzzle, limit, maxPlacements, interrupt, seed).Run();
     const int32_t squares = puzzle.Shape.FreeSquares();
+    // Move n of a tour is move squares + 1 - n of the same tour read backwards.
+    const auto readBackwards = [squares](std::vector<int32_t>& moves) {
+        for (int32_t& n : moves)
+            n = n > 0 ? squares + 1 - n : n;
+    };
     Puzzle reversed = puzzle;
-    for (int32_t& n : reversed.Givens)
-        n = n > 0 ? squares + 1 - n : n;
+    readBackwards(reversed.Givens);
     int64_t spent = 0;
     Result best;
     for (int64_t turn = int64_t(1) << 16;; turn *= 2)
@@ -263,8 +267,7 @@ Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements, const v
             Result result = Search(backwards ? reversed : puzzle, limit, allowed, interrupt, seed).Run();
             spent += result.Placements;
             if (backwards)
-                for (int32_t& n : result.Grid)
-                    n = n > 0 ? squares + 1 - n : n;
+                readBackwards(result.Grid);
             if (result.Complete || result.Solutions >= best.Solutions)
                 best = std::move(result);  // else a cut turn keeps the most found so far
             best.Placements = spent;
