@@ -178,7 +178,7 @@ void TPuzzleCommands::MakePuzzle()
     Begin(new TBackgroundWork(
         &FWindow, tr("Make a puzzle"), tr("Making a puzzle of the %1 by %2 board").arg(board.Rows).arg(board.Columns),
         [board, seed, making](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress& progress) {
-            *making = PuzzleSolver::MakePuzzle(board, seed, 0, cancel, [&progress](int32_t tried, int32_t givens) {
+            *making = PuzzleSolver::MakePuzzle(board, seed, cancel, [&progress](int32_t tried, int32_t givens) {
                 progress.Total = givens;
                 progress.Done = tried;
             });

@@ -159,7 +159,7 @@ PuzzleSolver::Making MakeGraded(const BoardRules::Board& board, uint64_t seed, G
         const uint64_t tourSeed = seed * 7919 + uint64_t(attempt);
         if (grade == Grade::Hard) {
             // Unique and minimal by the search; hard when the steps do not solve it.
-            making = PuzzleSolver::MakePuzzle(board, tourSeed, 0, interrupt, progress);
+            making = PuzzleSolver::MakePuzzle(board, tourSeed, interrupt, progress);
             if (!making.Error.empty() || making.Interrupted || GradeOf(making.Made) == Grade::Hard)
                 return making;
             continue;
@@ -183,7 +183,6 @@ PuzzleSolver::Making MakeGraded(const BoardRules::Board& board, uint64_t seed, G
             if (!SolveBySteps(p, grade, numbers))
                 p.Givens[size_t(cell)] = given;
         }
-        making.Minimal = true;
         // A medium puzzle needs its own step: one the easy steps solve is tried again.
         if (grade == Grade::Easy || GradeOf(p) == Grade::Medium)
             return making;

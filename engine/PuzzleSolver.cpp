@@ -2,6 +2,9 @@
 // given as the bound.
 #include "PuzzleSolver.h"
 
+#include "PuzzleChecker.h"
+#include "PuzzleGrade.h"
+
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -308,8 +311,8 @@ bool FromTour(const BoardRules::Board& board, uint64_t seed, const volatile std:
     return true;
 }
 
-Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, int64_t checkBudget,
-                  const volatile std::sig_atomic_t* interrupt, const MakingProgress& progress)
+Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile std::sig_atomic_t* interrupt,
+                  const MakingProgress& progress)
 {
     Making making;
     std::vector<int32_t> order;
@@ -319,21 +322,26 @@ Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, int64_t checkBu
     // Givens away in a random order, each for good when the solution stays
     // the only one. Removing more can only add solutions, so a given kept
     // once is needed at the end too: the puzzle has none to spare.
+    UniquenessChecker checker(board);
+    std::vector<int32_t> numbers;
     int32_t tried = 0;
     for (const int32_t cell : order) {
         if (progress)
             progress(tried++, int32_t(order.size()));
         const int32_t given = p.Givens[size_t(cell)];
         p.Givens[size_t(cell)] = 0;
-        const Result check = Solve(p, 2, checkBudget, interrupt);
-        if (interrupt && *interrupt) {
+        // Steps that place only what must stand settle most checks at once.
+        if (PuzzleGrade::SolveBySteps(p, PuzzleGrade::Grade::Medium, numbers))
+            continue;
+        const UniquenessChecker::Answer answer = checker.Ask(p.Givens, cell, given, interrupt);
+        if (answer == UniquenessChecker::Answer::Interrupted) {
             making.Interrupted = true;
             return making;
         }
-        if (check.Solutions == 1 && check.Complete)
+        if (answer == UniquenessChecker::Answer::Unique)
             continue;
         p.Givens[size_t(cell)] = given;
-        making.Minimal = making.Minimal && check.Complete;
+        checker.Keep(cell, given);
     }
     return making;
 }

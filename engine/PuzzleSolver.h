@@ -47,7 +47,6 @@ Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements = 0,
 
 struct Making {
     Puzzle Made;
-    bool Minimal = true;  // every given proven needed (a check cut short keeps a given)
     bool Interrupted = false;  // stopped by the interrupt: no puzzle
     std::string Error;
 };
@@ -61,11 +60,11 @@ bool FromTour(const BoardRules::Board& board, uint64_t seed, const volatile std:
 
 // A puzzle on the board with exactly one solution from a random tour
 // (seeded: the same seed, the same puzzle), with givens taken away one at a
-// time, in a random order, while the solution stays the only one. Each
-// check of a given searches at most `checkBudget` placements (0: no bound):
-// enough for every 8 by 8 puzzle tried, half a minute at worst. A set
-// `interrupt` stops it at once, without a puzzle.
-Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, int64_t checkBudget = 400'000'000,
-                  const volatile std::sig_atomic_t* interrupt = nullptr, const MakingProgress& progress = {});
+// time, in a random order, while the solution stays the only one: steps
+// that place only what must stand settle most checks, a satisfiability
+// solver the rest (UniquenessChecker). A set `interrupt` stops it at once,
+// without a puzzle.
+Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile std::sig_atomic_t* interrupt = nullptr,
+                  const MakingProgress& progress = {});
 
 }  // namespace PuzzleSolver

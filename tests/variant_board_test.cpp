@@ -421,24 +421,40 @@ TEST(Puzzles, SolutionsAreCountedAndKeepEveryGiven)
 
 TEST(Puzzles, AMadePuzzleHasOneSolutionAndNoGivenToSpare)
 {
-    for (const std::string_view seed : {"7", "11"}) {
-        const Outcome made = RunSolver({"--make-puzzle", "--rows", "6", "--columns", "6", "--seed", seed});
+    // The maker's checks against the move-by-move search's counts, on the
+    // boards a setter picks: the knight, the king's number snake, the
+    // wazir's, a cylinder and a board with holes.
+    const std::vector<std::vector<std::string>> boards = {
+        {"--rows", "6", "--columns", "6", "--seed", "7"},
+        {"--rows", "6", "--columns", "6", "--seed", "11"},
+        {"--rows", "5", "--columns", "5", "--piece", "king", "--seed", "2"},
+        {"--rows", "5", "--columns", "6", "--piece", "wazir", "--seed", "3"},
+        {"--rows", "5", "--columns", "6", "--wrap", "cylinder", "--seed", "4"},
+        {"--rows", "6", "--columns", "6", "--blocked", "3,3", "3,4", "--seed", "5"},
+    };
+    for (const std::vector<std::string>& board : boards) {
+        std::vector<std::string> make = board;
+        make.push_back("--make-puzzle");
+        const auto run = [](const std::vector<std::string>& words) {
+            return RunSolver(std::vector<std::string_view>(words.begin(), words.end()));
+        };
+        const Outcome made = run(make);
         ASSERT_EQ(made.Code, 0) << made.Err;
-        EXPECT_EQ(made.Err, "");  // every check finished: minimal as well as unique
-        EXPECT_EQ(made.Out, RunSolver({"--make-puzzle", "--rows", "6", "--columns", "6", "--seed", seed}).Out);
+        EXPECT_EQ(made.Err, "");
+        EXPECT_EQ(made.Out, run(make).Out);  // the same seed, the same puzzle
         const std::string path = TempFile(made.Out);
-        EXPECT_EQ(CountOf(RunSolver({"--board", path, "--count", "--quiet"})), "Tours: 1");
+        EXPECT_EQ(CountOf(RunSolver({"--board", path, "--count", "--quiet"})), "Tours: 1") << made.Out;
         std::remove(path.c_str());
         // Each given taken away: more than one solution.
         const std::vector<int32_t> givens = NumbersOf(made.Out);
         for (size_t cell = 0; cell < givens.size(); ++cell) {
-            if (givens[cell] == 0)
+            if (givens[cell] <= 0)
                 continue;
             BoardFile::Contents fewer = BoardFile::Read(made.Out).File;
             fewer.Numbers[cell] = 0;
             const std::string fewerPath = TempFile(BoardFile::Write(fewer));
             const std::string count = CountOf(RunSolver({"--board", fewerPath, "--count", "--quiet"}));
-            EXPECT_NE(count, "Tours: 1") << "move " << givens[cell] << " is to spare";
+            EXPECT_NE(count, "Tours: 1") << "move " << givens[cell] << " is to spare in\n" << made.Out;
             EXPECT_NE(count, "Tours: 0");
             std::remove(fewerPath.c_str());
         }

@@ -89,6 +89,12 @@ struct ProgressLine {
             Show("%.1f%% of the study's steps walked, %.0f s", 100.0 * double(done) / double(std::max<int64_t>(total, 1)),
                  Elapsed());
     }
+    // A puzzle making's: the givens of its tour tried away so far.
+    void Givens(int32_t tried, int32_t givens)
+    {
+        if (Due())
+            Show("making a puzzle: %d of the tour's %d givens tried, %.0f s", tried, givens, Elapsed());
+    }
     // The pruned walk's: which of its walks (one for each kind of start and
     // first move) and the positions searched.
     void Walked(int32_t walk, int32_t walks, uint64_t positions)

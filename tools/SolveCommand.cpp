@@ -535,8 +535,11 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
     PuzzleSolver::Making making;
     {
         const InterruptScope catchCtrlC;
-        making = options.Graded ? PuzzleGrade::MakeGraded(options.Shape(), options.Seed, options.Difficulty, &Interrupted)
-                                : PuzzleSolver::MakePuzzle(options.Shape(), options.Seed, 400'000'000, &Interrupted);
+        ProgressLine progress(err);
+        const auto shown = [&progress](int32_t tried, int32_t givens) { progress.Givens(tried, givens); };
+        making = options.Graded
+            ? PuzzleGrade::MakeGraded(options.Shape(), options.Seed, options.Difficulty, &Interrupted, shown)
+            : PuzzleSolver::MakePuzzle(options.Shape(), options.Seed, &Interrupted, shown);
     }
     if (making.Interrupted) {
         PrintError(err, "interrupted; no puzzle was made");
@@ -553,8 +556,6 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
     if (options.Graded)
         c.Title += ", " + std::string(PuzzleGrade::GradeName(options.Difficulty));
     const std::string text = options.Format == SolveFormat::Code ? PuzzleCode::Encode(c) + "\n" : BoardFile::Write(c);
-    if (!making.Minimal)
-        PrintError(err, "warning: a check ran out of its budget; a given may be to spare");
     return Deliver(text, options.Output, options.Force, out, err) ? ExitTourFound : ExitUsage;
 }
 

@@ -1,0 +1,52 @@
+// Whether a puzzle made from a known tour has another solution. The board
+// becomes a satisfiability problem (a variable for each square and move:
+// each square one move, each move one square, each move one leap from the
+// next), solved by CaDiCaL, and the one solver serves every check of a
+// making: what it learns about the board while proving one check carries
+// over to the next, the givens come as assumptions, and a given found
+// needed is added for good. The puzzle had one solution, the tour, so a
+// solution without a given is another one exactly when the given's square
+// holds some other move: that alone is asked. Plain C++, no Qt.
+#pragma once
+
+#include "BoardRules.h"
+
+#include <csignal>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace CaDiCaL {
+class Solver;
+}
+
+namespace PuzzleSolver {
+
+class UniquenessChecker {
+public:
+    explicit UniquenessChecker(const BoardRules::Board& board);
+    ~UniquenessChecker();
+    UniquenessChecker(const UniquenessChecker&) = delete;
+    UniquenessChecker& operator=(const UniquenessChecker&) = delete;
+
+    enum class Answer { Unique, Another, Interrupted };
+    // With `givens` (each cell's given move, 0 where none; all of them the
+    // tour's), whether some solution puts another move than `move` on `cell`.
+    Answer Ask(const std::vector<int32_t>& givens, int32_t cell, int32_t move,
+               const volatile std::sig_atomic_t* interrupt);
+    // A given that stays in the puzzle: from now on a fact, not an assumption.
+    void Keep(int32_t cell, int32_t move);
+
+private:
+    int Variable(int32_t cell, int32_t move) const;
+    void Build();
+
+    const BoardRules::Board Shape;
+    std::vector<int32_t> Index;  // each cell's place among the free squares, -1 blocked
+    int32_t Squares;
+    std::vector<std::pair<int32_t, int32_t>> Kept;  // (cell, move) of the givens kept so far
+    std::unique_ptr<CaDiCaL::Solver> Solver;        // made at the first check the steps leave open
+};
+
+}  // namespace PuzzleSolver
