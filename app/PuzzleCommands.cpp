@@ -1,6 +1,8 @@
 // The Puzzle menu's commands, the long ones on a worker thread.
 #include "PuzzleCommands.h"
 
+#include "MakePuzzleDialog.h"
+
 #include "Answers.h"
 #include "BackgroundWork.h"
 #include "BoardFile.h"
@@ -8,6 +10,7 @@
 #include "ExceptionDisplay.h"
 #include "FileCommands.h"
 #include "KnightsMain.h"
+#include "MakePuzzleDialog.h"
 #include "PuzzleCode.h"
 #include "PuzzleSolver.h"
 #include "ShownText.h"
@@ -21,7 +24,6 @@
 #include <QClipboard>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QDateTime>
 #include <QLocale>
 #include <QProgressDialog>
 
@@ -171,19 +173,31 @@ void TPuzzleCommands::MakePuzzle()
     // The puzzle takes the document's place: unsaved work is asked about first.
     if (FWork || !FWindow.Parts().Files->ConfirmLosingWork())
         return;
+    TMakePuzzleDialog ask(FWindow.Document().Shape(), &FWindow);
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    ask.Keep();
     FWindow.StopRun();
-    const BoardRules::Board board = FWindow.Document().Shape();
-    const uint64_t seed = uint64_t(QDateTime::currentMSecsSinceEpoch());
+    const BoardRules::Board board = ask.Board();
+    const uint64_t seed = ask.Seed();
+    const bool graded = ask.Graded();
+    const PuzzleGrade::Grade grade = ask.Grade();
+    std::string title = "puzzle of seed " + std::to_string(seed);
+    if (graded)
+        title += ", " + std::string(PuzzleGrade::GradeName(grade));
     auto making = std::make_shared<PuzzleSolver::Making>();
     Begin(new TBackgroundWork(
         &FWindow, tr("Make a puzzle"), tr("Making a puzzle of the %1 by %2 board").arg(board.Rows).arg(board.Columns),
-        [board, seed, making](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress& progress) {
-            *making = PuzzleSolver::MakePuzzle(board, seed, cancel, [&progress](int32_t tried, int32_t givens) {
+        [board, seed, graded, grade, making](const volatile std::sig_atomic_t* cancel,
+                                             TBackgroundWork::TProgress& progress) {
+            const auto shown = [&progress](int32_t tried, int32_t givens) {
                 progress.Total = givens;
                 progress.Done = tried;
-            });
+            };
+            *making = graded ? PuzzleGrade::MakeGraded(board, seed, grade, cancel, shown)
+                             : PuzzleSolver::MakePuzzle(board, seed, cancel, shown);
         },
-        [this, making, seed](bool cancelled) {
+        [this, making, title](bool cancelled) {
             TAnswers* answers = FWindow.Parts().Answers;
             if (cancelled || making->Interrupted) {
                 answers->Answer(tr("Making the puzzle was cancelled."));
@@ -193,8 +207,14 @@ void TPuzzleCommands::MakePuzzle()
                 answers->Answer(QString::fromStdString(making->Error));
                 return;
             }
+            // The board made on, then its givens: a new, unsaved puzzle.
+            BoardFile::Contents board;
+            board.Shape = making->Made.Shape;
+            board.Numbers.assign(size_t(board.Shape.Cells()), 0);
+            if (!FWindow.Parts().Files->OpenContents(board, {}))
+                return;
             const std::vector<int32_t>& givens = making->Made.Givens;
-            FWindow.Document().TakePuzzle(givens, "puzzle of seed " + std::to_string(seed));
+            FWindow.Document().TakePuzzle(givens, title);
             FWindow.Parts().Files->ShowDocument();
             const int count = int(std::count_if(givens.begin(), givens.end(), [](int32_t n) { return n > 0; }));
             answers->Answer(tr("A puzzle with %n given move(s) and exactly one solution.", nullptr, count));

@@ -156,8 +156,8 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     SolvePuzzle =
         Add(PuzzleMenu, tr("&Solve"), {QKeySequence(Qt::SHIFT | Qt::Key_F8)}, tr("A tour that keeps every given move"));
     CountSolutions = Add(PuzzleMenu, tr("C&ount solutions"), {QKeySequence(Qt::CTRL | Qt::Key_F8)});
-    MakePuzzle = Add(PuzzleMenu, tr("&Make a puzzle"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8)},
-                     tr("Givens with exactly one tour through them, none to spare"));
+    MakePuzzle = Add(PuzzleMenu, tr("&Make a puzzle..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8)},
+                     tr("Givens with exactly one tour through them, none to spare: a size, piece, grade and seed"));
     PuzzleMenu->addSeparator();
     CopyCode = Add(PuzzleMenu, tr("Cop&y code"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                    tr("The board and its givens as one line of letters and digits, to pass on"));

@@ -58,7 +58,7 @@ for job in "--rows 1000 --columns 1000 --closed" "--rows 4000 --columns 4000 --c
 done
 
 for extra in "$bin"/*_bench; do
-    case $(basename "$extra") in engine_bench | count_bench) continue ;; esac
+    case $(basename "$extra") in engine_bench | count_bench | puzzle_bench) continue ;; esac
     echo
     echo "== $(basename "$extra")"
     QT_QPA_PLATFORM=offscreen "$extra"
@@ -75,3 +75,14 @@ for job in "--study --sizes 5-100 --rule heuristic --threads 1" "--study --sizes
     # shellcheck disable=SC2086
     /usr/bin/time -f "%e s, %M KB peak" "$bin/knights-solve" $job 2>&1 >/dev/null | sed "s|^|knights-solve $job: |"
 done
+
+echo
+echo "== Puzzle making: 10x10 knight over 20 seeds, the grades over 10 seeds"
+"$bin/puzzle_bench" --side 10 --seeds 20 | tail -1
+"$bin/puzzle_bench" --side 10 --seeds 10 --grades | tail -4
+if [ -n "${BENCH_LONG:-}" ]; then
+    "$bin/puzzle_bench" --side 12 --seeds 20 | tail -1
+else
+    "$bin/puzzle_bench" --side 12 --seeds 3 | tail -1
+    echo "(BENCH_LONG=1 make bench makes 12x12 over 20 seeds: about half an hour)"
+fi

@@ -3,7 +3,6 @@
 #include "PuzzleSolver.h"
 
 #include "PuzzleChecker.h"
-#include "PuzzleGrade.h"
 
 #include <algorithm>
 #include <numeric>
@@ -323,16 +322,12 @@ Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile 
     // the only one. Removing more can only add solutions, so a given kept
     // once is needed at the end too: the puzzle has none to spare.
     UniquenessChecker checker(board);
-    std::vector<int32_t> numbers;
     int32_t tried = 0;
     for (const int32_t cell : order) {
         if (progress)
             progress(tried++, int32_t(order.size()));
         const int32_t given = p.Givens[size_t(cell)];
         p.Givens[size_t(cell)] = 0;
-        // Steps that place only what must stand settle most checks at once.
-        if (PuzzleGrade::SolveBySteps(p, PuzzleGrade::Grade::Medium, numbers))
-            continue;
         const UniquenessChecker::Answer answer = checker.Ask(p.Givens, cell, given, interrupt);
         if (answer == UniquenessChecker::Answer::Interrupted) {
             making.Interrupted = true;

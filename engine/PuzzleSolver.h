@@ -7,7 +7,7 @@
 // make one path (a square with no free neighbour, or two that could only
 // be its end: kept as counts while moves are placed). It solves, counts the
 // solutions (up to a limit) and makes puzzles with exactly one solution and
-// no given to spare. Plain C++, no Qt.
+// no given to spare (their checks a satisfiability solver's). Plain C++, no Qt.
 #pragma once
 
 #include "BoardRules.h"
@@ -60,10 +60,9 @@ bool FromTour(const BoardRules::Board& board, uint64_t seed, const volatile std:
 
 // A puzzle on the board with exactly one solution from a random tour
 // (seeded: the same seed, the same puzzle), with givens taken away one at a
-// time, in a random order, while the solution stays the only one: steps
-// that place only what must stand settle most checks, a satisfiability
-// solver the rest (UniquenessChecker). A set `interrupt` stops it at once,
-// without a puzzle.
+// time, in a random order, while the solution stays the only one, as a
+// satisfiability solver tells (UniquenessChecker). A set `interrupt` stops
+// it at once, without a puzzle.
 Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile std::sig_atomic_t* interrupt = nullptr,
                   const MakingProgress& progress = {});
 

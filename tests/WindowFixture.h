@@ -5,10 +5,15 @@
 
 #include "FileCommands.h"
 #include "KnightsMain.h"
+#include "MakePuzzleDialog.h"
 #include "PuzzleCommands.h"
 #include "VisualBoard.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QSpinBox>
+#include <QTimer>
 
 #include <QtTest>
 
@@ -44,6 +49,32 @@ protected:
         while (busy() && clock.elapsed() < milliseconds)
             QTest::qWait(5);
         return !busy();
+    }
+
+    // Answers Make a puzzle's dialog as soon as it opens, as a user fills it
+    // in: the Board menu's board (piece 3) or a size for the knight (0), the
+    // king (1) or the wazir (2); a grade (0 any, 1 easy, 2 medium, 3 hard); a seed.
+    struct TPuzzleChoices {
+        int Piece = 3, Rows = 0, Columns = 0, Grade = 0, Seed = 1;
+    };
+    void AnswerMakePuzzle(TPuzzleChoices choices)
+    {
+        auto* poll = new QTimer(w.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, choices] {
+            auto* dialog = qobject_cast<TMakePuzzleDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->deleteLater();
+            dialog->PieceChoice->setCurrentIndex(choices.Piece);
+            if (choices.Rows > 0) {
+                dialog->Rows->setValue(choices.Rows);
+                dialog->Columns->setValue(choices.Columns);
+            }
+            dialog->GradeChoice->setCurrentIndex(choices.Grade);
+            dialog->SeedChoice->setValue(choices.Seed);
+            dialog->accept();
+        });
+        poll->start(5);
     }
 
     QStringList MemoLines() const { return w->mmoInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }

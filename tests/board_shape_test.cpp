@@ -254,7 +254,8 @@ private slots:
         SetSize(5, 5);
         QAccessibleInterface* make = Entry(w->Menu()->MakePuzzle);
         QVERIFY(make);
-        QCOMPARE(make->text(QAccessible::Name), QStringLiteral("Make a puzzle"));
+        QCOMPARE(make->text(QAccessible::Name), QStringLiteral("Make a puzzle..."));
+        AnswerMakePuzzle({});
         make->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(WorkDone());
         QVERIFY2(MemoLines().last().contains(QStringLiteral("exactly one solution")), qPrintable(MemoLines().last()));
@@ -377,6 +378,7 @@ private slots:
     void aPuzzleAndItsSolutionPrintAsCleanSheets()
     {
         SetSize(5, 5);
+        AnswerMakePuzzle({});
         w->Menu()->MakePuzzle->trigger();
         QVERIFY(WorkDone());
         // Ink in a square: the figures written in it, the grid's lines left out.
@@ -431,6 +433,7 @@ private slots:
     void aSolvedPuzzleIsNeverSavedOverThePuzzle()
     {
         SetSize(5, 5);
+        AnswerMakePuzzle({});
         w->Menu()->MakePuzzle->trigger();
         QVERIFY(WorkDone());
         QTemporaryDir folder;

@@ -9,6 +9,7 @@
 #include "FileCommands.h"
 #include "KnightsMain.h"
 #include "PuzzleCommands.h"
+#include "PuzzleGrade.h"
 #include "SearchRun.h"
 #include "SolverOutput.h"
 #include "WindowFixture.h"
@@ -198,6 +199,7 @@ private slots:
         SetSize(10, 10);
         QElapsedTimer clock;
         clock.start();
+        AnswerMakePuzzle({.Seed = 16});  // one of the slower seeds: many seconds
         Press(w->Menu()->MakePuzzle);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         TBackgroundWork* work = w->Parts().Puzzles->Work();
@@ -233,6 +235,59 @@ private slots:
         QCOMPARE(MemoLines().last(), QStringLiteral("Making the puzzle was cancelled."));
         QVERIFY(w->Menu()->MakePuzzle->isEnabled());
         QVERIFY(w->Document().Givens().empty());
+    }
+
+    void makeAPuzzleAsksItsChoicesAndKeepsThem()
+    {
+        SetSize(8, 8);
+        AnswerMakePuzzle({.Piece = 1, .Rows = 5, .Columns = 6, .Grade = 1, .Seed = 7});
+        Press(w->Menu()->MakePuzzle);
+        QVERIFY(WorkDone());
+        // A new, unsaved puzzle of the board asked for, whatever the window's board was.
+        const BoardDocument& made = w->Document();
+        QCOMPARE(made.Shape().Rows, 5);
+        QCOMPARE(made.Shape().Columns, 6);
+        QVERIFY(made.Shape().Mover == BoardRules::Piece::Named("king"));
+        const std::vector<int32_t> givens = made.Givens();
+        QVERIFY(!givens.empty());
+        QVERIFY(w->isWindowModified());
+        QCOMPARE(w->spnRows->value(), 5);
+        QVERIFY2(MemoLines().last().contains(QStringLiteral("exactly one solution")), qPrintable(MemoLines().last()));
+        PuzzleSolver::Puzzle easy;
+        easy.Shape = made.Shape();
+        easy.Givens = made.Givens();
+        QCOMPARE(int(PuzzleGrade::GradeOf(easy)), int(PuzzleGrade::Grade::Easy));
+
+        // Asked again, the dialog offers the choices kept and the next seed,
+        // each field named for a screen reader.
+        QStringList offered;
+        QTimer::singleShot(0, w.get(), [&offered] {
+            auto* dialog = qobject_cast<TMakePuzzleDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QWidget* field : std::initializer_list<QWidget*>{dialog->Rows, dialog->Columns, dialog->SeedChoice}) {
+                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
+                offered << read->text(QAccessible::Name) + QStringLiteral(": ")
+                        + read->valueInterface()->currentValue().toString();
+            }
+            // A list reads as its choice, named by its label.
+            for (QWidget* field : std::initializer_list<QWidget*>{dialog->PieceChoice, dialog->GradeChoice}) {
+                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
+                const auto labels = read->relations(QAccessible::Label);
+                offered << (labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name))
+                        + QLatin1Char(' ') + read->text(QAccessible::Value);
+            }
+            dialog->reject();
+        });
+        Press(w->Menu()->MakePuzzle);
+        QCOMPARE(offered.size(), 5);
+        QCOMPARE(offered[0], QStringLiteral("Puzzle rows: 5"));
+        QCOMPARE(offered[1], QStringLiteral("Puzzle columns: 6"));
+        QCOMPARE(offered[2], QStringLiteral("Puzzle seed: 8"));
+        QVERIFY2(offered[3].startsWith(QStringLiteral("Piece: King")), qPrintable(offered[3]));
+        QVERIFY2(offered[4].startsWith(QStringLiteral("Grade: Easy")), qPrintable(offered[4]));
+        QVERIFY(!w->Parts().Puzzles->Work());  // Cancel made nothing
+        QVERIFY(w->Document().Givens() == givens);
     }
 
     void theCountDialogForgetsTheAnswerOfTheBoardBefore()

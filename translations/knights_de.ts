@@ -723,6 +723,93 @@ A,B (je 0 bis %1):</translation>
     </message>
 </context>
 <context>
+    <name>TMakePuzzleDialog</name>
+    <message>
+        <source>Make a puzzle</source>
+        <translation>Rätsel erstellen</translation>
+    </message>
+    <message>
+        <source>Puzzle rows</source>
+        <translation>Rätselzeilen</translation>
+    </message>
+    <message>
+        <source>Puzzle columns</source>
+        <translation>Rätselspalten</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>King: a number snake, a step to any of the 8 neighbours</source>
+        <translation>König: eine Zahlenschlange, ein Schritt auf jedes der 8 Nachbarfelder</translation>
+    </message>
+    <message>
+        <source>Wazir: a step across or down</source>
+        <translation>Wesir: ein Schritt waagrecht oder senkrecht</translation>
+    </message>
+    <message>
+        <source>The Board menu&apos;s board: its size, piece, wrap and holes</source>
+        <translation>Das Brett des Brett-Menüs: seine Größe, Figur, Ränder und Löcher</translation>
+    </message>
+    <message>
+        <source>Puzzle piece</source>
+        <translation>Rätselfigur</translation>
+    </message>
+    <message>
+        <source>Any: as few givens as one solution allows</source>
+        <translation>Beliebig: so wenige Vorgaben, wie eine einzige Lösung erlaubt</translation>
+    </message>
+    <message>
+        <source>Easy: forced steps alone solve it</source>
+        <translation>Leicht: erzwungene Schritte allein lösen es</translation>
+    </message>
+    <message>
+        <source>Medium: also a square only one move can fill</source>
+        <translation>Mittel: auch ein Feld, das nur ein Zug füllen kann</translation>
+    </message>
+    <message>
+        <source>Hard: neither of those steps solves it</source>
+        <translation>Schwer: keiner dieser Schritte löst es</translation>
+    </message>
+    <message>
+        <source>Puzzle grade</source>
+        <translation>Rätselstufe</translation>
+    </message>
+    <message>
+        <source>Puzzle seed</source>
+        <translation>Rätselstartwert</translation>
+    </message>
+    <message>
+        <source>The same seed and choices make the same puzzle again.</source>
+        <translation>Derselbe Startwert und dieselbe Wahl ergeben wieder dasselbe Rätsel.</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Figur:</translation>
+    </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>&amp;Make</source>
+        <translation>&amp;Erstellen</translation>
+    </message>
+</context>
+<context>
     <name>TPuzzleCommands</name>
     <message>
         <source>A valid closed tour.</source>
@@ -1429,14 +1516,6 @@ A,B (je 0 bis %1):</translation>
         <translation>Lösungen &amp;zählen</translation>
     </message>
     <message>
-        <source>&amp;Make a puzzle</source>
-        <translation>Rätsel &amp;erstellen</translation>
-    </message>
-    <message>
-        <source>Givens with exactly one tour through them, none to spare</source>
-        <translation>Vorgaben mit genau einer Tour durch sie, keine zu viel</translation>
-    </message>
-    <message>
         <source>The tour placed move by move, or a stretch of the search, as an animated GIF</source>
         <translation>Die Tour Zug für Zug gesetzt, oder ein Abschnitt der Suche, als animiertes GIF</translation>
     </message>
@@ -1495,6 +1574,14 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>Open a board or puzzle from its code</source>
         <translation>Ein Brett oder Rätsel aus seinem Code öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Make a puzzle...</source>
+        <translation>Rätsel &amp;erstellen...</translation>
+    </message>
+    <message>
+        <source>Givens with exactly one tour through them, none to spare: a size, piece, grade and seed</source>
+        <translation>Vorgaben mit genau einer Tour durch sie, keine zu viel: Größe, Figur, Stufe und Startwert</translation>
     </message>
 </context>
 <context>

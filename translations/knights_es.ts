@@ -723,6 +723,93 @@ A,B (cada uno de 0 a %1):</translation>
     </message>
 </context>
 <context>
+    <name>TMakePuzzleDialog</name>
+    <message>
+        <source>Make a puzzle</source>
+        <translation>Crear un acertijo</translation>
+    </message>
+    <message>
+        <source>Puzzle rows</source>
+        <translation>Filas del acertijo</translation>
+    </message>
+    <message>
+        <source>Puzzle columns</source>
+        <translation>Columnas del acertijo</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Caballo</translation>
+    </message>
+    <message>
+        <source>King: a number snake, a step to any of the 8 neighbours</source>
+        <translation>Rey: una serpiente de números, un paso a cualquiera de las 8 casillas vecinas</translation>
+    </message>
+    <message>
+        <source>Wazir: a step across or down</source>
+        <translation>Wazir: un paso en horizontal o en vertical</translation>
+    </message>
+    <message>
+        <source>The Board menu&apos;s board: its size, piece, wrap and holes</source>
+        <translation>El tablero del menú Tablero: su tamaño, pieza, bordes y huecos</translation>
+    </message>
+    <message>
+        <source>Puzzle piece</source>
+        <translation>Pieza del acertijo</translation>
+    </message>
+    <message>
+        <source>Any: as few givens as one solution allows</source>
+        <translation>Cualquiera: tan pocos datos como permita una sola solución</translation>
+    </message>
+    <message>
+        <source>Easy: forced steps alone solve it</source>
+        <translation>Fácil: solo los pasos forzados lo resuelven</translation>
+    </message>
+    <message>
+        <source>Medium: also a square only one move can fill</source>
+        <translation>Medio: también una casilla que solo un movimiento puede llenar</translation>
+    </message>
+    <message>
+        <source>Hard: neither of those steps solves it</source>
+        <translation>Difícil: ninguno de esos pasos lo resuelve</translation>
+    </message>
+    <message>
+        <source>Puzzle grade</source>
+        <translation>Nivel del acertijo</translation>
+    </message>
+    <message>
+        <source>Puzzle seed</source>
+        <translation>Semilla del acertijo</translation>
+    </message>
+    <message>
+        <source>The same seed and choices make the same puzzle again.</source>
+        <translation>La misma semilla y las mismas opciones vuelven a dar el mismo acertijo.</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Pieza:</translation>
+    </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>S&amp;emilla:</translation>
+    </message>
+    <message>
+        <source>&amp;Make</source>
+        <translation>&amp;Crear</translation>
+    </message>
+</context>
+<context>
     <name>TPuzzleCommands</name>
     <message>
         <source>A valid closed tour.</source>
@@ -1429,14 +1516,6 @@ A,B (cada uno de 0 a %1):</translation>
         <translation>C&amp;ontar soluciones</translation>
     </message>
     <message>
-        <source>&amp;Make a puzzle</source>
-        <translation>&amp;Hacer un acertijo</translation>
-    </message>
-    <message>
-        <source>Givens with exactly one tour through them, none to spare</source>
-        <translation>Movimientos dados con exactamente un recorrido por ellos, ninguno de sobra</translation>
-    </message>
-    <message>
         <source>The tour placed move by move, or a stretch of the search, as an animated GIF</source>
         <translation>El recorrido colocado movimiento a movimiento, o un tramo de la búsqueda, como GIF animado</translation>
     </message>
@@ -1495,6 +1574,14 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>Open a board or puzzle from its code</source>
         <translation>Abrir un tablero o acertijo desde su código</translation>
+    </message>
+    <message>
+        <source>&amp;Make a puzzle...</source>
+        <translation>Cr&amp;ear un acertijo...</translation>
+    </message>
+    <message>
+        <source>Givens with exactly one tour through them, none to spare: a size, piece, grade and seed</source>
+        <translation>Datos con exactamente un recorrido por ellos, ninguno de sobra: tamaño, pieza, nivel y semilla</translation>
     </message>
 </context>
 <context>

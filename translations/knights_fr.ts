@@ -723,6 +723,93 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
 </context>
 <context>
+    <name>TMakePuzzleDialog</name>
+    <message>
+        <source>Make a puzzle</source>
+        <translation>Créer une énigme</translation>
+    </message>
+    <message>
+        <source>Puzzle rows</source>
+        <translation>Lignes de l’énigme</translation>
+    </message>
+    <message>
+        <source>Puzzle columns</source>
+        <translation>Colonnes de l’énigme</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Cavalier</translation>
+    </message>
+    <message>
+        <source>King: a number snake, a step to any of the 8 neighbours</source>
+        <translation>Roi : un serpent de nombres, un pas vers l’une des 8 cases voisines</translation>
+    </message>
+    <message>
+        <source>Wazir: a step across or down</source>
+        <translation>Wazir : un pas horizontal ou vertical</translation>
+    </message>
+    <message>
+        <source>The Board menu&apos;s board: its size, piece, wrap and holes</source>
+        <translation>L’échiquier du menu Échiquier : sa taille, sa pièce, ses bords et ses trous</translation>
+    </message>
+    <message>
+        <source>Puzzle piece</source>
+        <translation>Pièce de l’énigme</translation>
+    </message>
+    <message>
+        <source>Any: as few givens as one solution allows</source>
+        <translation>Quelconque : aussi peu de données qu’une seule solution le permet</translation>
+    </message>
+    <message>
+        <source>Easy: forced steps alone solve it</source>
+        <translation>Facile : les pas forcés seuls la résolvent</translation>
+    </message>
+    <message>
+        <source>Medium: also a square only one move can fill</source>
+        <translation>Moyen : aussi une case qu’un seul coup peut remplir</translation>
+    </message>
+    <message>
+        <source>Hard: neither of those steps solves it</source>
+        <translation>Difficile : aucun de ces pas ne la résout</translation>
+    </message>
+    <message>
+        <source>Puzzle grade</source>
+        <translation>Niveau de l’énigme</translation>
+    </message>
+    <message>
+        <source>Puzzle seed</source>
+        <translation>Graine de l’énigme</translation>
+    </message>
+    <message>
+        <source>The same seed and choices make the same puzzle again.</source>
+        <translation>La même graine et les mêmes choix redonnent la même énigme.</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>&amp;Piece:</source>
+        <translation>&amp;Pièce :</translation>
+    </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>&amp;Niveau :</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Graine :</translation>
+    </message>
+    <message>
+        <source>&amp;Make</source>
+        <translation>&amp;Créer</translation>
+    </message>
+</context>
+<context>
     <name>TPuzzleCommands</name>
     <message>
         <source>A valid closed tour.</source>
@@ -1429,14 +1516,6 @@ A,B (chacun de 0 à %1) :</translation>
         <translation>&amp;Compter les solutions</translation>
     </message>
     <message>
-        <source>&amp;Make a puzzle</source>
-        <translation>&amp;Fabriquer une énigme</translation>
-    </message>
-    <message>
-        <source>Givens with exactly one tour through them, none to spare</source>
-        <translation>Des coups donnés avec exactement un tour qui les traverse, aucun de trop</translation>
-    </message>
-    <message>
         <source>The tour placed move by move, or a stretch of the search, as an animated GIF</source>
         <translation>Le tour posé coup par coup, ou un passage de la recherche, en GIF animé</translation>
     </message>
@@ -1495,6 +1574,14 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>Open a board or puzzle from its code</source>
         <translation>Ouvrir un échiquier ou une énigme depuis son code</translation>
+    </message>
+    <message>
+        <source>&amp;Make a puzzle...</source>
+        <translation>Cré&amp;er une énigme...</translation>
+    </message>
+    <message>
+        <source>Givens with exactly one tour through them, none to spare: a size, piece, grade and seed</source>
+        <translation>Des données par lesquelles passe exactement un tour, aucune de trop : taille, pièce, niveau et graine</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,135 @@
+// The Make a puzzle dialog: a form of choices, kept in the settings.
+#include "MakePuzzleDialog.h"
+
+#include "SettingsStore.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The piece choices' keys in the settings, in the list's order.
+const char* const PieceKeys[] = {"knight", "king", "wazir", "board"};
+constexpr int BoardMenuPiece = 3;
+const char* const GradeKeys[] = {"any", "easy", "medium", "hard"};
+
+int IndexOf(const char* const* keys, int count, const QString& key)
+{
+    for (int i = 0; i < count; ++i)
+        if (key == QLatin1String(keys[i]))
+            return i;
+    return 0;
+}
+
+}  // namespace
+
+TMakePuzzleDialog::TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidget* parent)
+    : QDialog(parent), FWindowBoard(windowBoard)
+{
+    setObjectName(QStringLiteral("dlgMakePuzzle"));
+    setWindowTitle(tr("Make a puzzle"));
+    const TSettingsStore& settings = TSettingsStore::Shared();
+
+    Rows = new QSpinBox(this);
+    Columns = new QSpinBox(this);
+    for (QSpinBox* side : {Rows, Columns})
+        side->setRange(1, 40);
+    Rows->setValue(settings.Value(QStringLiteral("puzzle/rows"), 10).toInt());
+    Columns->setValue(settings.Value(QStringLiteral("puzzle/columns"), 10).toInt());
+    Rows->setAccessibleName(tr("Puzzle rows"));
+    Columns->setAccessibleName(tr("Puzzle columns"));
+    auto* size = new QHBoxLayout;
+    size->addWidget(Rows);
+    size->addWidget(new QLabel(tr("by"), this));
+    size->addWidget(Columns);
+
+    PieceChoice = new QComboBox(this);
+    PieceChoice->addItem(tr("Knight"));
+    PieceChoice->addItem(tr("King: a number snake, a step to any of the 8 neighbours"));
+    PieceChoice->addItem(tr("Wazir: a step across or down"));
+    PieceChoice->addItem(tr("The Board menu's board: its size, piece, wrap and holes"));
+    PieceChoice->setAccessibleName(tr("Puzzle piece"));
+    PieceChoice->setCurrentIndex(
+        IndexOf(PieceKeys, 4, settings.Value(QStringLiteral("puzzle/piece"), QStringLiteral("knight")).toString()));
+
+    GradeChoice = new QComboBox(this);
+    GradeChoice->addItem(tr("Any: as few givens as one solution allows"));
+    GradeChoice->addItem(tr("Easy: forced steps alone solve it"));
+    GradeChoice->addItem(tr("Medium: also a square only one move can fill"));
+    GradeChoice->addItem(tr("Hard: neither of those steps solves it"));
+    GradeChoice->setAccessibleName(tr("Puzzle grade"));
+    GradeChoice->setCurrentIndex(
+        IndexOf(GradeKeys, 4, settings.Value(QStringLiteral("puzzle/grade"), QStringLiteral("any")).toString()));
+
+    SeedChoice = new QSpinBox(this);
+    SeedChoice->setRange(1, 2'000'000'000);
+    SeedChoice->setValue(std::min(settings.Value(QStringLiteral("puzzle/seed"), 0).toInt(), 1'999'999'999) + 1);
+    SeedChoice->setAccessibleName(tr("Puzzle seed"));
+    SeedChoice->setToolTip(tr("The same seed and choices make the same puzzle again."));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Size:"), size);
+    form->addRow(tr("&Piece:"), PieceChoice);
+    form->addRow(tr("&Grade:"), GradeChoice);
+    form->addRow(tr("S&eed:"), SeedChoice);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Make"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(PieceChoice, &QComboBox::currentIndexChanged, this, [this] { ShowWhatTheBoardAllows(); });
+    ShowWhatTheBoardAllows();
+}
+
+// The Board menu's board brings its own size.
+void TMakePuzzleDialog::ShowWhatTheBoardAllows()
+{
+    const bool own = PieceChoice->currentIndex() == BoardMenuPiece;
+    Rows->setEnabled(!own);
+    Columns->setEnabled(!own);
+    if (own) {
+        Rows->setValue(FWindowBoard.Rows);
+        Columns->setValue(FWindowBoard.Columns);
+    }
+}
+
+BoardRules::Board TMakePuzzleDialog::Board() const
+{
+    if (PieceChoice->currentIndex() == BoardMenuPiece)
+        return FWindowBoard;
+    BoardRules::Board board(Rows->value(), Columns->value());
+    board.Mover = BoardRules::Piece::Named(PieceKeys[PieceChoice->currentIndex()]);
+    return board;
+}
+
+bool TMakePuzzleDialog::Graded() const { return GradeChoice->currentIndex() > 0; }
+
+PuzzleGrade::Grade TMakePuzzleDialog::Grade() const
+{
+    return GradeChoice->currentIndex() == 1 ? PuzzleGrade::Grade::Easy
+        : GradeChoice->currentIndex() == 2  ? PuzzleGrade::Grade::Medium
+                                            : PuzzleGrade::Grade::Hard;
+}
+
+uint64_t TMakePuzzleDialog::Seed() const { return uint64_t(SeedChoice->value()); }
+
+void TMakePuzzleDialog::Keep() const
+{
+    TSettingsStore& settings = TSettingsStore::Shared();
+    if (PieceChoice->currentIndex() != BoardMenuPiece) {
+        settings.SetValue(QStringLiteral("puzzle/rows"), Rows->value());
+        settings.SetValue(QStringLiteral("puzzle/columns"), Columns->value());
+    }
+    settings.SetValue(QStringLiteral("puzzle/piece"), QLatin1String(PieceKeys[PieceChoice->currentIndex()]));
+    settings.SetValue(QStringLiteral("puzzle/grade"), QLatin1String(GradeKeys[GradeChoice->currentIndex()]));
+    settings.SetValue(QStringLiteral("puzzle/seed"), SeedChoice->value());
+}

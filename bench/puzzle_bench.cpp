@@ -1,0 +1,86 @@
+// Puzzle making's times: a board size over many seeds (median, slowest and
+// the givens kept), and the grades' times and givens.
+// Prints figures; passes or fails nothing.
+#include "PuzzleGrade.h"
+#include "PuzzleSolver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+int32_t Givens(const PuzzleSolver::Puzzle& p)
+{
+    return int32_t(std::count_if(p.Givens.begin(), p.Givens.end(), [](int32_t n) { return n > 0; }));
+}
+
+void Summary(const char* what, std::vector<double> times, const std::vector<int32_t>& givens)
+{
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    double mean = 0;
+    for (const int32_t g : givens)
+        mean += g;
+    std::printf("%-34s %2zu seeds: median %6.2f s, slowest %6.2f s, %.1f givens on average\n", what, n, median,
+                times.back(), mean / double(std::max<size_t>(givens.size(), 1)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int32_t side = 10, seeds = 20;
+    bool grades = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--side" && i + 1 < argc)
+            side = std::atoi(argv[++i]);
+        else if (arg == "--seeds" && i + 1 < argc)
+            seeds = std::atoi(argv[++i]);
+        else if (arg == "--grades")
+            grades = true;
+        else {
+            std::fprintf(stderr, "usage: puzzle_bench [--side N] [--seeds N] [--grades]\n");
+            return 2;
+        }
+    }
+    const BoardRules::Board board(side, side);
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    std::vector<double> times;
+    std::vector<int32_t> givens;
+    for (int32_t seed = 1; seed <= seeds; ++seed) {
+        const auto start = std::chrono::steady_clock::now();
+        const PuzzleSolver::Making made = PuzzleSolver::MakePuzzle(board, uint64_t(seed));
+        times.push_back(Seconds(start));
+        givens.push_back(Givens(made.Made));
+        std::printf("%s seed %2d: %6.2f s, %d givens", size.c_str(), seed, times.back(), givens.back());
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    Summary((size + " knight").c_str(), times, givens);
+    if (grades)
+        for (const PuzzleGrade::Grade grade : {PuzzleGrade::Grade::Easy, PuzzleGrade::Grade::Medium,
+                                               PuzzleGrade::Grade::Hard}) {
+            std::vector<double> gradeTimes;
+            std::vector<int32_t> gradeGivens;
+            for (int32_t seed = 1; seed <= seeds; ++seed) {
+                const auto start = std::chrono::steady_clock::now();
+                const PuzzleSolver::Making made = PuzzleGrade::MakeGraded(board, uint64_t(seed), grade);
+                gradeTimes.push_back(Seconds(start));
+                if (made.Error.empty())
+                    gradeGivens.push_back(Givens(made.Made));
+            }
+            Summary((size + " " + std::string(PuzzleGrade::GradeName(grade))).c_str(), gradeTimes, gradeGivens);
+        }
+    return 0;
+}
