@@ -301,6 +301,7 @@ bool FromTour(const BoardRules::Board& board, uint64_t seed, const volatile std:
     }
     for (int32_t cell = 0; cell < board.Cells(); ++cell)
         p.Givens[size_t(cell)] = std::max(0, tour.Grid[size_t(cell)]);
+    making.Solution = p.Givens;
     order.clear();
     for (int32_t cell = 0; cell < board.Cells(); ++cell)
         if (p.Givens[size_t(cell)] > 0)

@@ -47,6 +47,7 @@ Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements = 0,
 
 struct Making {
     Puzzle Made;
+    std::vector<int32_t> Solution;  // the tour it was made from, its one solution
     bool Interrupted = false;  // stopped by the interrupt: no puzzle
     std::string Error;
 };

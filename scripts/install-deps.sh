@@ -12,7 +12,7 @@ packages=(
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file libxml2-utils lintian groff-base
     libopenmpi-dev openmpi-bin qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-    libgif-dev libcadical-dev
+    libgif-dev libcadical-dev libcairo2-dev poppler-utils
 )
 packages+=("$@")
 

@@ -248,7 +248,8 @@ const Option Options[] = {
     {"--format", "NAME", "text|json|svg|board|gif|csv|code",
      "text (default), json, svg (a picture of the path,\nboards up to 1000 by 1000), board (a board file with\nthe "
      "moves in its squares, see docs/board-files.md),\ngif (the tour placed move by move, an animation;\nwith "
-     "--output, boards up to 40 by 40), csv (--study) or code\n(the board or puzzle as one line, no search)",
+     "--output, boards up to 40 by 40), csv (--study), code\n(the board or puzzle as one line, no search) or pdf\n"
+     "(with --make-puzzle and --output: a booklet of the\npuzzles, then their solutions, on A4)",
      "", "", nullptr,
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
          return ParseChoice(name, value,
@@ -258,7 +259,8 @@ const Option Options[] = {
                              {"board", SolveFormat::Board},
                              {"gif", SolveFormat::Gif},
                              {"csv", SolveFormat::Csv},
-                             {"code", SolveFormat::Code}},
+                             {"code", SolveFormat::Code},
+                             {"pdf", SolveFormat::Pdf}},
                             r.O.Format, error);
      },
      [](const Reading& r) -> std::string {
@@ -268,6 +270,10 @@ const Option Options[] = {
                  : "--study writes --format text, csv or svg";
          if (r.O.Format == SolveFormat::Csv)
              return "--format csv writes a study's table: add --study";
+         if (r.O.Format == SolveFormat::Pdf && !r.O.MakePuzzle)
+             return "--format pdf writes a booklet of puzzles: add --make-puzzle";
+         if (r.O.Format == SolveFormat::Pdf && r.O.Output.empty())
+             return "--format pdf writes a booklet file: add --output FILE";
          if (r.O.Format == SolveFormat::Code
              && (r.O.Count || r.O.Closed || r.Has("--start") || !r.BeginningTexts.empty() || r.O.Events))
              return "--format code writes the board or puzzle, not a search: leave out --count, --closed, --start, "
@@ -317,8 +323,12 @@ const Option Options[] = {
              || r.Has("--policy"))
              return "--make-puzzle makes an open puzzle of the board: leave out --count, --closed, --start, "
                     "--beginning, --end, --events and --policy";
-         if (r.O.Format != SolveFormat::Text && r.O.Format != SolveFormat::Board && r.O.Format != SolveFormat::Code)
-             return "--make-puzzle writes a board file or a code: leave out --format or give --format board or code";
+         if (r.O.Format != SolveFormat::Text && r.O.Format != SolveFormat::Board && r.O.Format != SolveFormat::Code
+             && r.O.Format != SolveFormat::Pdf)
+             return "--make-puzzle writes a board file, a code or a booklet: leave out --format or give --format "
+                    "board, code or pdf";
+         if (r.O.Puzzles > 1 && r.O.Format != SolveFormat::Code && r.O.Format != SolveFormat::Pdf)
+             return "--puzzles writes --format code (a line a puzzle) or --format pdf (a booklet)";
          if (r.O.Rows > WindowBoardSide || r.O.Columns > WindowBoardSide)
              return "--make-puzzle takes boards up to 40 by 40";
          return {};
@@ -333,6 +343,13 @@ const Option Options[] = {
              return false;
          }
          return r.O.Graded = true;
+     },
+     nullptr},
+    {"--puzzles", "N", "",
+     "with --make-puzzle: make N puzzles (1 to 1000), of\nthe seeds --seed, --seed + 1, ...", "--make-puzzle",
+     "--make-puzzle", [](const SolveOptions& o) { return o.MakePuzzle; },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 1, 1000, r.O.Puzzles, error);
      },
      nullptr},
     {"--seed", "N", "",

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-enum class SolveFormat { Text, Json, Svg, Board, Gif, Csv, Code };
+enum class SolveFormat { Text, Json, Svg, Board, Gif, Csv, Code, Pdf };
 
 // 10,000 a side: a hundred million squares keep move numbers and square
 // indices in 32 bits, and a search needs about 11 bytes a square (1.1 GB)
@@ -67,6 +67,7 @@ struct SolveOptions {
     // A puzzle's given moves from a board file (each cell's, 0 none); empty: none.
     std::vector<int32_t> Givens;
     bool MakePuzzle = false;
+    int32_t Puzzles = 1;  // --puzzles: how many to make, seeds Seed, Seed + 1, ...
     bool Graded = false;  // --difficulty given
     PuzzleGrade::Grade Difficulty = PuzzleGrade::Grade::Hard;
     // --study: the greedy walks of rules on the n by n boards from StudyFrom to StudyTo.

@@ -9,6 +9,7 @@
 #include "ClosedTourBuilder.h"
 #include "Exchange.h"
 #include "GameBoard.h"
+#include "PuzzleBooklet.h"
 #include "PuzzleCode.h"
 #include "PuzzleSolver.h"
 #include "SafeFile.h"
@@ -386,6 +387,7 @@ std::string Render(const SolveReport& report, SolveFormat format)
     case SolveFormat::Gif: break;  // made by RunSolve, which can fail
     case SolveFormat::Csv:  // a study's
     case SolveFormat::Code:  // written by RunSolve
+    case SolveFormat::Pdf:   // a booklet of puzzles, never a search
     case SolveFormat::Text: break;
     }
     return TextReport(report);
@@ -532,30 +534,51 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
 int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
 {
     Interrupted = 0;
-    PuzzleSolver::Making making;
+    std::vector<PuzzleBooklet::Entry> made;
     {
         const InterruptScope catchCtrlC;
         ProgressLine progress(err);
-        const auto shown = [&progress](int32_t tried, int32_t givens) { progress.Givens(tried, givens); };
-        making = options.Graded
-            ? PuzzleGrade::MakeGraded(options.Shape(), options.Seed, options.Difficulty, &Interrupted, shown)
-            : PuzzleSolver::MakePuzzle(options.Shape(), options.Seed, &Interrupted, shown);
+        for (int32_t i = 0; i < options.Puzzles; ++i) {
+            const uint64_t seed = options.Seed + uint64_t(i);
+            const auto shown = [&progress](int32_t tried, int32_t givens) { progress.Givens(tried, givens); };
+            const PuzzleSolver::Making making = options.Graded
+                ? PuzzleGrade::MakeGraded(options.Shape(), seed, options.Difficulty, &Interrupted, shown)
+                : PuzzleSolver::MakePuzzle(options.Shape(), seed, &Interrupted, shown);
+            progress.Clear();
+            if (making.Interrupted) {
+                PrintError(err, "interrupted; no puzzle was made");
+                return ExitInterrupted;
+            }
+            if (!making.Error.empty()) {
+                PrintError(err, making.Error);
+                return ExitNoTour;
+            }
+            PuzzleBooklet::Entry entry;
+            entry.Puzzle.Shape = making.Made.Shape;
+            entry.Puzzle.Numbers = making.Made.Givens;
+            entry.Puzzle.Title = "puzzle of seed " + std::to_string(seed);
+            if (options.Graded)
+                entry.Puzzle.Title += ", " + std::string(PuzzleGrade::GradeName(options.Difficulty));
+            entry.Solution = making.Solution;
+            entry.Heading = making.Made.Shape.Describe() + (options.Graded ? ", " : "")
+                + (options.Graded ? std::string(PuzzleGrade::GradeName(options.Difficulty)) : std::string())
+                + ", seed " + std::to_string(seed);
+            made.push_back(std::move(entry));
+        }
     }
-    if (making.Interrupted) {
-        PrintError(err, "interrupted; no puzzle was made");
-        return ExitInterrupted;
+    std::string text;
+    if (options.Format == SolveFormat::Pdf) {
+        std::string error;
+        if (!PuzzleBooklet::Write(made, PuzzleBooklet::A4, text, error)) {
+            PrintError(err, error);
+            return ExitUsage;
+        }
+    } else if (options.Format == SolveFormat::Code) {
+        for (const PuzzleBooklet::Entry& entry : made)
+            text += PuzzleCode::Encode(entry.Puzzle) + "\n";
+    } else {
+        text = BoardFile::Write(made.front().Puzzle);
     }
-    if (!making.Error.empty()) {
-        PrintError(err, making.Error);
-        return ExitNoTour;
-    }
-    BoardFile::Contents c;
-    c.Shape = making.Made.Shape;
-    c.Numbers = making.Made.Givens;
-    c.Title = "puzzle of seed " + std::to_string(options.Seed);
-    if (options.Graded)
-        c.Title += ", " + std::string(PuzzleGrade::GradeName(options.Difficulty));
-    const std::string text = options.Format == SolveFormat::Code ? PuzzleCode::Encode(c) + "\n" : BoardFile::Write(c);
     return Deliver(text, options.Output, options.Force, out, err) ? ExitTourFound : ExitUsage;
 }
 
