@@ -7,8 +7,11 @@
 #include "BoardShape.h"
 #include "ExceptionDisplay.h"
 #include "KnightsMain.h"
+#include "MakePuzzleDialog.h"
 #include "PrintSheet.h"
+#include "PuzzleBooklet.h"
 #include "PuzzleCommands.h"
+#include "PuzzleSolver.h"
 #include "RunHistory.h"
 #include "RunReplay.h"
 #include "SafeFile.h"
@@ -68,6 +71,7 @@ TFileCommands::TFileCommands(TfrmKnightsMain& window)
     connect(m.ExportAnimation, &QAction::triggered, this, [this] { Guarded([this] { ExportAnimationWithDialog(); }); });
     connect(m.Print, &QAction::triggered, this, [this] { Guarded([this] { PrintWithDialog(); }); });
     connect(m.ExportPdf, &QAction::triggered, this, [this] { Guarded([this] { ExportPdfWithDialog(); }); });
+    connect(m.ExportBooklet, &QAction::triggered, this, [this] { Guarded([this] { ExportBookletWithDialog(); }); });
     connect(m.FileMenu, &QMenu::aboutToShow, this, &TFileCommands::ShowRecentFiles);
     ShowRecentFiles();
     window.Document().Listen([this] { ShowTitle(); });
@@ -363,6 +367,71 @@ bool TFileCommands::WriteExport(const QString& path, const std::string& bytes, c
     TWindowSettings::KeepFolder(path);
     FWindow.AddInfoLine(done, true);
     return true;
+}
+
+// ---- A booklet of puzzles ----
+
+void TFileCommands::ExportBookletWithDialog()
+{
+    if (FWork)
+        return;
+    TMakePuzzleDialog ask(FWindow.Document().Shape(), &FWindow, TMakePuzzleDialog::TPurpose::Booklet);
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    ask.Keep();
+    const QString path = QFileDialog::getSaveFileName(&FWindow, tr("Export booklet"),
+                                                      StartFolder() + QStringLiteral("/puzzles.pdf"),
+                                                      tr("PDF files (*.pdf)"));
+    if (!path.isEmpty())
+        ExportBookletPath(path, {ask.Board(), ask.Graded(), ask.Grade(), ask.Seed(), ask.Count()});
+}
+
+void TFileCommands::ExportBookletPath(const QString& path, const TBookletOrder& order)
+{
+    const PuzzleBooklet::Paper paper =
+        QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? PuzzleBooklet::Letter : PuzzleBooklet::A4;
+    auto bytes = std::make_shared<std::string>();
+    auto error = std::make_shared<std::string>();
+    FWork = new TBackgroundWork(
+        &FWindow, tr("Export booklet"), tr("Making %n puzzle(s) for the booklet", nullptr, order.Count),
+        [order, paper, bytes, error](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress& progress) {
+            std::vector<PuzzleBooklet::Entry> entries;
+            progress.Total = int64_t(order.Count) * 1000;
+            for (int i = 0; i < order.Count; ++i) {
+                const uint64_t seed = order.Seed + uint64_t(i);
+                const auto shown = [&progress, i](int32_t tried, int32_t givens) {
+                    progress.Done = int64_t(i) * 1000 + int64_t(tried) * 1000 / std::max(givens, 1);
+                };
+                const PuzzleSolver::Making making = order.Graded
+                    ? PuzzleGrade::MakeGraded(order.Board, seed, order.Grade, cancel, shown)
+                    : PuzzleSolver::MakePuzzle(order.Board, seed, cancel, shown);
+                if (making.Interrupted)
+                    return;
+                if (!making.Error.empty()) {
+                    *error = making.Error;
+                    return;
+                }
+                PuzzleBooklet::Entry entry;
+                entry.Puzzle.Shape = making.Made.Shape;
+                entry.Puzzle.Numbers = making.Made.Givens;
+                entry.Solution = making.Solution;
+                entry.Heading = making.Made.Shape.Describe()
+                    + (order.Graded ? ", " + std::string(PuzzleGrade::GradeName(order.Grade)) : std::string())
+                    + ", seed " + std::to_string(seed);
+                entries.push_back(std::move(entry));
+            }
+            PuzzleBooklet::Write(entries, paper, *bytes, *error);
+        },
+        [this, path, order, bytes, error](bool cancelled) {
+            if (cancelled)
+                FWindow.AddInfoLine(tr("The booklet was cancelled; nothing was written."), true);
+            else if (bytes->empty())
+                QMessageBox::warning(&FWindow, tr("Export booklet"), QString::fromStdString(*error));
+            else
+                WriteExport(path, *bytes, tr("Export booklet"),
+                            tr("Exported a booklet of %n puzzle(s) and their solutions to %1.", nullptr, order.Count)
+                                .arg(QFileInfo(path).fileName()));
+        });
 }
 
 // ---- A clean sheet: printed, or as a PDF ----

@@ -1,12 +1,14 @@
 // The File menu and the document's place in the window: Open (and Open
 // recent, and the Board menu's Open board), Save and Save as, the exports
-// (an animation, written in the background; a PDF) and Print; the title,
+// (an animation and a booklet of puzzles, made in the background; a PDF)
+// and Print; the title,
 // which names the document's file and marks unsaved changes; and the one
 // question before unsaved work would be lost.
 #pragma once
 
 #include "BackgroundWork.h"
 #include "BoardFile.h"
+#include "PuzzleGrade.h"
 
 #include <QObject>
 #include <QPageLayout>
@@ -41,6 +43,16 @@ public:
     // in the background (Work()), false when there is nothing to animate.
     bool ExportAnimationPath(const QString& path);
     bool ExportStretchPath(const QString& path, int64_t from, int64_t to);
+    // A booklet of `order.Count` puzzles (seeds from order.Seed) as a PDF:
+    // made and drawn in the background (Work()), then written and told.
+    struct TBookletOrder {
+        BoardRules::Board Board;
+        bool Graded = false;
+        PuzzleGrade::Grade Grade = PuzzleGrade::Grade::Hard;
+        uint64_t Seed = 1;
+        int Count = 1;
+    };
+    void ExportBookletPath(const QString& path, const TBookletOrder& order);
     TBackgroundWork* Work() const { return FWork; }
     // The board as a clean sheet (a puzzle to solve, or the tour on it), and
     // that sheet as a PDF file of the given page size.
@@ -58,6 +70,7 @@ private:
     void Save(bool askForName);
     void ExportAnimationWithDialog();
     void ExportPdfWithDialog();
+    void ExportBookletWithDialog();
     void PrintWithDialog();
     void ShowTitle();
     // A file made to share, written whole by the safe writer and told in the

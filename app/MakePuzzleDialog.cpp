@@ -29,11 +29,11 @@ int IndexOf(const char* const* keys, int count, const QString& key)
 
 }  // namespace
 
-TMakePuzzleDialog::TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidget* parent)
+TMakePuzzleDialog::TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidget* parent, TPurpose purpose)
     : QDialog(parent), FWindowBoard(windowBoard)
 {
     setObjectName(QStringLiteral("dlgMakePuzzle"));
-    setWindowTitle(tr("Make a puzzle"));
+    setWindowTitle(purpose == TPurpose::Booklet ? tr("Export booklet") : tr("Make a puzzle"));
     const TSettingsStore& settings = TSettingsStore::Shared();
 
     Rows = new QSpinBox(this);
@@ -78,8 +78,15 @@ TMakePuzzleDialog::TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidg
     form->addRow(tr("&Piece:"), PieceChoice);
     form->addRow(tr("&Grade:"), GradeChoice);
     form->addRow(tr("S&eed:"), SeedChoice);
+    if (purpose == TPurpose::Booklet) {
+        CountChoice = new QSpinBox(this);
+        CountChoice->setRange(1, 100);
+        CountChoice->setValue(settings.Value(QStringLiteral("puzzle/count"), 8).toInt());
+        CountChoice->setAccessibleName(tr("Puzzles in the booklet"));
+        form->addRow(tr("P&uzzles:"), CountChoice);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Make"));
+    buttons->button(QDialogButtonBox::Ok)->setText(purpose == TPurpose::Booklet ? tr("&Export") : tr("&Make"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -122,6 +129,8 @@ PuzzleGrade::Grade TMakePuzzleDialog::Grade() const
 
 uint64_t TMakePuzzleDialog::Seed() const { return uint64_t(SeedChoice->value()); }
 
+int TMakePuzzleDialog::Count() const { return CountChoice ? CountChoice->value() : 1; }
+
 void TMakePuzzleDialog::Keep() const
 {
     TSettingsStore& settings = TSettingsStore::Shared();
@@ -131,5 +140,8 @@ void TMakePuzzleDialog::Keep() const
     }
     settings.SetValue(QStringLiteral("puzzle/piece"), QLatin1String(PieceKeys[PieceChoice->currentIndex()]));
     settings.SetValue(QStringLiteral("puzzle/grade"), QLatin1String(GradeKeys[GradeChoice->currentIndex()]));
-    settings.SetValue(QStringLiteral("puzzle/seed"), SeedChoice->value());
+    // The last seed used: a booklet's last puzzle's.
+    settings.SetValue(QStringLiteral("puzzle/seed"), SeedChoice->value() + Count() - 1);
+    if (CountChoice)
+        settings.SetValue(QStringLiteral("puzzle/count"), CountChoice->value());
 }

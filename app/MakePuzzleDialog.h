@@ -3,6 +3,7 @@
 // wrap and holes), the grade and the seed. The choices are kept in the
 // settings; the seed offered is the one after the last used, so that asking
 // again gives a new puzzle and a seed written down gives the same one back.
+// For a booklet it asks how many puzzles too (seeds one after another).
 #pragma once
 
 #include "BoardRules.h"
@@ -18,12 +19,14 @@ class QSpinBox;
 class TMakePuzzleDialog : public QDialog {
     Q_OBJECT
 public:
-    TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidget* parent);
+    enum class TPurpose { Puzzle, Booklet };
+    TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidget* parent, TPurpose purpose = TPurpose::Puzzle);
 
     BoardRules::Board Board() const;
     bool Graded() const;  // false: any grade, as few givens as one solution allows
     PuzzleGrade::Grade Grade() const;
     uint64_t Seed() const;
+    int Count() const;  // the booklet's puzzles; 1 for a puzzle
     // The choices into the settings, for the next time.
     void Keep() const;
 
@@ -32,6 +35,7 @@ public:
     QComboBox* PieceChoice;
     QComboBox* GradeChoice;
     QSpinBox* SeedChoice;
+    QSpinBox* CountChoice = nullptr;  // a booklet's only
 
 private:
     void ShowWhatTheBoardAllows();

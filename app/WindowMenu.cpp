@@ -45,6 +45,8 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     FileMenu->addSeparator();
     ExportAnimation = Add(FileMenu, tr("&Export animation..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
                           tr("The tour placed move by move, or a stretch of the search, as an animated GIF"));
+    ExportBooklet = Add(FileMenu, tr("Export &booklet..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B)},
+                        tr("Puzzles made for printing, several to a page, then their solutions, as a PDF file"));
     FileMenu->addSeparator();
     // Ctrl+P prints, as on every desktop; Show path moved to Ctrl+Shift+P.
     Print = Add(FileMenu, tr("&Print..."), {QKeySequence::Print},

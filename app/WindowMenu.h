@@ -24,6 +24,7 @@ public:
     QAction* SaveFile;
     QAction* SaveFileAs;
     QAction* ExportAnimation;
+    QAction* ExportBooklet;  // puzzles made for printing, then their solutions, as a PDF
     QAction* Print;      // the board as a clean sheet, on paper or to a PDF
     QAction* ExportPdf;  // the same sheet written as a PDF file
     // Board

@@ -55,7 +55,7 @@ protected:
     // in: the Board menu's board (piece 3) or a size for the knight (0), the
     // king (1) or the wazir (2); a grade (0 any, 1 easy, 2 medium, 3 hard); a seed.
     struct TPuzzleChoices {
-        int Piece = 3, Rows = 0, Columns = 0, Grade = 0, Seed = 1;
+        int Piece = 3, Rows = 0, Columns = 0, Grade = 0, Seed = 1, Count = 0;  // Count: a booklet's
     };
     void AnswerMakePuzzle(TPuzzleChoices choices)
     {
@@ -72,6 +72,8 @@ protected:
             }
             dialog->GradeChoice->setCurrentIndex(choices.Grade);
             dialog->SeedChoice->setValue(choices.Seed);
+            if (choices.Count > 0)
+                dialog->CountChoice->setValue(choices.Count);
             dialog->accept();
         });
         poll->start(5);

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -288,6 +289,40 @@ private slots:
         QVERIFY2(offered[4].startsWith(QStringLiteral("Grade: Easy")), qPrintable(offered[4]));
         QVERIFY(!w->Parts().Puzzles->Work());  // Cancel made nothing
         QVERIFY(w->Document().Givens() == givens);
+    }
+
+    void aBookletOfPuzzlesIsExportedInTheBackground()
+    {
+        QAccessibleInterface* entry = Entry(w->Menu()->ExportBooklet);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Export booklet..."));
+        QCOMPARE(entry->text(QAccessible::Accelerator), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B).toString());
+        const QString path = FFolder.filePath(QStringLiteral("set.pdf"));
+        AnswerMakePuzzle({.Piece = 0, .Rows = 6, .Columns = 6, .Grade = 1, .Seed = 20, .Count = 7});
+        auto* pickFile = new QTimer(w.get());
+        connect(pickFile, &QTimer::timeout, pickFile, [pickFile, path] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                pickFile->deleteLater();
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        pickFile->start(5);
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(WorkDone());
+        QVERIFY2(MemoLines().last().startsWith(QStringLiteral("Exported a booklet of 7 puzzle")),
+                 qPrintable(MemoLines().last()));
+        // The same booklet as knights-solve makes of those choices.
+        const QString text = SolverOutput({"--rows", "6", "--columns", "6", "--make-puzzle", "--difficulty", "easy",
+                                           "--seed", "20", "--puzzles", "7", "--format", "code"});
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(10000));
+        const QString pages = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const QString& code : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(pages.contains(QStringLiteral("Code: ") + code), qPrintable(code));
+        QVERIFY(pages.contains(QStringLiteral("Solutions")));
+        QVERIFY(w->Document().Givens().empty());  // the document is not touched
     }
 
     void theCountDialogForgetsTheAnswerOfTheBoardBefore()

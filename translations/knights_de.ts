@@ -671,6 +671,32 @@ A,B (je 0 bis %1):</translation>
         <source>Printed on %1.</source>
         <translation>Auf %1 gedruckt.</translation>
     </message>
+    <message>
+        <source>Export booklet</source>
+        <translation>Rätselheft exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making %n puzzle(s) for the booklet</source>
+        <translation>
+            <numerusform>Erstelle %n Rätsel für das Heft</numerusform>
+            <numerusform>Erstelle %n Rätsel für das Heft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The booklet was cancelled; nothing was written.</source>
+        <translation>Das Rätselheft wurde abgebrochen; nichts wurde geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported a booklet of %n puzzle(s) and their solutions to %1.</source>
+        <translation>
+            <numerusform>Ein Heft mit %n Rätsel und seiner Lösung nach %1 exportiert.</numerusform>
+            <numerusform>Ein Heft mit %n Rätseln und ihren Lösungen nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -807,6 +833,22 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>&amp;Make</source>
         <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <source>Export booklet</source>
+        <translation>Rätselheft exportieren</translation>
+    </message>
+    <message>
+        <source>Puzzles in the booklet</source>
+        <translation>Rätsel im Heft</translation>
+    </message>
+    <message>
+        <source>P&amp;uzzles:</source>
+        <translation>&amp;Rätsel:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1624,14 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>Givens with exactly one tour through them, none to spare: a size, piece, grade and seed</source>
         <translation>Vorgaben mit genau einer Tour durch sie, keine zu viel: Größe, Figur, Stufe und Startwert</translation>
+    </message>
+    <message>
+        <source>Export &amp;booklet...</source>
+        <translation>&amp;Rätselheft exportieren...</translation>
+    </message>
+    <message>
+        <source>Puzzles made for printing, several to a page, then their solutions, as a PDF file</source>
+        <translation>Rätsel zum Drucken, mehrere auf einer Seite, dann ihre Lösungen, als PDF-Datei</translation>
     </message>
 </context>
 <context>

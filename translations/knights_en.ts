@@ -57,6 +57,23 @@
     </message>
 </context>
 <context>
+    <name>TFileCommands</name>
+    <message numerus="yes">
+        <source>Making %n puzzle(s) for the booklet</source>
+        <translation>
+            <numerusform>Making %n puzzle for the booklet</numerusform>
+            <numerusform>Making %n puzzles for the booklet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported a booklet of %n puzzle(s) and their solutions to %1.</source>
+        <translation>
+            <numerusform>Exported a booklet of %n puzzle and its solution to %1.</numerusform>
+            <numerusform>Exported a booklet of %n puzzles and their solutions to %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TPuzzleCommands</name>
     <message numerus="yes">
         <source>A puzzle with %n given move(s) and exactly one solution.</source>

@@ -671,6 +671,32 @@ A,B (cada uno de 0 a %1):</translation>
         <source>Printed on %1.</source>
         <translation>Impreso en %1.</translation>
     </message>
+    <message>
+        <source>Export booklet</source>
+        <translation>Exportar folleto</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making %n puzzle(s) for the booklet</source>
+        <translation>
+            <numerusform>Creando %n acertijo para el folleto</numerusform>
+            <numerusform>Creando %n acertijos para el folleto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The booklet was cancelled; nothing was written.</source>
+        <translation>El folleto se canceló; no se escribió nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported a booklet of %n puzzle(s) and their solutions to %1.</source>
+        <translation>
+            <numerusform>Folleto de %n acertijo y su solución exportado a %1.</numerusform>
+            <numerusform>Folleto de %n acertijos y sus soluciones exportado a %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -807,6 +833,22 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>&amp;Make</source>
         <translation>&amp;Crear</translation>
+    </message>
+    <message>
+        <source>Export booklet</source>
+        <translation>Exportar folleto</translation>
+    </message>
+    <message>
+        <source>Puzzles in the booklet</source>
+        <translation>Acertijos del folleto</translation>
+    </message>
+    <message>
+        <source>P&amp;uzzles:</source>
+        <translation>&amp;Acertijos:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1624,14 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>Givens with exactly one tour through them, none to spare: a size, piece, grade and seed</source>
         <translation>Datos con exactamente un recorrido por ellos, ninguno de sobra: tamaño, pieza, nivel y semilla</translation>
+    </message>
+    <message>
+        <source>Export &amp;booklet...</source>
+        <translation>Exportar &amp;folleto...</translation>
+    </message>
+    <message>
+        <source>Puzzles made for printing, several to a page, then their solutions, as a PDF file</source>
+        <translation>Acertijos para imprimir, varios por página, y luego sus soluciones, como archivo PDF</translation>
     </message>
 </context>
 <context>

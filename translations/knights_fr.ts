@@ -671,6 +671,32 @@ A,B (chacun de 0 à %1) :</translation>
         <source>Printed on %1.</source>
         <translation>Imprimé sur %1.</translation>
     </message>
+    <message>
+        <source>Export booklet</source>
+        <translation>Exporter un livret d’énigmes</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Making %n puzzle(s) for the booklet</source>
+        <translation>
+            <numerusform>Création de %n énigme pour le livret</numerusform>
+            <numerusform>Création de %n énigmes pour le livret</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The booklet was cancelled; nothing was written.</source>
+        <translation>Le livret a été annulé ; rien n’a été écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported a booklet of %n puzzle(s) and their solutions to %1.</source>
+        <translation>
+            <numerusform>Livret de %n énigme et sa solution exporté vers %1.</numerusform>
+            <numerusform>Livret de %n énigmes et leurs solutions exporté vers %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -807,6 +833,22 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>&amp;Make</source>
         <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <source>Export booklet</source>
+        <translation>Exporter un livret d’énigmes</translation>
+    </message>
+    <message>
+        <source>Puzzles in the booklet</source>
+        <translation>Énigmes du livret</translation>
+    </message>
+    <message>
+        <source>P&amp;uzzles:</source>
+        <translation>É&amp;nigmes :</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporter</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1624,14 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>Givens with exactly one tour through them, none to spare: a size, piece, grade and seed</source>
         <translation>Des données par lesquelles passe exactement un tour, aucune de trop : taille, pièce, niveau et graine</translation>
+    </message>
+    <message>
+        <source>Export &amp;booklet...</source>
+        <translation>Exporter un &amp;livret d’énigmes...</translation>
+    </message>
+    <message>
+        <source>Puzzles made for printing, several to a page, then their solutions, as a PDF file</source>
+        <translation>Des énigmes à imprimer, plusieurs par page, puis leurs solutions, en fichier PDF</translation>
     </message>
 </context>
 <context>
