@@ -56,6 +56,7 @@ public:
         // The start comes late: until then the states keep an end for it,
         // which makes fewer of them than carrying its piece from the first row on.
         FStart = layout.Start;
+        FEnd = layout.End;
         FHalved = layout.Halved;
         // A checkpoint names the board it is of, and the order its squares
         // are taken in: the plain one by its size alone.
@@ -68,6 +69,8 @@ public:
                     key = Mix(key ^ (uint64_t(cell) + 0x9E3779B97F4A7C15ull));
             FBoardKey = key | 1;  // never 0, the plain board's
         }
+        if (FEnd >= 0)  // tours to one square are another count than those ending anywhere
+            FBoardKey = Mix(FBoardKey ^ (uint64_t(FEnd) << 32 | 0xE9D)) | 1;
         Plan();
     }
 
@@ -433,11 +436,13 @@ private:
         const int code = s.Code(0);
         if (code == Empty)
             return true;  // no tour leaves a square unvisited
-        if (FSquare == FStart && code == Full)
-            return true;  // the start square must be an end
+        if ((FSquare == FStart || FSquare == FEnd) && code == Full)
+            return true;  // the start square (and a fixed end) must be an end
         if (code != Full) {
             if (!FPaths)
                 return true;
+            if (FEnd >= 0 && FSquare != FStart && FSquare != FEnd)
+                return true;  // both ends are fixed
             // An end of the path: at most two, one of them the start where
             // there is one, and of colours a path over the board can end on.
             const int ends = EndsCount(s.Ends) + 1;
@@ -550,15 +555,20 @@ private:
         if ((wantsTwo & ~one) || (outside & ~outOne))
             return false;  // no room for even one end's move
         const int base = FSquare + 1;
-        const uint32_t start = FStart >= base && FStart - base < FWindow ? uint32_t(1) << (FStart - base) : 0;
-        const int past = FStart - base - FWindow;  // the start among the squares past the window
-        const uint32_t outStart = past >= 0 && past < step.OutsideCount ? uint32_t(1) << past : 0;
+        // The fixed ends still to come: the start's, and a fixed end's.
+        uint32_t start = 0, outStart = 0;
+        for (const int fixed : {FStart, FEnd}) {
+            if (fixed >= base && fixed - base < FWindow)
+                start |= uint32_t(1) << (fixed - base);
+            const int past = fixed - base - FWindow;  // among the squares past the window
+            if (fixed >= 0 && past >= 0 && past < step.OutsideCount)
+                outStart |= uint32_t(1) << past;
+        }
         // Short by one: these squares can only be ends of the path.
         const uint32_t short1 = (wantsOne & ~one) | (wantsTwo & ~two), outShort1 = outside & ~outTwo;
         const uint32_t ends = short1 & ~start, outEnds = outShort1 & ~outStart;
         int endsLeft = FPaths ? 2 - EndsCount(s.Ends) : 0;
-        if (FStart >= base)
-            --endsLeft;  // one end is the start's, still to come
+        endsLeft -= (FStart >= base) + (FEnd >= base);  // ends the fixed squares still to come take
         if (ends | outEnds) {
             int decided = s.Ends;
             for (uint32_t left = ends; left; left &= left - 1)
@@ -659,7 +669,7 @@ private:
 
     const Codec FCodec;
     const Layout& FLayout;
-    int FRows = 0, FColumns = 0, FSquares = 0, FWindow = 0, FEndsShift = 0, FStart = -1, FSquare = 0;
+    int FRows = 0, FColumns = 0, FSquares = 0, FWindow = 0, FEndsShift = 0, FStart = -1, FEnd = -1, FSquare = 0;
     bool FColoured = true;
     int64_t FColourCount[2] = {0, 0};  // the free squares of each colour
     uint64_t FBoardKey = 0;
@@ -685,7 +695,7 @@ TourCounter::Result CountByFrontier(const TourCounter::Settings& settings)
     using Result = TourCounter::Result;
     const Layout layout = PlanLayout(settings);
     const int window = layout.Window;
-    if (!layout.Fits || settings.EndRow >= 0)
+    if (!layout.Fits)
         return Result{};
     // The stored window (all but its last square) and three flag bits; 64-bit
     // counts first, and 128-bit ones only when a count passes 2^64 - 1.

@@ -62,6 +62,7 @@ Layout PlanLayout(const TourCounter::Settings& s)
         layout.Columns = columns;
         layout.Window = layout.Plain ? 2 * columns + 2 : window;
         layout.Start = fromSquare ? start : -1;
+        layout.End = fromSquare && s.EndRow >= 0 ? placeOf(s.EndRow * board.Columns + s.EndColumn) : -1;
         layout.Neighbours.assign(size_t(board.Cells()), {});
         layout.Blocked.assign(size_t(board.Cells()), 0);
         layout.Colour.assign(colour.empty() ? 0 : size_t(board.Cells()), 0);
@@ -77,7 +78,7 @@ Layout PlanLayout(const TourCounter::Settings& s)
     }
     // From a square on the diagonal of a square board, a tour and its
     // reflection in the diagonal leave the start to opposite sides of it.
-    if (layout.Plain && fromSquare)
+    if (layout.Plain && fromSquare && layout.End < 0)
         layout.Halved = layout.Rows == layout.Columns && layout.Start / layout.Columns == layout.Start % layout.Columns;
     // The corners' colour is 0 on the plain board, as the ends' flags say.
     if (layout.Plain)

@@ -51,12 +51,10 @@ BoardRules::Board BoardOf(const TourCounter::Question& q)
     return q.Shape ? *q.Shape : BoardRules::Board(q.Rows, q.Columns);
 }
 
-// Whether the frontier takes this question's board (it counts tours with free
-// ends: an end square is the walks').
+// Whether the frontier takes this question's board.
 bool FrontierTakes(const TourCounter::Question& q)
 {
-    return q.EndRow < 0
-        && (Variant(q) ? FrontierCounter::Takes(BoardOf(q)) : FrontierCounter::Takes(q.Rows, q.Columns));
+    return Variant(q) ? FrontierCounter::Takes(BoardOf(q)) : FrontierCounter::Takes(q.Rows, q.Columns);
 }
 
 }  // namespace
@@ -113,8 +111,6 @@ TourCounter::Refusal TourCounter::Refuse(const Question& q)
         return Refusal::CheckpointsAreFrontiers;
     if (method == Method::Pruned && !Takes(Method::Pruned, q.Rows, q.Columns))
         return Refusal::PrunedTooLarge;
-    if (method == Method::Frontier && q.EndRow >= 0)
-        return Refusal::FrontierHasNoEnd;
     if (method == Method::Frontier && !FrontierTakes(q))
         return Variant(q) ? Refusal::FrontierWindow : Refusal::FrontierTooWide;
     if (q.Closed && q.EndRow >= 0)

@@ -43,7 +43,6 @@ enum class Refusal {
     CheckpointsAreFrontiers,  // only the frontier has layers to save
     SharedIsFrontiers,        // processes share only the frontier's layers
     SharedUnbounded,          // ...which a placement bound does not bound
-    FrontierHasNoEnd,         // the frontier counts tours with free ends: an end square is the walks'
     FrontierWindow,           // another board's frontier window is too large (a torus, a wide leaper)
     ClosedHasNoEnd,           // a closed tour ends next to its start, not on a square of its own
 };

@@ -359,6 +359,9 @@ TEST(TourCounter, EveryMethodAgreesWithTheWalkOnOtherBoards)
         {"5x5 ending in the far corner", 5, 5, knight, Wrap::None, {}, 0, 0, 0, 4, 4},
         {"5x5 ending off the diagonal", 5, 5, knight, Wrap::None, {}, 0, 0, 0, 4, 2},
         {"4x4 wazir ending beside the start", 4, 4, wazir, Wrap::None, {}, 0, 0, 0, 1, 0},
+        {"5x5 cylinder to an end", 5, 5, knight, Wrap::Cylinder, {}, 0, 0, 0, 2, 3},
+        {"5x6 holed to an end", 5, 6, knight, Wrap::None, {8, 21}, 0, 1, 2, 4, 5},
+        {"4x5 king to an end", 4, 5, king, Wrap::None, {}, 0, 1, 1, 3, 0},
     };
     for (const VariantCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -391,6 +394,43 @@ TEST(TourCounter, EveryMethodAgreesWithTheWalkOnOtherBoards)
             EXPECT_EQ(TourCounter::ToString(a.Tours), TourCounter::ToString(walked.Tours)) << int(method);
         }
         EXPECT_GE(methods, 2);  // the fastest and at least one of the others
+    }
+}
+
+TEST(TourCounter, TheFrontierCountsFromAStartToEveryEnd)
+{
+    // Each pair of squares against the pruned walk, and the ends of one
+    // start adding up to its open count.
+    struct Board {
+        int32_t Rows, Columns, StartRow, StartColumn;
+    } const boards[] = {{5, 5, 0, 0}, {5, 5, 1, 2}, {4, 5, 0, 1}, {5, 6, 2, 2}};
+    for (const Board& b : boards) {
+        TourCounter::Question q;
+        q.Rows = b.Rows;
+        q.Columns = b.Columns;
+        q.StartRow = b.StartRow;
+        q.StartColumn = b.StartColumn;
+        q.Using = TourCounter::Method::Frontier;
+        const TourCounter::Answer all = TourCounter::CountTours(q);
+        TourCount sum = 0;
+        for (int32_t row = 0; row < b.Rows; ++row)
+            for (int32_t column = 0; column < b.Columns; ++column) {
+                if (row == b.StartRow && column == b.StartColumn)
+                    continue;
+                SCOPED_TRACE(std::to_string(b.Rows) + "x" + std::to_string(b.Columns) + " to " + std::to_string(row)
+                             + "," + std::to_string(column));
+                q.EndRow = row;
+                q.EndColumn = column;
+                q.Using = TourCounter::Method::Frontier;
+                ASSERT_EQ(TourCounter::Refuse(q), TourCounter::Refusal::None);
+                const TourCounter::Answer frontier = TourCounter::CountTours(q);
+                q.Using = TourCounter::Method::Pruned;
+                const TourCounter::Answer walked = TourCounter::CountTours(q);
+                EXPECT_EQ(TourCounter::ToString(frontier.Tours), TourCounter::ToString(walked.Tours));
+                sum += frontier.Tours;
+            }
+        q.EndRow = q.EndColumn = -1;
+        EXPECT_EQ(TourCounter::ToString(sum), TourCounter::ToString(all.Tours));
     }
 }
 

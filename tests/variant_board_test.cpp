@@ -186,8 +186,6 @@ TEST(VariantBoards, RefusalsNameTheSquareOrTheOption)
          "--piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole numbers from 0 to 40, "
          "not both 0), not 'dragon'"},
         {{"--piece", "camel", "--beginning", "1,1", "2,3"}, "--beginning: 2,3 is not a camel's move from 1,1"},
-        {{"--end", "8,8", "--count", "--method", "frontier"},
-         "the frontier counts tours that may end anywhere: with --end leave out --method or give --method walk"},
         {{"--board", "/nonexistent/board"}, "--board: /nonexistent/board: No such file or directory"},
     };
     for (const auto& c : cases) {

@@ -28,6 +28,7 @@ struct Reading {
     std::string_view StartText;
     std::vector<std::string_view> BeginningTexts;
     std::vector<std::string_view> BlockedTexts;
+    std::vector<std::string_view> SumJobTexts;
     std::string_view EndText;
 
     bool Has(std::string_view name) const { return std::find(Given.begin(), Given.end(), name) != Given.end(); }
@@ -313,6 +314,43 @@ const Option Options[] = {
      "let --output replace an existing regular file\n(devices and pipes are written into, never replaced)", "--output",
      "--output FILE", [](const SolveOptions& o) { return !o.Output.empty(); },
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Force = true; }, nullptr},
+    {"--by-ends", "", "",
+     "with --count: the open count from every start as jobs,\none a class of end pairs under the board's\n"
+     "symmetries (see docs/counting-past-one-machine.md)",
+     "--count", "--count", [](const SolveOptions& o) { return o.Count; },
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.ByEnds = true; },
+     [](const Reading& r) -> std::string {
+         if (r.O.Closed || r.Has("--start") || r.Has("--end") || r.O.AllStarts || r.Has("--method")
+             || r.O.Format != SolveFormat::Text)
+             return "--by-ends counts open tours from every start by their ends: leave out --closed, --start, "
+                    "--end, --all-starts, --method and --format";
+         return {};
+     }},
+    {"--list-jobs", "", "", "with --by-ends: print the jobs, one a line", "--by-ends", "--by-ends",
+     [](const SolveOptions& o) { return o.ByEnds; },
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.ListJobs = true; },
+     [](const Reading& r) -> std::string {
+         return r.Has("--job") ? "--list-jobs lists every job: leave out --job" : std::string();
+     }},
+    {"--job", "K", "", "with --by-ends: count the K-th job alone and print\nits output for --sum-jobs", "--by-ends",
+     "--by-ends", [](const SolveOptions& o) { return o.ByEnds; },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         return ParseBounded(name, value, 1, 1 << 30, r.O.Job, error);
+     },
+     nullptr},
+    {"--sum-jobs", "FILE ...", "FILE ...",
+     "add up --by-ends jobs' outputs into the count: every\njob of one board, each once", "", "", nullptr,
+     [](Reading& r, std::string_view, std::string_view value, std::string&) {
+         r.SumJobTexts.push_back(value);  // and the words after it that are not options
+         return true;
+     },
+     [](const Reading& r) -> std::string {
+         for (const std::string_view other : {"--count", "--board", "--code", "--rows", "--columns", "--piece",
+                                              "--wrap", "--blocked", "--make-puzzle", "--study", "--check"})
+             if (r.Has(other))
+                 return "--sum-jobs reads the board from the jobs' outputs: leave out " + std::string(other);
+         return {};
+     }},
     {"--make-puzzle", "", "",
      "print a puzzle of the board (a board file with some\nmoves given) that has exactly one solution and no\n"
      "given to spare",
@@ -635,7 +673,7 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
 {
     ParsedArguments parsed;
     std::string& error = parsed.Error;
-    Reading r{parsed.Options, {}, {}, {}, {}, {}};
+    Reading r{parsed.Options, {}, {}, {}, {}, {}, {}};
 
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
@@ -675,14 +713,18 @@ ParsedArguments ParseSolveArguments(const std::vector<std::string_view>& argumen
         }
         if (!ReaderOf(*option)(r, option->Name, value, error))
             return parsed;
-        // --beginning's and --blocked's squares: this value and the next words that are not options.
-        if (option->Name == "--beginning" || option->Name == "--blocked") {
-            auto& texts = option->Name == "--beginning" ? r.BeginningTexts : r.BlockedTexts;
+        // --beginning's and --blocked's squares, --sum-jobs's files: this value and the next words that are not options.
+        if (option->Name == "--beginning" || option->Name == "--blocked" || option->Name == "--sum-jobs") {
+            auto& texts = option->Name == "--beginning" ? r.BeginningTexts
+                : option->Name == "--blocked"           ? r.BlockedTexts
+                                                        : r.SumJobTexts;
             while (i + 1 < arguments.size() && !arguments[i + 1].starts_with("-"))
                 texts.push_back(arguments[++i]);
         }
     }
 
+    for (const std::string_view path : r.SumJobTexts)
+        r.O.SumJobFiles.emplace_back(path);
     if ((error = SettleSquares(r)).empty())
         for (const Option& option : Options) {
             if (!r.Has(option.Name))

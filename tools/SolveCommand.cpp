@@ -400,6 +400,8 @@ std::string OutputError(const std::string& output, SafeFile::Status status, cons
     return status == SafeFile::Status::Exists ? output + " exists; add --force to replace it" : error;
 }
 
+}  // namespace
+
 // The text to `out` (no --output), or to the --output file through
 // SafeFile; false, said on `err`, when it could not be written.
 bool Deliver(const std::string& text, const std::string& output, bool force, std::FILE* out, std::FILE* err)
@@ -416,8 +418,6 @@ bool Deliver(const std::string& text, const std::string& output, bool force, std
     PrintError(err, OutputError(output, status, error));
     return false;
 }
-
-}  // namespace
 
 int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counting::Exchange* shared)
 {
@@ -452,6 +452,10 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
     bool interrupted = false;
     if (options.MakePuzzle)
         return MakePuzzle(options, out, err);
+    if (!options.SumJobFiles.empty())
+        return SumJobs(options, out, err);
+    if (options.ByEnds)
+        return CountByEnds(options, out, err);
     if (options.Format == SolveFormat::Code) {
         // The board, and a puzzle's givens, as one line: nothing is searched.
         BoardFile::Contents c;

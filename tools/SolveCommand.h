@@ -36,6 +36,15 @@ void PrintError(std::FILE* err, const std::string& message);
 // What memory that ran out says: roughly how much the process held.
 std::string OutOfMemoryLine();
 
+// The text to `out` (no --output), or to the --output file through
+// SafeFile; false, said on `err`, when it could not be written.
+bool Deliver(const std::string& text, const std::string& output, bool force, std::FILE* out, std::FILE* err);
+
+// --count --by-ends: the open count as jobs of end pairs (--list-jobs, --job
+// K, or every job in turn); --sum-jobs FILE...: the jobs' outputs added up.
+int CountByEnds(const SolveOptions& options, std::FILE* out, std::FILE* err);
+int SumJobs(const SolveOptions& options, std::FILE* out, std::FILE* err);
+
 // --make-puzzle: a puzzle of the board, as a board file.
 int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err);
 

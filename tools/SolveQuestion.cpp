@@ -65,8 +65,6 @@ std::string CountRefusal(TourCounter::Refusal refusal)
         return "knights-solve-mpi shares the frontier's count: leave out --method or give --method frontier";
     case Refusal::SharedUnbounded:
         return "knights-solve-mpi shares the frontier's count: --max-placements and --stop-after bound the walk";
-    case Refusal::FrontierHasNoEnd:
-        return "the frontier counts tours that may end anywhere: with --end leave out --method or give --method walk";
     case Refusal::FrontierWindow:
         return "this board's moves reach too far across its rows for the frontier (--method walk walks any board)";
     case Refusal::ClosedHasNoEnd: return "a closed tour ends next to its start: leave out --end or --closed";

@@ -1,0 +1,81 @@
+// The classes of end pairs under the board's symmetries.
+#include "ByEnds.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace ByEnds {
+
+namespace {
+
+// The mirror images and turns of the rectangle (as cell maps) that keep the
+// board as it is: its shape, its holes and which of its edges meet.
+std::vector<std::vector<int32_t>> Symmetries(const BoardRules::Board& board)
+{
+    std::vector<std::vector<int32_t>> maps;
+    const int32_t rows = board.Rows, columns = board.Columns;
+    for (int g = 0; g < 8; ++g) {
+        const bool transpose = g & 4;
+        if (transpose && rows != columns)
+            continue;
+        if (transpose && board.Edges == BoardRules::Wrap::Cylinder)
+            continue;  // only the left and right edges meet: turning the board would join the others
+        std::vector<int32_t> map(size_t(board.Cells()));
+        bool keeps = true;
+        for (int32_t cell = 0; cell < board.Cells() && keeps; ++cell) {
+            int32_t r = cell / columns, c = cell % columns;
+            if (g & 1)
+                r = rows - 1 - r;
+            if (g & 2)
+                c = columns - 1 - c;
+            if (transpose)
+                std::swap(r, c);
+            map[size_t(cell)] = r * columns + c;
+            keeps = board.IsBlocked(cell) == board.IsBlocked(map[size_t(cell)]);
+        }
+        if (keeps)
+            maps.push_back(std::move(map));
+    }
+    return maps;
+}
+
+}  // namespace
+
+std::vector<Job> Jobs(const BoardRules::Board& board)
+{
+    const BoardRules::MoveTable table = board.Table();
+    const std::vector<int8_t> colour = BoardRules::Colouring(board, table);
+    int32_t counts[2] = {0, 0};
+    for (int32_t cell = 0; cell < board.Cells() && !colour.empty(); ++cell)
+        if (!board.IsBlocked(cell))
+            ++counts[colour[size_t(cell)] ? 1 : 0];
+    const auto canEnd = [&](int32_t a, int32_t b) {
+        if (colour.empty())
+            return true;
+        const int ca = colour[size_t(a)] ? 1 : 0, cb = colour[size_t(b)] ? 1 : 0;
+        if (counts[0] == counts[1])
+            return ca != cb;
+        const int commoner = counts[0] > counts[1] ? 0 : 1;
+        return ca == commoner && cb == commoner;
+    };
+    const std::vector<std::vector<int32_t>> maps = Symmetries(board);
+    std::map<std::pair<int32_t, int32_t>, int64_t> classes;  // a class's least pair, and its pairs
+    for (int32_t a = 0; a < board.Cells(); ++a)
+        for (int32_t b = a + 1; b < board.Cells(); ++b) {
+            if (board.IsBlocked(a) || board.IsBlocked(b) || !canEnd(a, b))
+                continue;
+            std::pair<int32_t, int32_t> least{a, b};
+            for (const std::vector<int32_t>& map : maps) {
+                const int32_t x = map[size_t(a)], y = map[size_t(b)];
+                least = std::min(least, std::pair<int32_t, int32_t>{std::min(x, y), std::max(x, y)});
+            }
+            ++classes[least];
+        }
+    std::vector<Job> jobs;
+    for (const auto& [pair, pairs] : classes)
+        jobs.push_back({int32_t(jobs.size()) + 1, pair.first, pair.second, pairs});
+    return jobs;
+}
+
+}  // namespace ByEnds

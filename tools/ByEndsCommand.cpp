@@ -1,0 +1,278 @@
+// knights-solve's open count by end pairs: the jobs listed, one job run, all
+// of them run in turn (each kept in the checkpoint folder as it finishes),
+// and the jobs' outputs added up, each output checked against its board.
+#include "ByEnds.h"
+#include "PuzzleCode.h"
+#include "ReadFile.h"
+#include "RunControl.h"
+#include "SafeFile.h"
+#include "SolveArguments.h"
+#include "SolveCommand.h"
+#include "TourCounter.h"
+
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace RunControl;
+
+namespace {
+
+std::string SquareText(const BoardRules::Board& board, int32_t cell)
+{
+    return std::to_string(cell / board.Columns + 1) + "," + std::to_string(cell % board.Columns + 1);
+}
+
+std::string BoardCode(const BoardRules::Board& board)
+{
+    BoardFile::Contents c;
+    c.Shape = board;
+    c.Numbers.assign(size_t(board.Cells()), 0);
+    return PuzzleCode::Encode(c);
+}
+
+// A job's output: what it is of, and its count, a line each.
+std::string Record(const BoardRules::Board& board, const ByEnds::Job& job, size_t jobs, TourCount paths)
+{
+    return "knights-solve by-ends job\nboard: " + BoardCode(board) + "\njob: " + std::to_string(job.Number) + " of "
+        + std::to_string(jobs) + "\nends: " + SquareText(board, job.First) + " and " + SquareText(board, job.Second)
+        + "\npairs: " + std::to_string(job.Pairs) + "\npaths: " + TourCounter::ToString(paths) + "\n";
+}
+
+bool ParseCount(const std::string& text, TourCount& value)
+{
+    if (text.empty() || text.size() > 39)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        const TourCount next = value * 10 + TourCount(c - '0');
+        if (next / 10 != value)
+            return false;
+        value = next;
+    }
+    return true;
+}
+
+// A job's output read back: its board's code, job number and count; false
+// with `error` where it is not one, or not whole.
+bool ReadRecord(const std::string& text, std::string& board, int32_t& number, size_t& jobs, std::string& ends,
+                int64_t& pairs, TourCount& paths, std::string& error)
+{
+    std::istringstream in(text);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    if (lines.empty() || lines[0] != "knights-solve by-ends job") {
+        error = "not the output of a --by-ends job (its first line is not 'knights-solve by-ends job')";
+        return false;
+    }
+    const char* const keys[] = {"board: ", "job: ", "ends: ", "pairs: ", "paths: "};
+    if (lines.size() != 6) {
+        error = "damaged: a job's output has 6 lines, this one " + std::to_string(lines.size());
+        return false;
+    }
+    for (int i = 0; i < 5; ++i)
+        if (lines[size_t(i) + 1].rfind(keys[i], 0) != 0) {
+            error = "damaged: line " + std::to_string(i + 2) + " should begin '" + keys[i] + "'";
+            return false;
+        }
+    board = lines[1].substr(7);
+    unsigned long long n = 0, of = 0;
+    char rest = 0;
+    if (std::sscanf(lines[2].c_str() + 5, "%llu of %llu%c", &n, &of, &rest) != 2 || n < 1 || n > of) {
+        error = "damaged: its job line is not 'job: K of N'";
+        return false;
+    }
+    number = int32_t(n);
+    jobs = size_t(of);
+    ends = lines[3].substr(6);
+    TourCount p = 0;
+    if (!ParseCount(lines[4].substr(7), p) || p == 0 || p > TourCount(INT64_MAX)) {
+        error = "damaged: its pairs line is not a number of pairs";
+        return false;
+    }
+    pairs = int64_t(p);
+    if (!ParseCount(lines[5].substr(7), paths)) {
+        error = "damaged: its paths line is not a count";
+        return false;
+    }
+    return true;
+}
+
+// One job's count: the paths from its first square to its second.
+bool CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds::Job& job, TourCount& paths,
+              std::FILE* err)
+{
+    ProgressLine progress(err);
+    SolveOptions one = o;
+    one.StartRow = job.First / board.Columns + 1;
+    one.StartColumn = job.First % board.Columns + 1;
+    one.EndRow = job.Second / board.Columns + 1;
+    one.EndColumn = job.Second % board.Columns + 1;
+    one.AllStarts = false;
+    TourCounter::Question q = CountQuestion(one, &board);
+    q.Interrupt = &Interrupted;
+    q.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) {
+        progress.Layer(square, squares, states);
+    };
+    q.Saving.Warn = [err, &progress](const std::string& warning) {
+        progress.Clear();
+        PrintError(err, "warning: " + warning);
+    };
+    const TourCounter::Answer a = TourCounter::CountTours(q);
+    progress.Clear();
+    if (!a.Complete || !a.Error.empty()) {
+        PrintError(err, a.Interrupted ? "interrupted; job " + std::to_string(job.Number) + " is not counted"
+                                      : a.Error.empty() ? "job " + std::to_string(job.Number) + " was not counted"
+                                                        : a.Error);
+        return false;
+    }
+    paths = a.Tours;
+    return true;
+}
+
+}  // namespace
+
+int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err)
+{
+    Interrupted = 0;
+    const InterruptScope catchCtrlC;
+    const BoardRules::Board board = o.Shape();
+    const std::vector<ByEnds::Job> jobs = ByEnds::Jobs(board);
+    if (jobs.empty()) {
+        PrintError(err, "no pair of squares of " + board.Describe() + " can end a tour: nothing to count");
+        return ExitNoTour;
+    }
+    if (o.ListJobs) {
+        std::string text = "# " + std::to_string(jobs.size()) + " jobs of " + board.Describe()
+            + ": run each with --count --by-ends --job K, add them with --sum-jobs\n# job ends pairs\n";
+        for (const ByEnds::Job& job : jobs)
+            text += std::to_string(job.Number) + " " + SquareText(board, job.First) + " " + SquareText(board, job.Second)
+                + " " + std::to_string(job.Pairs) + "\n";
+        return Deliver(text, o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
+    }
+    if (o.Job > 0) {
+        if (size_t(o.Job) > jobs.size()) {
+            PrintError(err, "--job " + std::to_string(o.Job) + ": " + board.Describe() + " has "
+                                + std::to_string(jobs.size()) + " jobs");
+            return ExitUsage;
+        }
+        const ByEnds::Job& job = jobs[size_t(o.Job) - 1];
+        TourCount paths = 0;
+        if (!CountJob(o, board, job, paths, err))
+            return Interrupted ? ExitInterrupted : ExitUsage;
+        return Deliver(Record(board, job, jobs.size(), paths), o.Output, o.Force, out, err) ? ExitTourFound
+                                                                                              : ExitUsage;
+    }
+    // Every job in turn; with a checkpoint folder each is kept there as it
+    // finishes, and one found there (of this board) is not counted again.
+    TourCount tours = 0;
+    const std::string code = BoardCode(board);
+    for (const ByEnds::Job& job : jobs) {
+        const std::string kept = o.CheckpointDirectory.empty()
+            ? std::string()
+            : o.CheckpointDirectory + "/by-ends-job-" + std::to_string(job.Number) + ".txt";
+        TourCount paths = 0;
+        bool known = false;
+        if (!kept.empty()) {
+            const ReadFile::Result read = ReadFile::Whole(kept, 4096, "a job's output");
+            std::string keptBoard, ends, error;
+            int32_t number = 0;
+            size_t of = 0;
+            int64_t pairs = 0;
+            known = read.Error.empty() && ReadRecord(read.Bytes, keptBoard, number, of, ends, pairs, paths, error)
+                && keptBoard == code && number == job.Number && of == jobs.size() && pairs == job.Pairs;
+        }
+        if (!known) {
+            if (!CountJob(o, board, job, paths, err))
+                return Interrupted ? ExitInterrupted : ExitUsage;
+            std::string error;
+            if (!kept.empty()
+                && SafeFile::WriteAll(kept, Record(board, job, jobs.size(), paths), SafeFile::Replace::Allowed, error)
+                    != SafeFile::Status::Ok)
+                PrintError(err, "warning: " + error);
+        }
+        tours += ByEnds::Tours(job, paths);
+    }
+    return Deliver("Tours: " + TourCounter::ToString(tours) + "\n", o.Output, o.Force, out, err) ? ExitTourFound
+                                                                                                : ExitUsage;
+}
+
+int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err)
+{
+    std::string board, firstPath;
+    size_t jobs = 0;
+    std::vector<ByEnds::Job> expected;  // the board's own list of jobs
+    BoardRules::Board shape;
+    std::vector<std::string> seen;  // each job's file
+    TourCount tours = 0;
+    for (const std::string& path : o.SumJobFiles) {
+        const ReadFile::Result read = ReadFile::Whole(path, 4096, "a job's output");
+        if (!read.Error.empty()) {
+            PrintError(err, read.Error);
+            return ExitUsage;
+        }
+        std::string code, ends, error;
+        int32_t number = 0;
+        size_t of = 0;
+        int64_t pairs = 0;
+        TourCount paths = 0;
+        if (!ReadRecord(read.Bytes, code, number, of, ends, pairs, paths, error)) {
+            PrintError(err, path + ": " + error);
+            return ExitUsage;
+        }
+        if (firstPath.empty()) {
+            firstPath = path;
+            board = code;
+            jobs = of;
+            seen.assign(jobs, {});
+            BoardFile::Contents contents;
+            std::string codeError;
+            if (!PuzzleCode::Decode(code, contents, codeError)) {
+                PrintError(err, path + ": damaged: its board line is not a board's code (" + codeError + ")");
+                return ExitUsage;
+            }
+            // Each job checked against the board's own list: a changed pair or weight is damage.
+            shape = contents.Shape;
+            expected = ByEnds::Jobs(shape);
+            if (expected.size() != jobs) {
+                PrintError(err, path + ": damaged: " + std::to_string(jobs) + " jobs, where its board has "
+                                    + std::to_string(expected.size()));
+                return ExitUsage;
+            }
+        }
+        if (code != board || of != jobs) {
+            PrintError(err, path + ": a job of another board than " + firstPath + "'s");
+            return ExitUsage;
+        }
+        if (!seen[size_t(number) - 1].empty()) {
+            PrintError(err, "job " + std::to_string(number) + " is given twice: " + seen[size_t(number) - 1] + " and "
+                                + path);
+            return ExitUsage;
+        }
+        const ByEnds::Job& job = expected[size_t(number) - 1];
+        if (job.Pairs != pairs || ends != SquareText(shape, job.First) + " and " + SquareText(shape, job.Second)) {
+            PrintError(err, path + ": damaged: job " + std::to_string(number) + " is not of the ends and pairs given");
+            return ExitUsage;
+        }
+        seen[size_t(number) - 1] = path;
+        tours += ByEnds::Tours(job, paths);
+    }
+    std::string missing;
+    int missed = 0;
+    for (size_t k = 0; k < jobs; ++k)
+        if (seen[k].empty() && ++missed <= 10)
+            missing += (missing.empty() ? "" : ", ") + std::to_string(k + 1);
+    if (missed > 0) {
+        PrintError(err, std::to_string(missed) + " of the " + std::to_string(jobs) + " jobs are missing: " + missing
+                            + (missed > 10 ? ", ..." : ""));
+        return ExitUsage;
+    }
+    return Deliver("Tours: " + TourCounter::ToString(tours) + "\n", o.Output, o.Force, out, err) ? ExitTourFound
+                                                                                                : ExitUsage;
+}
