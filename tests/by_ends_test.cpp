@@ -1,0 +1,177 @@
+// The open count by end pairs as a cluster runs it: the jobs listed, each
+// run alone into its file, the files added up; the sum against the
+// one-pass count, and the files a sum must refuse.
+#include "SolverOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+    fs::path Path = fs::temp_directory_path() / ("knights-by-ends-" + std::to_string(getpid()));
+    Folder() { fs::create_directories(Path); }
+    ~Folder() { fs::remove_all(Path); }
+    std::string File(const std::string& name) const { return (Path / name).string(); }
+};
+
+std::vector<std::string> Size(int rows, int columns)
+{
+    return {"--rows", std::to_string(rows), "--columns", std::to_string(columns)};
+}
+
+Outcome Solve(const std::vector<std::string>& words)
+{
+    return RunSolver(std::vector<std::string_view>(words.begin(), words.end()));
+}
+
+// Every job of the board run on its own; the files written.
+std::vector<std::string> RunEveryJob(const Folder& folder, int rows, int columns)
+{
+    std::vector<std::string> list = Size(rows, columns);
+    list.insert(list.end(), {"--count", "--by-ends", "--list-jobs"});
+    const Outcome listed = Solve(list);
+    EXPECT_EQ(listed.Code, 0) << listed.Err;
+    std::vector<std::string> files;
+    std::istringstream lines(listed.Out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string job = line.substr(0, line.find(' '));
+        files.push_back(folder.File(std::to_string(rows) + "x" + std::to_string(columns) + "-job" + job + ".txt"));
+        std::vector<std::string> one = Size(rows, columns);
+        one.insert(one.end(), {"--count", "--by-ends", "--job", job, "--output", files.back()});
+        const Outcome ran = Solve(one);
+        EXPECT_EQ(ran.Code, 0) << ran.Err;
+    }
+    return files;
+}
+
+Outcome Sum(const std::vector<std::string>& files)
+{
+    std::vector<std::string> words{"--sum-jobs"};
+    words.insert(words.end(), files.begin(), files.end());
+    return Solve(words);
+}
+
+std::string OnePass(int rows, int columns)
+{
+    std::vector<std::string> words = Size(rows, columns);
+    words.insert(words.end(), {"--count", "--all-starts", "--quiet"});
+    const std::string out = Solve(words).Out;
+    return out.substr(0, out.find('\n') + 1);
+}
+
+TEST(ByEnds, TheJobsAddUpToTheOnePassCount)
+{
+    const Folder folder;
+    for (const auto& [rows, columns] : {std::pair{5, 5}, {5, 6}, {6, 6}}) {
+        const Outcome sum = Sum(RunEveryJob(folder, rows, columns));
+        EXPECT_EQ(sum.Code, 0) << sum.Err;
+        EXPECT_EQ(sum.Out, OnePass(rows, columns)) << rows << "x" << columns;
+    }
+    // 6 by 7, every job in turn in one run, kept in the folder as each ends;
+    // run again, the kept jobs are taken as they are.
+    std::vector<std::string> inTurn = Size(6, 7);
+    inTurn.insert(inTurn.end(), {"--count", "--by-ends", "--checkpoint", folder.File("kept")});
+    fs::create_directories(folder.File("kept"));
+    const Outcome first = Solve(inTurn);
+    EXPECT_EQ(first.Code, 0) << first.Err;
+    EXPECT_EQ(first.Out, OnePass(6, 7));
+    const size_t kept = size_t(std::count_if(
+        fs::directory_iterator(folder.File("kept")), fs::directory_iterator(),
+        [](const fs::directory_entry& e) { return e.path().filename().string().rfind("by-ends-job-", 0) == 0; }));
+    EXPECT_GT(kept, 50u);
+    fs::remove(folder.File("kept/by-ends-job-3.txt"));
+    EXPECT_EQ(Solve(inTurn).Out, first.Out);
+}
+
+TEST(ByEnds, ASumRefusesWhatIsNotEveryJobOfOneBoardOnce)
+{
+    const Folder folder;
+    const std::vector<std::string> files = RunEveryJob(folder, 5, 5);
+    const std::vector<std::string> other = RunEveryJob(folder, 5, 6);
+    ASSERT_EQ(files.size(), 16u);
+    const auto withText = [&folder](const std::string& name, const std::string& text) {
+        std::ofstream(folder.File(name)) << text;
+        return folder.File(name);
+    };
+    std::ifstream in(files[2]);
+    std::stringstream third;
+    third << in.rdbuf();
+    std::string damaged = third.str();
+    damaged.replace(damaged.find("paths: "), 8, "paths: x");
+    std::string moved = third.str();
+    moved.replace(moved.find("pairs: "), 7, "pairs: 9");
+
+    const struct {
+        std::vector<std::string> Files;
+        std::string Error;
+    } cases[] = {
+        {std::vector<std::string>(files.begin() + 1, files.end()), "1 of the 16 jobs are missing: 1"},
+        {[&] {
+             auto f = files;
+             f.push_back(files[4]);
+             return f;
+         }(),
+         "job 5 is given twice: " + files[4] + " and " + files[4]},
+        {[&] {
+             auto f = files;
+             f[2] = withText("damaged.txt", damaged);
+             return f;
+         }(),
+         folder.File("damaged.txt") + ": damaged: its paths line is not a count"},
+        {[&] {
+             auto f = files;
+             f[2] = withText("moved.txt", moved);
+             return f;
+         }(),
+         folder.File("moved.txt") + ": damaged: job 3 is not of the ends and pairs given"},
+        {[&] {
+             auto f = files;
+             f[2] = withText("cut.txt", third.str().substr(0, 40));
+             return f;
+         }(),
+         folder.File("cut.txt") + ": damaged: a job's output has 6 lines, this one 2"},
+        {[&] {
+             auto f = files;
+             f[5] = other[5];
+             return f;
+         }(),
+         other[5] + ": a job of another board than " + files[0] + "'s"},
+        {[&] {
+             auto f = files;
+             f[0] = withText("board.txt", ". .\n. .\n");
+             return f;
+         }(),
+         folder.File("board.txt")
+             + ": not the output of a --by-ends job (its first line is not 'knights-solve by-ends job')"},
+        {[&] {
+             auto f = files;
+             f[0] = folder.File("gone.txt");
+             return f;
+         }(),
+         folder.File("gone.txt") + ": No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const Outcome sum = Sum(c.Files);
+        EXPECT_EQ(sum.Code, 2);
+        EXPECT_EQ(sum.Err, "knights-solve: " + c.Error + "\n");
+        EXPECT_EQ(sum.Out, "");
+    }
+    const Outcome past = Solve({"--rows", "5", "--columns", "5", "--count", "--by-ends", "--job", "17"});
+    EXPECT_EQ(past.Code, 2);
+    EXPECT_EQ(past.Err, "knights-solve: --job 17: 5 by 5 has 16 jobs\n");
+    EXPECT_EQ(Solve({"--job", "1"}).Err, "knights-solve: --job goes with --by-ends\n");
+    EXPECT_EQ(Solve({"--count", "--by-ends", "--closed"}).Code, 2);
+}
+
+}  // namespace
