@@ -379,9 +379,8 @@ void TFileCommands::ExportBookletWithDialog()
     if (ask.exec() != QDialog::Accepted)
         return;
     ask.Keep();
-    const QString path = QFileDialog::getSaveFileName(&FWindow, tr("Export booklet"),
-                                                      StartFolder() + QStringLiteral("/puzzles.pdf"),
-                                                      tr("PDF files (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        &FWindow, tr("Export booklet"), StartFolder() + QStringLiteral("/puzzles.pdf"), tr("PDF files (*.pdf)"));
     if (!path.isEmpty())
         ExportBookletPath(path, {ask.Board(), ask.Graded(), ask.Grade(), ask.Seed(), ask.Count()});
 }

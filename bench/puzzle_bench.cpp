@@ -69,8 +69,8 @@ int main(int argc, char** argv)
     }
     Summary((size + " knight").c_str(), times, givens);
     if (grades)
-        for (const PuzzleGrade::Grade grade : {PuzzleGrade::Grade::Easy, PuzzleGrade::Grade::Medium,
-                                               PuzzleGrade::Grade::Hard}) {
+        for (const PuzzleGrade::Grade grade :
+             {PuzzleGrade::Grade::Easy, PuzzleGrade::Grade::Medium, PuzzleGrade::Grade::Hard}) {
             std::vector<double> gradeTimes;
             std::vector<int32_t> gradeGivens;
             for (int32_t seed = 1; seed <= seeds; ++seed) {

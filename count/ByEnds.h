@@ -20,9 +20,9 @@
 namespace ByEnds {
 
 struct Job {
-    int32_t Number = 0;           // 1 to the jobs' count
+    int32_t Number = 0;             // 1 to the jobs' count
     int32_t First = 0, Second = 0;  // the class's first pair (cells, First < Second)
-    int64_t Pairs = 0;            // the unordered pairs of the class
+    int64_t Pairs = 0;              // the unordered pairs of the class
 };
 
 // The board's jobs, in a fixed order: the same board, the same jobs.

@@ -25,7 +25,7 @@ struct Layout {
     std::vector<uint8_t> Blocked;              // by place
     std::vector<int8_t> Colour;                // by place; empty where a move may keep its colour
     int Start = -1;
-    int End = -1;  // where the tour from Start must end; -1: anywhere
+    int End = -1;         // where the tour from Start must end; -1: anywhere
     int Order = 0;        // which way it is laid out (turned, turned over, folded), as PlanLayout numbers them
     bool Plain = false;   // the knight's full rectangle: mirror images merged
     bool Halved = false;  // from the diagonal of a square board: one side counted, twice

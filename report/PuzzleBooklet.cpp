@@ -13,11 +13,11 @@ namespace PuzzleBooklet {
 
 namespace {
 
-constexpr double Margin = 42;     // around the page
-constexpr double TopLine = 26;    // the page's title
-constexpr double Heading = 18;    // above a board
-constexpr double CodeLine = 16;   // below a board
-constexpr double Gap = 14;        // between slots
+constexpr double Margin = 42;       // around the page
+constexpr double TopLine = 26;      // the page's title
+constexpr double Heading = 18;      // above a board
+constexpr double CodeLine = 16;     // below a board
+constexpr double Gap = 14;          // between slots
 constexpr double LeastSquare = 17;  // a square a pencil can still write in
 
 struct Layout {
@@ -66,8 +66,7 @@ void Text(cairo_t* cr, const std::string& text, double x, double y, double size,
 }
 
 // One board in its slot: `numbers` written in, the givens in bold.
-void Board(cairo_t* cr, const Entry& entry, const std::vector<int32_t>& numbers, double left, double top,
-           double square)
+void Board(cairo_t* cr, const Entry& entry, const std::vector<int32_t>& numbers, double left, double top, double square)
 {
     const BoardRules::Board& shape = entry.Puzzle.Shape;
     const double size = square * (numbers.size() && shape.FreeSquares() >= 1000 ? 0.3 : 0.38);
@@ -148,8 +147,8 @@ bool Write(const std::vector<Entry>& entries, const Paper& paper, std::string& p
                      widest);
                 Board(cr, entry, solutions ? entry.Solution : entry.Puzzle.Numbers, left, top, l.Square);
                 if (!solutions)
-                    Text(cr, "Code: " + PuzzleCode::Encode(entry.Puzzle), left, top + shape.Rows * l.Square + 12,
-                         8, false, false, "DejaVu Sans Mono", widest);
+                    Text(cr, "Code: " + PuzzleCode::Encode(entry.Puzzle), left, top + shape.Rows * l.Square + 12, 8,
+                         false, false, "DejaVu Sans Mono", widest);
             }
             char folio[32];
             std::snprintf(folio, sizeof folio, "%d", (solutions ? pagesEach : 0) + page + 1);

@@ -13,9 +13,9 @@
 namespace PuzzleBooklet {
 
 struct Entry {
-    BoardFile::Contents Puzzle;      // the board and its givens (0 where none)
-    std::vector<int32_t> Solution;   // each cell's move of the one solution
-    std::string Heading;             // "10 by 10 knight, easy, seed 3"
+    BoardFile::Contents Puzzle;     // the board and its givens (0 where none)
+    std::vector<int32_t> Solution;  // each cell's move of the one solution
+    std::string Heading;            // "10 by 10 knight, easy, seed 3"
 };
 
 struct Paper {

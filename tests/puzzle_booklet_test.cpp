@@ -70,7 +70,8 @@ TEST(PuzzleBooklet, WhatCannotBeABookletIsRefused)
         std::vector<std::string_view> Arguments;
         std::string Error;
     } cases[] = {
-        {{"--make-puzzle", "--format", "pdf"}, "knights-solve: --format pdf writes a booklet file: add --output FILE\n"},
+        {{"--make-puzzle", "--format", "pdf"},
+         "knights-solve: --format pdf writes a booklet file: add --output FILE\n"},
         {{"--format", "pdf", "--output", "/tmp/x.pdf"},
          "knights-solve: --format pdf writes a booklet of puzzles: add --make-puzzle\n"},
         {{"--make-puzzle", "--puzzles", "2"},

@@ -127,9 +127,10 @@ bool CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnd
     const TourCounter::Answer a = TourCounter::CountTours(q);
     progress.Clear();
     if (!a.Complete || !a.Error.empty()) {
-        PrintError(err, a.Interrupted ? "interrupted; job " + std::to_string(job.Number) + " is not counted"
-                                      : a.Error.empty() ? "job " + std::to_string(job.Number) + " was not counted"
-                                                        : a.Error);
+        PrintError(err,
+                   a.Interrupted         ? "interrupted; job " + std::to_string(job.Number) + " is not counted"
+                       : a.Error.empty() ? "job " + std::to_string(job.Number) + " was not counted"
+                                         : a.Error);
         return false;
     }
     paths = a.Tours;
@@ -152,22 +153,22 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err)
         std::string text = "# " + std::to_string(jobs.size()) + " jobs of " + board.Describe()
             + ": run each with --count --by-ends --job K, add them with --sum-jobs\n# job ends pairs\n";
         for (const ByEnds::Job& job : jobs)
-            text += std::to_string(job.Number) + " " + SquareText(board, job.First) + " " + SquareText(board, job.Second)
-                + " " + std::to_string(job.Pairs) + "\n";
+            text += std::to_string(job.Number) + " " + SquareText(board, job.First) + " "
+                + SquareText(board, job.Second) + " " + std::to_string(job.Pairs) + "\n";
         return Deliver(text, o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
     }
     if (o.Job > 0) {
         if (size_t(o.Job) > jobs.size()) {
-            PrintError(err, "--job " + std::to_string(o.Job) + ": " + board.Describe() + " has "
-                                + std::to_string(jobs.size()) + " jobs");
+            PrintError(err,
+                       "--job " + std::to_string(o.Job) + ": " + board.Describe() + " has "
+                           + std::to_string(jobs.size()) + " jobs");
             return ExitUsage;
         }
         const ByEnds::Job& job = jobs[size_t(o.Job) - 1];
         TourCount paths = 0;
         if (!CountJob(o, board, job, paths, err))
             return Interrupted ? ExitInterrupted : ExitUsage;
-        return Deliver(Record(board, job, jobs.size(), paths), o.Output, o.Force, out, err) ? ExitTourFound
-                                                                                              : ExitUsage;
+        return Deliver(Record(board, job, jobs.size(), paths), o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
     }
     // Every job in turn; with a checkpoint folder each is kept there as it
     // finishes, and one found there (of this board) is not counted again.
@@ -200,7 +201,7 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err)
         tours += ByEnds::Tours(job, paths);
     }
     return Deliver("Tours: " + TourCounter::ToString(tours) + "\n", o.Output, o.Force, out, err) ? ExitTourFound
-                                                                                                : ExitUsage;
+                                                                                                 : ExitUsage;
 }
 
 int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err)
@@ -241,8 +242,9 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err)
             shape = contents.Shape;
             expected = ByEnds::Jobs(shape);
             if (expected.size() != jobs) {
-                PrintError(err, path + ": damaged: " + std::to_string(jobs) + " jobs, where its board has "
-                                    + std::to_string(expected.size()));
+                PrintError(err,
+                           path + ": damaged: " + std::to_string(jobs) + " jobs, where its board has "
+                               + std::to_string(expected.size()));
                 return ExitUsage;
             }
         }
@@ -251,8 +253,8 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err)
             return ExitUsage;
         }
         if (!seen[size_t(number) - 1].empty()) {
-            PrintError(err, "job " + std::to_string(number) + " is given twice: " + seen[size_t(number) - 1] + " and "
-                                + path);
+            PrintError(
+                err, "job " + std::to_string(number) + " is given twice: " + seen[size_t(number) - 1] + " and " + path);
             return ExitUsage;
         }
         const ByEnds::Job& job = expected[size_t(number) - 1];
@@ -269,10 +271,11 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err)
         if (seen[k].empty() && ++missed <= 10)
             missing += (missing.empty() ? "" : ", ") + std::to_string(k + 1);
     if (missed > 0) {
-        PrintError(err, std::to_string(missed) + " of the " + std::to_string(jobs) + " jobs are missing: " + missing
-                            + (missed > 10 ? ", ..." : ""));
+        PrintError(err,
+                   std::to_string(missed) + " of the " + std::to_string(jobs) + " jobs are missing: " + missing
+                       + (missed > 10 ? ", ..." : ""));
         return ExitUsage;
     }
     return Deliver("Tours: " + TourCounter::ToString(tours) + "\n", o.Output, o.Force, out, err) ? ExitTourFound
-                                                                                                : ExitUsage;
+                                                                                                 : ExitUsage;
 }

@@ -383,9 +383,8 @@ const Option Options[] = {
          return r.O.Graded = true;
      },
      nullptr},
-    {"--puzzles", "N", "",
-     "with --make-puzzle: make N puzzles (1 to 1000), of\nthe seeds --seed, --seed + 1, ...", "--make-puzzle",
-     "--make-puzzle", [](const SolveOptions& o) { return o.MakePuzzle; },
+    {"--puzzles", "N", "", "with --make-puzzle: make N puzzles (1 to 1000), of\nthe seeds --seed, --seed + 1, ...",
+     "--make-puzzle", "--make-puzzle", [](const SolveOptions& o) { return o.MakePuzzle; },
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
          return ParseBounded(name, value, 1, 1000, r.O.Puzzles, error);
      },

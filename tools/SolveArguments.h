@@ -41,10 +41,10 @@ struct SolveOptions {
     bool Closed = false;
     bool Count = false;
     bool AllStarts = false;
-    bool ByEnds = false;    // --by-ends: the open count as jobs of end pairs
-    bool ListJobs = false;  // --list-jobs
-    int32_t Job = 0;        // --job K; 0: every job in turn
-    std::vector<std::string> SumJobFiles;  // --sum-jobs FILE...
+    bool ByEnds = false;                                        // --by-ends: the open count as jobs of end pairs
+    bool ListJobs = false;                                      // --list-jobs
+    int32_t Job = 0;                                            // --job K; 0: every job in turn
+    std::vector<std::string> SumJobFiles;                       // --sum-jobs FILE...
     TourCounter::Method Method = TourCounter::Method::Fastest;  // as --method says; TourCounter chooses for Fastest
     int64_t MaxMemoryMegabytes = TourCounter::DefaultMaxMegabytes;
     int32_t Threads = 0;                   // the frontier's threads; 0: one a core

@@ -565,8 +565,8 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
                 entry.Puzzle.Title += ", " + std::string(PuzzleGrade::GradeName(options.Difficulty));
             entry.Solution = making.Solution;
             entry.Heading = making.Made.Shape.Describe() + (options.Graded ? ", " : "")
-                + (options.Graded ? std::string(PuzzleGrade::GradeName(options.Difficulty)) : std::string())
-                + ", seed " + std::to_string(seed);
+                + (options.Graded ? std::string(PuzzleGrade::GradeName(options.Difficulty)) : std::string()) + ", seed "
+                + std::to_string(seed);
             made.push_back(std::move(entry));
         }
     }
