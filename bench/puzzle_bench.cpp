@@ -1,6 +1,9 @@
 // Puzzle making's times: a board size over many seeds (median, slowest and
-// the givens kept), and the grades' times and givens.
+// the givens kept); the same tours made the plain way (each check "not this
+// tour" over every square, the givens kept as assumptions); and the grades'
+// times and givens.
 // Prints figures; passes or fails nothing.
+#include "PuzzleChecker.h"
 #include "PuzzleGrade.h"
 #include "PuzzleSolver.h"
 
@@ -23,6 +26,23 @@ int32_t Givens(const PuzzleSolver::Puzzle& p)
     return int32_t(std::count_if(p.Givens.begin(), p.Givens.end(), [](int32_t n) { return n > 0; }));
 }
 
+// The plain way on the tour of the seed, every given tried once in the same order.
+int32_t MadeThePlainWay(const BoardRules::Board& board, uint64_t seed)
+{
+    PuzzleSolver::Making making;
+    std::vector<int32_t> order;
+    PuzzleSolver::FromTour(board, seed, nullptr, making, order);
+    PuzzleSolver::UniquenessChecker checker(board, making.Solution);
+    std::vector<int32_t>& givens = making.Made.Givens;
+    for (const int32_t cell : order) {
+        const int32_t given = givens[size_t(cell)];
+        givens[size_t(cell)] = 0;
+        if (checker.Ask(givens, cell, given, nullptr) == PuzzleSolver::UniquenessChecker::Answer::Another)
+            givens[size_t(cell)] = given;
+    }
+    return Givens(making.Made);
+}
+
 void Summary(const char* what, std::vector<double> times, const std::vector<int32_t>& givens)
 {
     std::sort(times.begin(), times.end());
@@ -40,7 +60,7 @@ void Summary(const char* what, std::vector<double> times, const std::vector<int3
 int main(int argc, char** argv)
 {
     int32_t side = 10, seeds = 20;
-    bool grades = false;
+    bool grades = false, plain = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--side" && i + 1 < argc)
@@ -49,25 +69,35 @@ int main(int argc, char** argv)
             seeds = std::atoi(argv[++i]);
         else if (arg == "--grades")
             grades = true;
+        else if (arg == "--plain")
+            plain = true;
         else {
-            std::fprintf(stderr, "usage: puzzle_bench [--side N] [--seeds N] [--grades]\n");
+            std::fprintf(stderr, "usage: puzzle_bench [--side N] [--seeds N] [--plain] [--grades]\n");
             return 2;
         }
     }
     const BoardRules::Board board(side, side);
     const std::string size = std::to_string(side) + "x" + std::to_string(side);
-    std::vector<double> times;
-    std::vector<int32_t> givens;
+    std::vector<double> times, plainTimes;
+    std::vector<int32_t> givens, plainGivens;
     for (int32_t seed = 1; seed <= seeds; ++seed) {
         const auto start = std::chrono::steady_clock::now();
         const PuzzleSolver::Making made = PuzzleSolver::MakePuzzle(board, uint64_t(seed));
         times.push_back(Seconds(start));
         givens.push_back(Givens(made.Made));
         std::printf("%s seed %2d: %6.2f s, %d givens", size.c_str(), seed, times.back(), givens.back());
+        if (plain) {
+            const auto plainStart = std::chrono::steady_clock::now();
+            plainGivens.push_back(MadeThePlainWay(board, uint64_t(seed)));
+            plainTimes.push_back(Seconds(plainStart));
+            std::printf("; the plain way %6.2f s, %d givens", plainTimes.back(), plainGivens.back());
+        }
         std::printf("\n");
         std::fflush(stdout);
     }
     Summary((size + " knight").c_str(), times, givens);
+    if (plain)
+        Summary((size + " knight, the plain way").c_str(), plainTimes, plainGivens);
     if (grades)
         for (const PuzzleGrade::Grade grade :
              {PuzzleGrade::Grade::Easy, PuzzleGrade::Grade::Medium, PuzzleGrade::Grade::Hard}) {

@@ -61,6 +61,12 @@ UniquenessChecker::UniquenessChecker(const BoardRules::Board& board)
             Index[size_t(cell)] = Squares++;
 }
 
+UniquenessChecker::UniquenessChecker(const BoardRules::Board& board, std::vector<int32_t> tour)
+    : UniquenessChecker(board)
+{
+    PlainTour = std::move(tour);
+}
+
 UniquenessChecker::~UniquenessChecker() = default;
 
 int UniquenessChecker::Variable(int32_t cell, int32_t move) const
@@ -110,6 +116,8 @@ void UniquenessChecker::Build()
 
 void UniquenessChecker::Keep(int32_t cell, int32_t move)
 {
+    if (!PlainTour.empty())
+        return;
     Kept.push_back({cell, move});
     if (Solver) {
         Solver->add(Variable(cell, move));
@@ -125,7 +133,14 @@ UniquenessChecker::Answer UniquenessChecker::Ask(const std::vector<int32_t>& giv
     for (int32_t at = 0; at < Shape.Cells(); ++at)
         if (givens[size_t(at)] > 0)
             Solver->assume(Variable(at, givens[size_t(at)]));
-    Solver->assume(-Variable(cell, move));
+    if (PlainTour.empty()) {
+        Solver->assume(-Variable(cell, move));
+    } else {
+        for (int32_t at = 0; at < Shape.Cells(); ++at)
+            if (PlainTour[size_t(at)] > 0)
+                Solver->constrain(-Variable(at, PlainTour[size_t(at)]));
+        Solver->constrain(0);
+    }
     InterruptWatch watch(interrupt);
     Solver->connect_terminator(&watch);
     const int outcome = Solver->solve();

@@ -26,6 +26,10 @@ namespace PuzzleSolver {
 class UniquenessChecker {
 public:
     explicit UniquenessChecker(const BoardRules::Board& board);
+    // The plain way, kept to measure the maker against (make bench): each
+    // check asks for a solution other than `tour` (each cell's move) over
+    // every square, and kept givens stay assumptions.
+    UniquenessChecker(const BoardRules::Board& board, std::vector<int32_t> tour);
     ~UniquenessChecker();
     UniquenessChecker(const UniquenessChecker&) = delete;
     UniquenessChecker& operator=(const UniquenessChecker&) = delete;
@@ -45,6 +49,7 @@ private:
     const BoardRules::Board Shape;
     std::vector<int32_t> Index;  // each cell's place among the free squares, -1 blocked
     int32_t Squares;
+    std::vector<int32_t> PlainTour;                 // the plain way's tour; empty: the maker's way
     std::vector<std::pair<int32_t, int32_t>> Kept;  // (cell, move) of the givens kept so far
     std::unique_ptr<CaDiCaL::Solver> Solver;        // made at the first check the steps leave open
 };

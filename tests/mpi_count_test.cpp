@@ -1,7 +1,8 @@
 // The frontier count shared among MPI processes against the same count in
 // one process, on the counter's table of boards: every board of sides 1 to 6
 // and at most 30 squares from every square, over all starts and closed, the
-// published 6x6 and 8x6 counts and the boards past the walk's reach. Run by
+// published 6x6 and 8x6 counts, the boards past the walk's reach and a few
+// counts from a start to an end. Run by
 // mpirun -np N; every process checks every count, and the first says what
 // differed. Exit status 0 only when all agree on every board.
 #include "MpiExchange.h"
@@ -19,6 +20,7 @@ struct Case {
     int32_t Rows, Columns;
     TourCounter::Kind Count;
     int32_t Row = 0, Column = 0;
+    int32_t EndRow = -1, EndColumn = -1;  // a fixed end: a by-ends job's count
 };
 
 TourCounter::Result Counted(const Case& c, Counting::Exchange* shared)
@@ -31,6 +33,8 @@ TourCounter::Result Counted(const Case& c, Counting::Exchange* shared)
     s.Count = c.Count;
     s.StartRow = c.Row;
     s.StartColumn = c.Column;
+    s.EndRow = c.EndRow;
+    s.EndColumn = c.EndColumn;
     s.Shared = shared;
     return TourCounter::Count(s);
 }
@@ -51,7 +55,9 @@ std::vector<Case> Table()
          {Case{6, 6, Kind::ClosedUndirected}, Case{6, 6, Kind::OpenFromSquare}, Case{6, 6, Kind::OpenUndirected},
           Case{8, 6, Kind::ClosedUndirected}, Case{3, 11, Kind::OpenUndirected}, Case{3, 12, Kind::ClosedUndirected},
           Case{4, 10, Kind::OpenUndirected}, Case{5, 7, Kind::OpenUndirected}, Case{8, 5, Kind::OpenUndirected},
-          Case{8, 5, Kind::ClosedUndirected}, Case{7, 5, Kind::OpenFromSquare, 3, 2}})
+          Case{8, 5, Kind::ClosedUndirected}, Case{7, 5, Kind::OpenFromSquare, 3, 2},
+          Case{5, 6, Kind::OpenFromSquare, 0, 0, 4, 5}, Case{6, 6, Kind::OpenFromSquare, 0, 1, 5, 4},
+          Case{7, 5, Kind::OpenFromSquare, 3, 2, 0, 0}})
         cases.push_back(c);
     return cases;
 }

@@ -2,6 +2,7 @@
 // of them run in turn (each kept in the checkpoint folder as it finishes),
 // and the jobs' outputs added up, each output checked against its board.
 #include "ByEnds.h"
+#include "Exchange.h"
 #include "PuzzleCode.h"
 #include "ReadFile.h"
 #include "RunControl.h"
@@ -104,9 +105,10 @@ bool ReadRecord(const std::string& text, std::string& board, int32_t& number, si
     return true;
 }
 
-// One job's count: the paths from its first square to its second.
-bool CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds::Job& job, TourCount& paths,
-              std::FILE* err)
+// One job's count: the paths from its first square to its second; the exit
+// code, said on `err`, where the count did not finish.
+int CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds::Job& job, TourCount& paths,
+             std::FILE* err, Counting::Exchange* shared)
 {
     ProgressLine progress(err);
     SolveOptions one = o;
@@ -116,6 +118,7 @@ bool CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnd
     one.EndColumn = job.Second % board.Columns + 1;
     one.AllStarts = false;
     TourCounter::Question q = CountQuestion(one, &board);
+    q.Shared = shared;
     q.Interrupt = &Interrupted;
     q.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) {
         progress.Layer(square, squares, states);
@@ -126,21 +129,34 @@ bool CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnd
     };
     const TourCounter::Answer a = TourCounter::CountTours(q);
     progress.Clear();
-    if (!a.Complete || !a.Error.empty()) {
-        PrintError(err,
-                   a.Interrupted         ? "interrupted; job " + std::to_string(job.Number) + " is not counted"
-                       : a.Error.empty() ? "job " + std::to_string(job.Number) + " was not counted"
-                                         : a.Error);
-        return false;
+    const std::string which = "job " + std::to_string(job.Number);
+    if (a.Interrupted) {
+        PrintError(err, "interrupted; " + which + " is not counted");
+        return ExitInterrupted;
+    }
+    if (a.OutOfMemory) {
+        PrintError(err, which + ": " + OutOfMemoryLine());
+        return ExitOutOfMemory;
+    }
+    if (a.MemoryBound) {
+        PrintError(err, which + " needs more than --max-memory " + std::to_string(o.MaxMemoryMegabytes)
+                            + " MB (its layer passed " + std::to_string(a.LargestLayer)
+                            + " states); give it more or run it on a larger machine");
+        return ExitMemoryBound;
+    }
+    if (!a.Complete || !a.Error.empty() || a.Overflow) {
+        PrintError(err, a.Error.empty() ? which + " was not counted" : a.Error);
+        return ExitUsage;
     }
     paths = a.Tours;
-    return true;
+    return ExitTourFound;
 }
 
 }  // namespace
 
-int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err)
+int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exchange* shared)
 {
+    const bool writes = !shared || shared->Rank() == 0;
     Interrupted = 0;
     const InterruptScope catchCtrlC;
     const BoardRules::Board board = o.Shape();
@@ -155,7 +171,7 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err)
         for (const ByEnds::Job& job : jobs)
             text += std::to_string(job.Number) + " " + SquareText(board, job.First) + " "
                 + SquareText(board, job.Second) + " " + std::to_string(job.Pairs) + "\n";
-        return Deliver(text, o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
+        return !writes || Deliver(text, o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
     }
     if (o.Job > 0) {
         if (size_t(o.Job) > jobs.size()) {
@@ -166,9 +182,9 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err)
         }
         const ByEnds::Job& job = jobs[size_t(o.Job) - 1];
         TourCount paths = 0;
-        if (!CountJob(o, board, job, paths, err))
-            return Interrupted ? ExitInterrupted : ExitUsage;
-        return Deliver(Record(board, job, jobs.size(), paths), o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
+        if (const int code = CountJob(o, board, job, paths, err, shared); code != ExitTourFound)
+            return code;
+        return !writes || Deliver(Record(board, job, jobs.size(), paths), o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
     }
     // Every job in turn; with a checkpoint folder each is kept there as it
     // finishes, and one found there (of this board) is not counted again.
@@ -190,22 +206,24 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err)
                 && keptBoard == code && number == job.Number && of == jobs.size() && pairs == job.Pairs;
         }
         if (!known) {
-            if (!CountJob(o, board, job, paths, err))
-                return Interrupted ? ExitInterrupted : ExitUsage;
+            if (const int code = CountJob(o, board, job, paths, err, shared); code != ExitTourFound)
+                return code;
             std::string error;
-            if (!kept.empty()
+            if (writes && !kept.empty()
                 && SafeFile::WriteAll(kept, Record(board, job, jobs.size(), paths), SafeFile::Replace::Allowed, error)
                     != SafeFile::Status::Ok)
                 PrintError(err, "warning: " + error);
         }
         tours += ByEnds::Tours(job, paths);
     }
-    return Deliver("Tours: " + TourCounter::ToString(tours) + "\n", o.Output, o.Force, out, err) ? ExitTourFound
-                                                                                                 : ExitUsage;
+    const std::string count = "Tours: " + TourCounter::ToString(tours) + "\n";
+    return !writes || Deliver(count, o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
 }
 
-int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err)
+int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exchange* shared)
 {
+    if (shared && shared->Rank() != 0)
+        return ExitTourFound;  // the first process adds them up
     std::string board, firstPath;
     size_t jobs = 0;
     std::vector<ByEnds::Job> expected;  // the board's own list of jobs

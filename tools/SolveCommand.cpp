@@ -453,9 +453,9 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
     if (options.MakePuzzle)
         return MakePuzzle(options, out, err);
     if (!options.SumJobFiles.empty())
-        return SumJobs(options, out, err);
+        return SumJobs(options, out, err, shared);
     if (options.ByEnds)
-        return CountByEnds(options, out, err);
+        return CountByEnds(options, out, err, shared);
     if (options.Format == SolveFormat::Code) {
         // The board, and a puzzle's givens, as one line: nothing is searched.
         BoardFile::Contents c;

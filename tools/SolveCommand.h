@@ -42,8 +42,10 @@ bool Deliver(const std::string& text, const std::string& output, bool force, std
 
 // --count --by-ends: the open count as jobs of end pairs (--list-jobs, --job
 // K, or every job in turn); --sum-jobs FILE...: the jobs' outputs added up.
-int CountByEnds(const SolveOptions& options, std::FILE* out, std::FILE* err);
-int SumJobs(const SolveOptions& options, std::FILE* out, std::FILE* err);
+// With `shared`, each job's count is the processes' together, and the first
+// writes what is written.
+int CountByEnds(const SolveOptions& options, std::FILE* out, std::FILE* err, Counting::Exchange* shared = nullptr);
+int SumJobs(const SolveOptions& options, std::FILE* out, std::FILE* err, Counting::Exchange* shared = nullptr);
 
 // --make-puzzle: a puzzle of the board, as a board file.
 int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err);
