@@ -94,6 +94,28 @@ TEST(ByEnds, TheJobsAddUpToTheOnePassCount)
     EXPECT_EQ(Solve(inTurn).Out, first.Out);
 }
 
+TEST(ByEnds, OtherBoardsSplitByTheirOwnSymmetries)
+{
+    // Holes, a wrap and another piece keep fewer symmetries (or others): the
+    // jobs in turn against the one-pass count.
+    const std::vector<std::vector<std::string>> boards = {
+        {"--rows", "5", "--columns", "5", "--blocked", "3,3"},
+        {"--rows", "5", "--columns", "6", "--blocked", "1,2"},
+        {"--rows", "4", "--columns", "5", "--wrap", "cylinder"},
+        {"--rows", "4", "--columns", "4", "--wrap", "torus"},
+        {"--rows", "4", "--columns", "5", "--piece", "king"},
+    };
+    for (const std::vector<std::string>& board : boards) {
+        std::vector<std::string> byEnds = board, onePass = board;
+        byEnds.insert(byEnds.end(), {"--count", "--by-ends"});
+        onePass.insert(onePass.end(), {"--count", "--all-starts", "--quiet"});
+        const Outcome split = Solve(byEnds);
+        EXPECT_EQ(split.Code, 0) << split.Err;
+        const std::string whole = Solve(onePass).Out;
+        EXPECT_EQ(split.Out, whole.substr(0, whole.find('\n') + 1)) << board[4];
+    }
+}
+
 TEST(ByEnds, ASumRefusesWhatIsNotEveryJobOfOneBoardOnce)
 {
     const Folder folder;
