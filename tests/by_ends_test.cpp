@@ -99,10 +99,8 @@ TEST(ByEnds, OtherBoardsSplitByTheirOwnSymmetries)
     // Holes, a wrap and another piece keep fewer symmetries (or others): the
     // jobs in turn against the one-pass count.
     const std::vector<std::vector<std::string>> boards = {
-        {"--rows", "5", "--columns", "5", "--blocked", "3,3"},
-        {"--rows", "5", "--columns", "6", "--blocked", "1,2"},
-        {"--rows", "4", "--columns", "5", "--wrap", "cylinder"},
-        {"--rows", "4", "--columns", "4", "--wrap", "torus"},
+        {"--rows", "5", "--columns", "5", "--blocked", "3,3"},   {"--rows", "5", "--columns", "6", "--blocked", "1,2"},
+        {"--rows", "4", "--columns", "5", "--wrap", "cylinder"}, {"--rows", "4", "--columns", "4", "--wrap", "torus"},
         {"--rows", "4", "--columns", "5", "--piece", "king"},
     };
     for (const std::vector<std::string>& board : boards) {

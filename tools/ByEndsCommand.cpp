@@ -139,9 +139,10 @@ int CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds
         return ExitOutOfMemory;
     }
     if (a.MemoryBound) {
-        PrintError(err, which + " needs more than --max-memory " + std::to_string(o.MaxMemoryMegabytes)
-                            + " MB (its layer passed " + std::to_string(a.LargestLayer)
-                            + " states); give it more or run it on a larger machine");
+        PrintError(err,
+                   which + " needs more than --max-memory " + std::to_string(o.MaxMemoryMegabytes)
+                       + " MB (its layer passed " + std::to_string(a.LargestLayer)
+                       + " states); give it more or run it on a larger machine");
         return ExitMemoryBound;
     }
     if (!a.Complete || !a.Error.empty() || a.Overflow) {
@@ -184,7 +185,8 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
         TourCount paths = 0;
         if (const int code = CountJob(o, board, job, paths, err, shared); code != ExitTourFound)
             return code;
-        return !writes || Deliver(Record(board, job, jobs.size(), paths), o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
+        return !writes || Deliver(Record(board, job, jobs.size(), paths), o.Output, o.Force, out, err) ? ExitTourFound
+                                                                                                       : ExitUsage;
     }
     // Every job in turn; with a checkpoint folder each is kept there as it
     // finishes, and one found there (of this board) is not counted again.
