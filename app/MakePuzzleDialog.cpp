@@ -74,7 +74,9 @@ TMakePuzzleDialog::TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidg
     SeedChoice->setToolTip(tr("The same seed and choices make the same puzzle again."));
 
     auto* form = new QFormLayout;
-    form->addRow(tr("&Size:"), size);
+    auto* sizeLabel = new QLabel(tr("&Size:"), this);
+    sizeLabel->setBuddy(Rows);  // a row of two spin boxes: its key goes to the first
+    form->addRow(sizeLabel, size);
     form->addRow(tr("&Piece:"), PieceChoice);
     form->addRow(tr("&Grade:"), GradeChoice);
     form->addRow(tr("S&eed:"), SeedChoice);
