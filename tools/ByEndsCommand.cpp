@@ -12,7 +12,6 @@
 #include "TourCounter.h"
 
 #include <cstdio>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
