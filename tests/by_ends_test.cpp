@@ -192,6 +192,10 @@ TEST(ByEnds, ASumRefusesWhatIsNotEveryJobOfOneBoardOnce)
     EXPECT_EQ(past.Err, "knights-solve: --job 17: 5 by 5 has 16 jobs\n");
     EXPECT_EQ(Solve({"--job", "1"}).Err, "knights-solve: --job goes with --by-ends\n");
     EXPECT_EQ(Solve({"--count", "--by-ends", "--closed"}).Code, 2);
+    const Outcome lone = Solve({"--rows", "1", "--columns", "1", "--count", "--by-ends"});
+    EXPECT_EQ(lone.Code, 2);
+    EXPECT_EQ(lone.Err, "knights-solve: --by-ends splits tours by their two ends: 1 by 1 has one free square "
+                        "(--count --all-starts counts its one tour)\n");
 }
 
 }  // namespace

@@ -160,11 +160,12 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
     Interrupted = 0;
     const InterruptScope catchCtrlC;
     const BoardRules::Board board = o.Shape();
-    const std::vector<ByEnds::Job> jobs = ByEnds::Jobs(board);
-    if (jobs.empty()) {
-        PrintError(err, "no pair of squares of " + board.Describe() + " can end a tour: nothing to count");
-        return ExitNoTour;
+    if (board.FreeSquares() < 2) {
+        PrintError(err, "--by-ends splits tours by their two ends: " + board.Describe()
+                            + " has one free square (--count --all-starts counts its one tour)");
+        return ExitUsage;
     }
+    const std::vector<ByEnds::Job> jobs = ByEnds::Jobs(board);
     if (o.ListJobs) {
         std::string text = "# " + std::to_string(jobs.size()) + " jobs of " + board.Describe()
             + ": run each with --count --by-ends --job K, add them with --sum-jobs\n# job ends pairs\n";
@@ -218,7 +219,9 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
         tours += ByEnds::Tours(job, paths);
     }
     const std::string count = "Tours: " + TourCounter::ToString(tours) + "\n";
-    return !writes || Deliver(count, o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
+    if (writes && !Deliver(count, o.Output, o.Force, out, err))
+        return ExitUsage;
+    return tours > 0 ? ExitTourFound : ExitNoTour;  // as a count's exit
 }
 
 int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exchange* shared)
@@ -295,6 +298,7 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
                        + (missed > 10 ? ", ..." : ""));
         return ExitUsage;
     }
-    return Deliver("Tours: " + TourCounter::ToString(tours) + "\n", o.Output, o.Force, out, err) ? ExitTourFound
-                                                                                                 : ExitUsage;
+    if (!Deliver("Tours: " + TourCounter::ToString(tours) + "\n", o.Output, o.Force, out, err))
+        return ExitUsage;
+    return tours > 0 ? ExitTourFound : ExitNoTour;  // as a count's exit
 }
