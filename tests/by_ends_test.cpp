@@ -194,8 +194,9 @@ TEST(ByEnds, ASumRefusesWhatIsNotEveryJobOfOneBoardOnce)
     EXPECT_EQ(Solve({"--count", "--by-ends", "--closed"}).Code, 2);
     const Outcome lone = Solve({"--rows", "1", "--columns", "1", "--count", "--by-ends"});
     EXPECT_EQ(lone.Code, 2);
-    EXPECT_EQ(lone.Err, "knights-solve: --by-ends splits tours by their two ends: 1 by 1 has one free square "
-                        "(--count --all-starts counts its one tour)\n");
+    EXPECT_EQ(lone.Err,
+              "knights-solve: --by-ends splits tours by their two ends: 1 by 1 has one free square "
+              "(--count --all-starts counts its one tour)\n");
 }
 
 }  // namespace

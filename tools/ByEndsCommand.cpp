@@ -161,8 +161,9 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
     const InterruptScope catchCtrlC;
     const BoardRules::Board board = o.Shape();
     if (board.FreeSquares() < 2) {
-        PrintError(err, "--by-ends splits tours by their two ends: " + board.Describe()
-                            + " has one free square (--count --all-starts counts its one tour)");
+        PrintError(err,
+                   "--by-ends splits tours by their two ends: " + board.Describe()
+                       + " has one free square (--count --all-starts counts its one tour)");
         return ExitUsage;
     }
     const std::vector<ByEnds::Job> jobs = ByEnds::Jobs(board);
