@@ -94,6 +94,33 @@ TEST(ByEnds, TheJobsAddUpToTheOnePassCount)
     EXPECT_EQ(Solve(inTurn).Out, first.Out);
 }
 
+TEST(ByEnds, TheClassesCoverEveryPairThatCanEndATourOnce)
+{
+    // 8x8: the 32 x 32 pairs of opposite colours; 7x7: the pairs of the
+    // 25 squares of the corners' colour; 6x5: opposite colours, 15 x 15,
+    // under the rectangle's four symmetries.
+    const struct {
+        int Rows, Columns;
+        size_t Jobs;
+        int64_t Pairs;
+    } boards[] = {{8, 8, 136, 1024}, {7, 7, 50, 300}, {6, 5, 66, 225}};
+    for (const auto& b : boards) {
+        const Outcome listed = Solve({"--rows", std::to_string(b.Rows), "--columns", std::to_string(b.Columns),
+                                      "--count", "--by-ends", "--list-jobs"});
+        ASSERT_EQ(listed.Code, 0) << listed.Err;
+        size_t jobs = 0;
+        int64_t pairs = 0;
+        std::istringstream lines(listed.Out);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line[0] != '#') {
+                ++jobs;
+                pairs += std::stoll(line.substr(line.rfind(' ') + 1));
+            }
+        EXPECT_EQ(jobs, b.Jobs) << b.Rows << "x" << b.Columns;
+        EXPECT_EQ(pairs, b.Pairs) << b.Rows << "x" << b.Columns;
+    }
+}
+
 TEST(ByEnds, OtherBoardsSplitByTheirOwnSymmetries)
 {
     // Holes, a wrap and another piece keep fewer symmetries (or others): the
