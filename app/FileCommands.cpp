@@ -410,14 +410,8 @@ void TFileCommands::ExportBookletPath(const QString& path, const TBookletOrder& 
                     *error = making.Error;
                     return;
                 }
-                PuzzleBooklet::Entry entry;
-                entry.Puzzle.Shape = making.Made.Shape;
-                entry.Puzzle.Numbers = making.Made.Givens;
-                entry.Solution = making.Solution;
-                entry.Heading = making.Made.Shape.Describe()
-                    + (order.Graded ? ", " + std::string(PuzzleGrade::GradeName(order.Grade)) : std::string())
-                    + ", seed " + std::to_string(seed);
-                entries.push_back(std::move(entry));
+                entries.push_back(PuzzleBooklet::EntryOf(
+                    making, order.Graded ? std::string(PuzzleGrade::GradeName(order.Grade)) : std::string(), seed));
             }
             PuzzleBooklet::Write(entries, paper, *bytes, *error);
         },

@@ -96,6 +96,18 @@ void Board(cairo_t* cr, const Entry& entry, const std::vector<int32_t>& numbers,
 
 }  // namespace
 
+Entry EntryOf(const PuzzleSolver::Making& making, const std::string& grade, uint64_t seed)
+{
+    Entry entry;
+    entry.Puzzle.Shape = making.Made.Shape;
+    entry.Puzzle.Numbers = making.Made.Givens;
+    entry.Solution = making.Solution;
+    const std::string graded = grade.empty() ? std::string() : ", " + grade;
+    entry.Puzzle.Title = "puzzle of seed " + std::to_string(seed) + graded;
+    entry.Heading = making.Made.Shape.Describe() + graded + ", seed " + std::to_string(seed);
+    return entry;
+}
+
 int PuzzlesAPage(int32_t rows, int32_t columns, const Paper& paper)
 {
     const Layout l = LayoutFor(rows, columns, paper);

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "BoardFile.h"
+#include "PuzzleSolver.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,10 @@ struct Entry {
     std::vector<int32_t> Solution;  // each cell's move of the one solution
     std::string Heading;            // "10 by 10 knight, easy, seed 3"
 };
+
+// A puzzle made, as a booklet and a board file name it: "puzzle of seed 3,
+// easy" and "10 by 10, easy, seed 3" (`grade` empty: made to no grade).
+Entry EntryOf(const PuzzleSolver::Making& making, const std::string& grade, uint64_t seed);
 
 struct Paper {
     double Width, Height;  // in points

@@ -557,17 +557,9 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
                 PrintError(err, making.Error);
                 return ExitNoTour;
             }
-            PuzzleBooklet::Entry entry;
-            entry.Puzzle.Shape = making.Made.Shape;
-            entry.Puzzle.Numbers = making.Made.Givens;
-            entry.Puzzle.Title = "puzzle of seed " + std::to_string(seed);
-            if (options.Graded)
-                entry.Puzzle.Title += ", " + std::string(PuzzleGrade::GradeName(options.Difficulty));
-            entry.Solution = making.Solution;
-            entry.Heading = making.Made.Shape.Describe() + (options.Graded ? ", " : "")
-                + (options.Graded ? std::string(PuzzleGrade::GradeName(options.Difficulty)) : std::string()) + ", seed "
-                + std::to_string(seed);
-            made.push_back(std::move(entry));
+            made.push_back(PuzzleBooklet::EntryOf(
+                making, options.Graded ? std::string(PuzzleGrade::GradeName(options.Difficulty)) : std::string(),
+                seed));
         }
     }
     std::string text;
