@@ -125,6 +125,10 @@ private:
         int8_t LaterCount = 0, EarlierCount = 0, OutsideAlongCount = 0;
         Along Later[MaxAlong], Earlier[MaxAlong], OutsideAlong[MaxAlong];  // four a knight's, more on other boards
         uint32_t BeyondAtLeast[3] = {}, OutsideBeyondAtLeast[3] = {};
+        // The fixed ends still to come (the start's, a fixed end's): in the
+        // window, past it, and how many.
+        uint32_t Fixed = 0, OutsideFixed = 0;
+        int8_t FixedAhead = 0;
     };
 
     // A move the count leaves out: from the start to above the diagonal, when halved.
@@ -234,6 +238,15 @@ private:
                     }
                 }
                 further(step.OutsideBeyondAtLeast, k, beyond);
+            }
+            for (const int fixed : {FStart, FEnd}) {
+                if (fixed < base)
+                    continue;
+                ++step.FixedAhead;
+                if (fixed - base < FWindow)
+                    step.Fixed |= uint32_t(1) << (fixed - base);
+                else if (fixed - base - FWindow < step.OutsideCount)
+                    step.OutsideFixed |= uint32_t(1) << (fixed - base - FWindow);
             }
         }
     }
@@ -555,20 +568,12 @@ private:
         if ((wantsTwo & ~one) || (outside & ~outOne))
             return false;  // no room for even one end's move
         const int base = FSquare + 1;
-        // The fixed ends still to come: the start's, and a fixed end's.
-        uint32_t start = 0, outStart = 0;
-        for (const int fixed : {FStart, FEnd}) {
-            if (fixed >= base && fixed - base < FWindow)
-                start |= uint32_t(1) << (fixed - base);
-            const int past = fixed - base - FWindow;  // among the squares past the window
-            if (fixed >= 0 && past >= 0 && past < step.OutsideCount)
-                outStart |= uint32_t(1) << past;
-        }
+        const uint32_t start = step.Fixed, outStart = step.OutsideFixed;  // the fixed ends still to come
         // Short by one: these squares can only be ends of the path.
         const uint32_t short1 = (wantsOne & ~one) | (wantsTwo & ~two), outShort1 = outside & ~outTwo;
         const uint32_t ends = short1 & ~start, outEnds = outShort1 & ~outStart;
         int endsLeft = FPaths ? 2 - EndsCount(s.Ends) : 0;
-        endsLeft -= (FStart >= base) + (FEnd >= base);  // ends the fixed squares still to come take
+        endsLeft -= step.FixedAhead;  // ends the fixed squares still to come take
         if (ends | outEnds) {
             int decided = s.Ends;
             for (uint32_t left = ends; left; left &= left - 1)
