@@ -49,7 +49,7 @@ Piece Piece::Named(std::string_view name)
     else if (name == "fers")
         piece.Leaps = {{1, 1}};
     else if (name == "king")
-        piece.Leaps = {{0, 1}, {1, 1}};
+        piece.Leaps = {{0, 1}, {1, 1}};  // in the one order
     else
         piece.Leaps.clear();
     return piece;
@@ -59,6 +59,19 @@ Piece Piece::Leaper(int32_t a, int32_t b)
 {
     Piece piece;
     piece.Leaps = {{std::min(a, b), std::max(a, b)}};
+    return piece;
+}
+
+Piece Piece::OfLeaps(std::vector<Leap> leaps)
+{
+    for (Leap& leap : leaps)
+        if (leap.A > leap.B)
+            std::swap(leap.A, leap.B);
+    std::sort(leaps.begin(), leaps.end(),
+              [](const Leap& x, const Leap& y) { return x.A != y.A ? x.A < y.A : x.B < y.B; });
+    leaps.erase(std::unique(leaps.begin(), leaps.end()), leaps.end());
+    Piece piece;
+    piece.Leaps = std::move(leaps);
     return piece;
 }
 
@@ -73,7 +86,21 @@ std::string Piece::Name() const
     return name + " leaper";
 }
 
-bool PieceNamed(std::string_view text, Piece& piece)
+int32_t Piece::MoveCount() const
+{
+    int32_t moves = 0;
+    for (const Leap& leap : OfLeaps(Leaps).Leaps)
+        moves += leap.A == 0 || leap.A == leap.B ? 4 : 8;
+    return moves;
+}
+
+std::string TooManyMoves(const Piece& piece)
+{
+    return "the piece " + piece.Name() + " makes " + std::to_string(piece.MoveCount())
+        + " moves from a square, and a piece may make at most " + std::to_string(MaxMoves);
+}
+
+bool PieceNamed(std::string_view text, Piece& piece, std::string* why)
 {
     for (const std::string_view name : PieceNames)
         if (text == name) {
@@ -82,17 +109,32 @@ bool PieceNamed(std::string_view text, Piece& piece)
         }
     if (text.ends_with(" leaper"))
         text.remove_suffix(7);
-    const size_t comma = text.find(',');
-    if (comma == std::string_view::npos)
+    std::vector<Leap> leaps;
+    for (;;) {
+        const size_t plus = text.find('+');
+        const std::string_view one = text.substr(0, plus);
+        const size_t comma = one.find(',');
+        if (comma == std::string_view::npos || leaps.size() == 8)
+            return false;
+        int32_t a = -1, b = -1;
+        const std::string_view first = one.substr(0, comma), second = one.substr(comma + 1);
+        const auto [endA, errorA] = std::from_chars(first.data(), first.data() + first.size(), a);
+        const auto [endB, errorB] = std::from_chars(second.data(), second.data() + second.size(), b);
+        if (errorA != std::errc() || errorB != std::errc() || endA != first.data() + first.size()
+            || endB != second.data() + second.size() || a < 0 || b < 0 || a > MaxLeap || b > MaxLeap || a + b == 0)
+            return false;
+        leaps.push_back({a, b});
+        if (plus == std::string_view::npos)
+            break;
+        text.remove_prefix(plus + 1);
+    }
+    const Piece named = Piece::OfLeaps(std::move(leaps));
+    if (named.MoveCount() > MaxMoves) {
+        if (why)
+            *why = TooManyMoves(named);
         return false;
-    int32_t a = -1, b = -1;
-    const std::string_view first = text.substr(0, comma), second = text.substr(comma + 1);
-    const auto [endA, errorA] = std::from_chars(first.data(), first.data() + first.size(), a);
-    const auto [endB, errorB] = std::from_chars(second.data(), second.data() + second.size(), b);
-    if (errorA != std::errc() || errorB != std::errc() || endA != first.data() + first.size()
-        || endB != second.data() + second.size() || a < 0 || b < 0 || a > MaxLeap || b > MaxLeap || a + b == 0)
-        return false;
-    piece = Piece::Leaper(a, b);
+    }
+    piece = named;
     return true;
 }
 

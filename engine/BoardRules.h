@@ -70,17 +70,28 @@ struct Leap {
     bool operator==(const Leap&) const = default;
 };
 
+// The most moves a square may have, whatever the piece: the engine's
+// candidate lists are fixed blocks of this many, so a piece of several
+// leaps is taken only while its leaps add up to no more.
+inline constexpr int32_t MaxMoves = 8;
+
 // A piece: the leaps it makes. The knight {1,2} by default; camel {1,3},
 // zebra {2,3}, giraffe {1,4}, wazir {0,1}, fers {1,1}, king {0,1}+{1,1}, or
-// any single leaper {A,B}.
+// any leaper {A,B}, or leaps together ({0,1}+{0,2}). The leaps are kept in
+// one order (each A <= B, sorted, none twice), so a piece has one form
+// however it was given.
 struct Piece {
     std::vector<Leap> Leaps = std::vector<Leap>(1);  // one Leap: {1,2}, the knight
 
     static Piece Named(std::string_view name);  // a name of the list; no leaps for any other
     static Piece Leaper(int32_t a, int32_t b);
-    // "knight", "camel", ... or "3,5 leaper" (as the options name it).
+    static Piece OfLeaps(std::vector<Leap> leaps);  // in the one order
+    // "knight", "camel", ... or "3,5 leaper", "0,1+0,2 leaper" (as the options name it).
     std::string Name() const;
     bool IsKnight() const { return Leaps.size() == 1 && Leaps[0] == Leap{1, 2}; }
+    // The distinct moves from a square in the open: 4 for a leap along a
+    // line or a diagonal, 8 for any other.
+    int32_t MoveCount() const;
     // The most squares a move goes along a row or a column.
     int32_t Reach() const;
     // Whether every move goes to a square of the other colour (each leap's
@@ -92,10 +103,13 @@ struct Piece {
 // The names Piece::Named knows, in the options' order.
 inline constexpr std::string_view PieceNames[] = {"knight", "camel", "zebra", "giraffe", "wazir", "fers", "king"};
 // A piece as a user names it: one of PieceNames, or "A,B" (also as Name
-// writes it, "A,B leaper") for a single leaper, each side 0 to MaxLeap and
-// not both 0. False for anything else.
+// writes it, "A,B leaper") for a leaper, each side 0 to MaxLeap and not
+// both 0, or such leaps joined by "+" ("0,1+0,2 leaper"), MaxMoves moves at
+// most. False for anything else, and `why` (where given) says what is wrong.
 inline constexpr int32_t MaxLeap = 40;
-bool PieceNamed(std::string_view text, Piece& piece);
+bool PieceNamed(std::string_view text, Piece& piece, std::string* why = nullptr);
+// What a reader says of a piece whose leaps make more than MaxMoves moves.
+std::string TooManyMoves(const Piece& piece);
 
 // Where the board's edges meet: none, the left and right (cylinder), or
 // those and the top and bottom too (torus).

@@ -71,11 +71,13 @@ bool ReadKey(std::string_view line, int64_t lineNumber, Contents& c, int64_t& en
     }
     seen.push_back(key);
     if (key == "piece") {
-        if (!BoardRules::PieceNamed(value, c.Shape.Mover)) {
+        std::string why;
+        if (!BoardRules::PieceNamed(value, c.Shape.Mover, &why)) {
             error = Where(lineNumber, valueColumn)
-                + "the piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole numbers "
-                  "from 0 to "
-                + std::to_string(BoardRules::MaxLeap) + "), not " + Quoted(value);
+                + (why.empty() ? "the piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
+                                 "numbers from 0 to "
+                           + std::to_string(BoardRules::MaxLeap) + ", or such leaps joined by +), not " + Quoted(value)
+                               : why);
             return false;
         }
     } else if (key == "wrap") {

@@ -153,8 +153,13 @@ bool Decode(std::string_view code, BoardFile::Contents& c, std::string& error)
     for (const char ch : code)
         if (ch != ' ' && ch != '-' && ch != '\t' && ch != '\n' && ch != '\r')
             clean += ch >= 'a' && ch <= 'z' ? char(ch - 'a' + 'A') : ch;
-    if (clean.size() < Prefix.size() + 4 || clean.substr(0, 2) != "KT") {
+    if (clean.substr(0, 2) != "KT") {
         error = "not a board code (a code starts with KT)";
+        return false;
+    }
+    if (clean.size() < Prefix.size() + 4) {
+        error = "the code is cut short: a board code has " + std::to_string(Prefix.size() + 4)
+            + " characters or more, this one " + std::to_string(clean.size());
         return false;
     }
     if (clean[2] != Prefix[2]) {
@@ -188,17 +193,28 @@ bool Decode(std::string_view code, BoardFile::Contents& c, std::string& error)
     if (in.Get(4) != Version)
         return damaged();
     const int32_t rows = int32_t(in.Get(6)) + 1, columns = int32_t(in.Get(6)) + 1;
+    if (rows > MaxSide || columns > MaxSide) {
+        // Six bits hold up to 64, but a code is written of boards up to MaxSide only.
+        error = "the code is damaged: it holds a board of " + std::to_string(rows) + " by " + std::to_string(columns)
+            + ", and a code holds boards of up to " + std::to_string(MaxSide) + " by " + std::to_string(MaxSide);
+        return false;
+    }
     BoardRules::Board board(rows, columns);
     if (in.Get(1)) {
-        const uint32_t leaps = in.Get(3);
-        if (leaps == 0)
+        const uint32_t count = in.Get(3);
+        if (count == 0)
             return damaged();
-        board.Mover.Leaps.clear();
-        for (uint32_t i = 0; i < leaps; ++i) {
+        std::vector<BoardRules::Leap> leaps;
+        for (uint32_t i = 0; i < count; ++i) {
             const int32_t a = int32_t(in.Get(6)), b = int32_t(in.Get(6));
             if (a > BoardRules::MaxLeap || b > BoardRules::MaxLeap || (a == 0 && b == 0))
                 return damaged();
-            board.Mover.Leaps.push_back({a, b});
+            leaps.push_back({a, b});
+        }
+        board.Mover = BoardRules::Piece::OfLeaps(std::move(leaps));
+        if (board.Mover.MoveCount() > BoardRules::MaxMoves) {
+            error = "a board this program cannot search: " + BoardRules::TooManyMoves(board.Mover);
+            return false;
         }
     }
     const uint32_t wrap = in.Get(2);

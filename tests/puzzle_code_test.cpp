@@ -1,5 +1,5 @@
 // A board or puzzle as a line of text: every piece, wrap, hole and end
-// square comes back from its code as it went in; a code mistyped, cut
+// square comes back from its code, and from its board file, as it went in; a code mistyped, cut
 // short or of another program is refused in one line; knights-solve takes
 // --code wherever it takes --board.
 #include "PuzzleCode.h"
@@ -34,7 +34,9 @@ void ExpectSame(const BoardFile::Contents& a, const BoardFile::Contents& b)
 TEST(PuzzleCode, EveryBoardComesBackFromItsCode)
 {
     std::mt19937 random(5);
-    const char* pieces[] = {"knight", "camel", "zebra", "giraffe", "wazir", "fers", "king", "3,7"};
+    // Leaps together too, in either order: the king given as 1,1+0,1 is the king.
+    const char* pieces[] = {"knight", "camel", "zebra",   "giraffe", "wazir",          "fers",
+                            "king",   "3,7",   "0,2+0,1", "1,1+0,1", "3,3+0,40 leaper"};
     const BoardRules::Wrap wraps[] = {BoardRules::Wrap::None, BoardRules::Wrap::Cylinder, BoardRules::Wrap::Torus};
     int tried = 0;
     for (const char* piece : pieces)
@@ -76,9 +78,13 @@ TEST(PuzzleCode, EveryBoardComesBackFromItsCode)
                     typed += std::string(i % 4 == 3 ? "-" : "") + char(std::tolower(code[i]));
                 ASSERT_TRUE(PuzzleCode::Decode(typed, back, error)) << error;
                 ExpectSame(c, back);
+                // The board file a window saves reads back as the same board.
+                const BoardFile::Reading read = BoardFile::Read(BoardFile::Write(back));
+                ASSERT_EQ(read.Error, "") << BoardFile::Write(back);
+                EXPECT_EQ(read.File.Shape, c.Shape) << piece;
                 ++tried;
             }
-    EXPECT_EQ(tried, 144);
+    EXPECT_EQ(tried, 198);
 }
 
 TEST(PuzzleCode, AMistypedOrForeignCodeIsRefused)
