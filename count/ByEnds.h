@@ -28,7 +28,4 @@ struct Job {
 // The board's jobs, in a fixed order: the same board, the same jobs.
 std::vector<Job> Jobs(const BoardRules::Board& board);
 
-// The tours from every start a job's paths stand for.
-inline TourCount Tours(const Job& job, TourCount paths) { return TourCount(2) * TourCount(job.Pairs) * paths; }
-
 }  // namespace ByEnds

@@ -105,7 +105,12 @@ struct Question {
 
 struct Answer : Result {
     bool Interrupted = false;  // by the interrupt flag
-    bool MemoryBound = false;  // the frontier stopped at MaxBytes
+    bool MemoryBound = false;  // the frontier stopped at MaxBytes, or at what the address-space limit left
+    // The bound the frontier kept to: MaxBytes, or less where the process's
+    // address-space limit (ulimit -v) leaves less; then AddressSpaceLimit is
+    // that limit, in bytes (0: none, or it left more).
+    uint64_t BoundBytes = 0;
+    uint64_t AddressSpaceLimit = 0;
 };
 
 }  // namespace TourCounter

@@ -690,6 +690,9 @@ TourCounter::Result CountWith(const TourCounter::Settings& settings, const Layou
 {
     Budget budget;
     budget.Limit = settings.MaxBytes;
+    // The program, its libraries and what earlier counts left the process are memory too: a bound of
+    // 50 MB holds the whole process to about that, not the tables alone.
+    budget.Beside = settings.MaxBytes ? ResidentBytes() : 0;
     Counter<Key, Tally, Codec> steps(settings, layout);
     return LayerRun<Counter<Key, Tally, Codec>>(settings, budget, steps).Run();
 }

@@ -23,6 +23,7 @@ using FrontierCodes::Wide;
 // What stops a count before its end; shared by every table of a count.
 struct Budget {
     uint64_t Limit = 0;                       // bytes of the process's memory; 0: no bound
+    uint64_t Beside = 0;                      // the process's memory beside the tables when the count began
     std::atomic<uint64_t> Used = 0;           // bytes of tables
     std::atomic<uint64_t> Pending = 0;        // bytes of tables taken and not yet in memory
     std::atomic<bool> TooLarge = false;       // the bound was reached
@@ -37,7 +38,7 @@ struct Budget {
     {
         const uint64_t now = Used.fetch_add(bytes) + bytes;
         const uint64_t pending = Pending.fetch_add(bytes) + bytes;
-        if (Limit && (now > Limit || (now > Limit / 2 && ResidentBytes() + pending > Limit))) {
+        if (Limit && (now + Beside > Limit || (now > Limit / 2 && ResidentBytes() + pending > Limit))) {
             Used.fetch_sub(bytes);
             Pending.fetch_sub(bytes);
             TooLarge = true;

@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <new>
 #include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -159,6 +163,39 @@ TourCounter::Question Reversed(const TourCounter::Question& asked)
     return q;
 }
 
+// What an address-space limit (ulimit -v) leaves the frontier's tables:
+// the limit less what the process has mapped now, and for each thread its
+// stack and the arena the C library reserves for it.
+struct AddressSpace {
+    uint64_t Limit = 0;  // 0: none
+    uint64_t Left = 0;
+    int32_t Threads = 0;  // as asked, or fewer where their stacks and arenas would take half the room
+};
+
+AddressSpace AddressSpaceRoom(int32_t threads)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return {};
+    uint64_t mapped = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "re")) {
+        unsigned long long pages = 0;
+        if (std::fscanf(statm, "%llu", &pages) == 1)
+            mapped = pages * uint64_t(sysconf(_SC_PAGESIZE));
+        std::fclose(statm);
+    }
+    const uint64_t perThread = (uint64_t(8) + 64) << 20;
+    AddressSpace room;
+    room.Limit = uint64_t(limit.rlim_cur);
+    uint64_t workers = uint64_t(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency()));
+    const uint64_t free = room.Limit > mapped ? room.Limit - mapped : 0;
+    workers = std::max<uint64_t>(1, std::min(workers, free / 2 / perThread));
+    room.Threads = threads > 0 && uint64_t(threads) == workers ? threads : int32_t(workers);
+    const uint64_t taken = mapped + workers * perThread + (uint64_t(32) << 20);
+    room.Left = room.Limit > taken ? room.Limit - taken : uint64_t(1) << 20;
+    return room;
+}
+
 // The counters count undirected paths and cycles; a tour from a square is
 // a path with an end there, or a cycle gone round either way.
 TourCounter::Settings SettingsOf(const TourCounter::Question& q, TourCounter::Method method)
@@ -203,7 +240,16 @@ TourCounter::Answer TourCounter::CountTours(const Question& asked)
     if (method == Method::Walk)
         return WalkCounter::Count(q);
 
-    const Settings s = SettingsOf(q, method);
+    Settings s = SettingsOf(q, method);
+    // Under an address-space limit the bound is the lower of the two: the
+    // tables stop cleanly at what the limit leaves, rather than the system
+    // refusing memory at once.
+    const AddressSpace room = AddressSpaceRoom(q.Threads);
+    const bool byLimit = room.Limit > 0 && (s.MaxBytes == 0 || room.Left < s.MaxBytes);
+    if (room.Limit > 0)
+        s.Threads = room.Threads;
+    if (byLimit)
+        s.MaxBytes = room.Left;
     Answer answer;
     try {
         static_cast<Result&>(answer) = Count(s);
@@ -219,6 +265,8 @@ TourCounter::Answer TourCounter::CountTours(const Question& asked)
     answer.Interrupted = !answer.Complete && !answer.OutOfMemory && q.Interrupt && *q.Interrupt;
     answer.MemoryBound = !answer.Complete && !answer.Interrupted && !answer.Overflow && !answer.OutOfMemory
         && answer.Error.empty() && method == Method::Frontier;
+    answer.BoundBytes = s.MaxBytes;
+    answer.AddressSpaceLimit = byLimit ? room.Limit : 0;
     // Either way round, and for closed tours from every square: a product
     // past 2^128 - 1 is refused like a count that passes it.
     const int64_t squares = board.FreeSquares();

@@ -11,6 +11,7 @@
 #include "SolveCommand.h"
 #include "TourCounter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -104,6 +105,23 @@ bool ReadRecord(const std::string& text, std::string& board, int32_t& number, si
     return true;
 }
 
+// A total of jobs' tours, refused where it would pass what a count holds
+// (2^128 - 1) rather than wrapped round.
+bool AddTours(TourCount& total, const ByEnds::Job& job, TourCount paths)
+{
+    constexpr TourCount Most = ~TourCount(0);
+    const TourCount weight = TourCount(2) * TourCount(job.Pairs);
+    if (paths > Most / weight)
+        return false;
+    const TourCount tours = weight * paths;
+    if (tours > Most - total)
+        return false;
+    total += tours;
+    return true;
+}
+
+const char* const PastCount = "the jobs' tours add up to more than a count holds (2^128 - 1)";
+
 // One job's count: the paths from its first square to its second; the exit
 // code, said on `err`, where the count did not finish.
 int CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds::Job& job, TourCount& paths,
@@ -138,10 +156,7 @@ int CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds
         return ExitOutOfMemory;
     }
     if (a.MemoryBound) {
-        PrintError(err,
-                   which + " needs more than --max-memory " + std::to_string(o.MaxMemoryMegabytes)
-                       + " MB (its layer passed " + std::to_string(a.LargestLayer)
-                       + " states); give it more or run it on a larger machine");
+        PrintError(err, which + " " + MemoryBoundLine(o, a) + "; give it more or run it on a larger machine");
         return ExitMemoryBound;
     }
     if (!a.Complete || !a.Error.empty() || a.Overflow) {
@@ -160,6 +175,21 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
     Interrupted = 0;
     const InterruptScope catchCtrlC;
     const BoardRules::Board board = o.Shape();
+    // The jobs are classes of every pair of ends, each counted on the bare
+    // board: a puzzle's givens or a fixed end would count other tours.
+    if (std::any_of(o.Givens.begin(), o.Givens.end(), [](int32_t given) { return given != 0; })) {
+        PrintError(err,
+                   "--by-ends counts every tour of the bare board, and this board is a puzzle: its givens would "
+                   "be dropped (count a puzzle's solutions with --count alone)");
+        return ExitUsage;
+    }
+    if (o.EndRow > 0) {
+        PrintError(err,
+                   "--by-ends counts tours that end anywhere, and this board's tours must end on "
+                       + std::to_string(o.EndRow) + "," + std::to_string(o.EndColumn)
+                       + " (count those with --count --all-starts, or take the end out)");
+        return ExitUsage;
+    }
     if (board.FreeSquares() < 2) {
         PrintError(err,
                    "--by-ends splits tours by their two ends: " + board.Describe()
@@ -200,6 +230,15 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
         TourCount paths = 0;
         bool known = false;
         if (!kept.empty()) {
+            // The folder may be shared: a link or special file at a kept job's name is not ours to
+            // write through, and is refused before the job is counted rather than after.
+            std::string unkept;
+            if (writes
+                && SafeFile::Check(kept, SafeFile::Replace::Allowed, unkept, SafeFile::Links::OwnName)
+                    != SafeFile::Status::Ok) {
+                PrintError(err, "cannot keep job " + std::to_string(job.Number) + ": " + unkept);
+                return ExitUsage;
+            }
             const ReadFile::Result read = ReadFile::Whole(kept, 4096, "a job's output");
             std::string keptBoard, ends, error;
             int32_t number = 0;
@@ -213,11 +252,15 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
                 return code;
             std::string error;
             if (writes && !kept.empty()
-                && SafeFile::WriteAll(kept, Record(board, job, jobs.size(), paths), SafeFile::Replace::Allowed, error)
+                && SafeFile::WriteAll(kept, Record(board, job, jobs.size(), paths), SafeFile::Replace::Allowed, error,
+                                      SafeFile::Links::OwnName, SafeFile::Readers::DoNotWait)
                     != SafeFile::Status::Ok)
                 PrintError(err, "warning: " + error);
         }
-        tours += ByEnds::Tours(job, paths);
+        if (!AddTours(tours, job, paths)) {
+            PrintError(err, PastCount);
+            return ExitUsage;
+        }
     }
     const std::string count = "Tours: " + TourCounter::ToString(tours) + "\n";
     if (writes && !Deliver(count, o.Output, o.Force, out, err))
@@ -254,7 +297,6 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
             firstPath = path;
             board = code;
             jobs = of;
-            seen.assign(jobs, {});
             BoardFile::Contents contents;
             std::string codeError;
             if (!PuzzleCode::Decode(code, contents, codeError)) {
@@ -270,6 +312,7 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
                                + std::to_string(expected.size()));
                 return ExitUsage;
             }
+            seen.assign(jobs, {});
         }
         if (code != board || of != jobs) {
             PrintError(err, path + ": a job of another board than " + firstPath + "'s");
@@ -286,7 +329,10 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
             return ExitUsage;
         }
         seen[size_t(number) - 1] = path;
-        tours += ByEnds::Tours(job, paths);
+        if (!AddTours(tours, job, paths)) {
+            PrintError(err, path + ": " + PastCount);
+            return ExitUsage;
+        }
     }
     std::string missing;
     int missed = 0;
