@@ -262,6 +262,7 @@ Answer Study(const Question& q)
     std::atomic<int64_t> done{0};
     std::atomic<bool> interrupted{false};
     std::mutex tally;
+    std::vector<uint8_t> finished(jobs.size(), 0);  // a board's walks all made
     const auto work = [&] {
         // The jobs in turn; within a job, blocks of walks claimed by whichever thread is free.
         for (;;) {
@@ -296,6 +297,7 @@ Answer Study(const Question& q)
             const std::lock_guard<std::mutex> hold(tally);
             result.Completed = completed;
             result.Closed = closedTours;
+            finished[index] = 1;
         }
     };
     const int32_t threads = q.Threads > 0 ? q.Threads : int32_t(std::max(1u, std::thread::hardware_concurrency()));
@@ -306,6 +308,13 @@ Answer Study(const Question& q)
     for (std::thread& helper : helpers)
         helper.join();
     answer.Interrupted = interrupted;
+    if (interrupted) {
+        // A board whose walks were cut short would read as walked and failed.
+        std::vector<SizeResult> walked;
+        for (size_t i = 0; i < jobs.size(); ++i)
+            (finished[i] ? walked : answer.NotWalked).push_back(std::move(answer.Sizes[i]));
+        answer.Sizes = std::move(walked);
+    }
     return answer;
 }
 

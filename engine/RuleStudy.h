@@ -89,8 +89,9 @@ struct Question {
 };
 
 struct Answer {
-    std::vector<SizeResult> Sizes;  // by rule, then by board
+    std::vector<SizeResult> Sizes;  // by rule, then by board; interrupted: only the boards walked to the end
     bool Interrupted = false;
+    std::vector<SizeResult> NotWalked;  // interrupted: the boards left out of Sizes, their walks not all made
 };
 
 Answer Study(const Question& question);

@@ -78,15 +78,19 @@ const Option Options[] = {
      },
      [](const Reading& r) { return BoardGivesIt(r, "--columns"); }},
     {"--piece", "NAME|A,B", "",
-     "the piece: knight (default), camel, zebra, giraffe, wazir,\nfers, king, or A,B for the leaper of A and B squares",
+     "the piece: knight (default), camel, zebra, giraffe, wazir,\nfers, king, A,B for the leaper of A and B squares, "
+     "or\n"
+     "leaps joined by + (0,1+0,2), eight moves a square at most",
      "", "", nullptr,
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
-         if (BoardRules::PieceNamed(value, r.O.Mover))
+         std::string why;
+         if (BoardRules::PieceNamed(value, r.O.Mover, &why))
              return true;
          error = std::string(name)
-             + " must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
-               "numbers from 0 to "
-             + std::to_string(BoardRules::MaxLeap) + ", not both 0), not " + Quoted(value);
+             + (why.empty() ? " must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
+                              "numbers from 0 to "
+                        + std::to_string(BoardRules::MaxLeap) + ", not both 0), not " + Quoted(value)
+                            : ": " + why);
          return false;
      },
      [](const Reading& r) { return BoardGivesIt(r, "--piece"); }},
@@ -388,7 +392,15 @@ const Option Options[] = {
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
          return ParseBounded(name, value, 1, 1000, r.O.Puzzles, error);
      },
-     nullptr},
+     [](const Reading& r) -> std::string {
+         // Every puzzle's seed must be one --seed takes, so that each can be made again alone.
+         constexpr uint64_t LastSeed = uint64_t(std::numeric_limits<int64_t>::max());
+         if (r.O.Seed > LastSeed - uint64_t(r.O.Puzzles - 1))
+             return "--puzzles " + std::to_string(r.O.Puzzles) + " from --seed " + std::to_string(r.O.Seed)
+                 + " would pass the last seed, " + std::to_string(LastSeed) + ": start at --seed "
+                 + std::to_string(LastSeed - uint64_t(r.O.Puzzles - 1)) + " or lower";
+         return {};
+     }},
     {"--seed", "N", "",
      "with --make-puzzle or --study: the seed of its random\nchoices (default 1; the same seed, the same answer)",
      "--make-puzzle", "--make-puzzle or --study", [](const SolveOptions& o) { return o.MakePuzzle || o.Study; },

@@ -525,11 +525,8 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
     }
     if (counted.MemoryBound) {
         if (reports)
-            std::fprintf(err,
-                         "knights-solve: the count needs more than --max-memory %lld MB (its layer passed %llu "
-                         "states); give it more or count a smaller board\n",
-                         static_cast<long long>(options.MaxMemoryMegabytes),
-                         static_cast<unsigned long long>(counted.LargestLayer));
+            PrintError(err,
+                       "the count " + MemoryBoundLine(options, counted) + "; give it more or count a smaller board");
         return ExitMemoryBound;
     }
     return report.Found ? ExitTourFound : ExitNoTour;
@@ -539,6 +536,7 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
 {
     Interrupted = 0;
     std::vector<PuzzleBooklet::Entry> made;
+    bool interrupted = false;  // the puzzles made before it are written all the same
     {
         const InterruptScope catchCtrlC;
         ProgressLine progress(err);
@@ -550,8 +548,12 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
                 : PuzzleSolver::MakePuzzle(options.Shape(), seed, &Interrupted, shown);
             progress.Clear();
             if (making.Interrupted) {
-                PrintError(err, "interrupted; no puzzle was made");
-                return ExitInterrupted;
+                if (made.empty()) {
+                    PrintError(err, "interrupted; no puzzle was made");
+                    return ExitInterrupted;
+                }
+                interrupted = true;
+                break;
             }
             if (!making.Error.empty()) {
                 PrintError(err, making.Error);
@@ -562,6 +564,7 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
                 seed));
         }
     }
+    const InterruptScope writing;  // a Ctrl-C now lets the puzzles made be written whole
     std::string text;
     if (options.Format == SolveFormat::Pdf) {
         std::string error;
@@ -575,7 +578,16 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
     } else {
         text = BoardFile::Write(made.front().Puzzle);
     }
-    return Deliver(text, options.Output, options.Force, out, err) ? ExitTourFound : ExitUsage;
+    if (!Deliver(text, options.Output, options.Force, out, err))
+        return ExitUsage;
+    if (interrupted) {
+        PrintError(err,
+                   "interrupted; " + std::to_string(made.size()) + " of the " + std::to_string(options.Puzzles)
+                       + " puzzles were made (seeds " + std::to_string(options.Seed) + " to "
+                       + std::to_string(options.Seed + made.size() - 1) + ") and are written");
+        return ExitInterrupted;
+    }
+    return ExitTourFound;
 }
 
 int RunStudy(const SolveOptions& o, std::FILE* out, std::FILE* err)
@@ -613,7 +625,16 @@ int RunStudy(const SolveOptions& o, std::FILE* out, std::FILE* err)
         : o.Format == SolveFormat::Svg                    ? StudyReport::Svg(answer)
                                                           : StudyReport::Text(answer);
     if (answer.Interrupted) {
-        PrintError(err, "interrupted; the study is partial" + (o.Output.empty() ? std::string() : ", and " + o.Output + " is left as it was"));
+        std::string notWalked;
+        for (size_t i = 0; i < answer.NotWalked.size() && i < 3; ++i)
+            notWalked += (i ? ", " : "") + std::to_string(answer.NotWalked[i].Rows) + " by "
+                + std::to_string(answer.NotWalked[i].Columns);
+        if (answer.NotWalked.size() > 3)
+            notWalked += ", ...";
+        PrintError(err,
+                   "interrupted; the study is partial: " + std::to_string(answer.Sizes.size()) + " boards walked "
+                       + (o.Output.empty() ? "are printed" : "were not written, and " + o.Output + " is left as it was")
+                       + ", " + std::to_string(answer.NotWalked.size()) + " not (" + notWalked + ")");
         if (o.Output.empty())
             Deliver(text, {}, false, out, err);
         return ExitInterrupted;
@@ -712,4 +733,15 @@ std::string OutOfMemoryLine()
         line += " and " + std::to_string(peakVirtual / 1024) + " MB of address space (its limit is "
             + std::to_string(uint64_t(limit.rlim_cur) >> 20) + " MB)";
     return line + "; ask for less (a smaller board) or free memory";
+}
+
+std::string MemoryBoundLine(const SolveOptions& options, const TourCounter::Answer& counted)
+{
+    const std::string layer = " (its layer passed " + std::to_string(counted.LargestLayer) + " states)";
+    if (counted.AddressSpaceLimit == 0)
+        return "needs more than --max-memory " + std::to_string(options.MaxMemoryMegabytes) + " MB" + layer;
+    return "needs more than the " + std::to_string(counted.BoundBytes >> 20)
+        + " MB its address-space limit (ulimit -v, " + std::to_string(counted.AddressSpaceLimit >> 20)
+        + " MB) leaves, the lower bound beside --max-memory " + std::to_string(options.MaxMemoryMegabytes) + " MB"
+        + layer;
 }

@@ -35,6 +35,9 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
 void PrintError(std::FILE* err, const std::string& message);
 // What memory that ran out says: roughly how much the process held.
 std::string OutOfMemoryLine();
+// What a count stopped at its memory bound says: which bound (--max-memory,
+// or the lower one an address-space limit left) and how far it got.
+std::string MemoryBoundLine(const SolveOptions& options, const TourCounter::Answer& counted);
 
 // The text to `out` (no --output), or to the --output file through
 // SafeFile; false, said on `err`, when it could not be written.
