@@ -1,6 +1,7 @@
 // The board's context menu and the board's export.
 #include "BoardMenu.h"
 
+#include "Dialogs.h"
 #include "InfoMemo.h"
 #include "SafeFile.h"
 #include "SolveReport.h"
@@ -96,14 +97,17 @@ bool TBoardMenu::SavePictureTo(const QString& path, QString& error) const
 
 void TBoardMenu::SavePictureWithDialog()
 {
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(FWindow, tr("Save picture"), QStringLiteral("knights-tour.png"),
-                                                tr("PNG image (*.png);;SVG drawing with the path (*.svg)"), &filter);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
-    QString error;
-    if (!SavePictureTo(path, error))
-        QMessageBox::warning(FWindow, tr("Save picture"), tr("The picture was not saved: %1.").arg(error));
+    auto* dialog = new QFileDialog(FWindow, tr("Save picture"), QStringLiteral("knights-tour.png"),
+                                   tr("PNG image (*.png);;SVG drawing with the path (*.svg)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog](QString path) {
+        if (QFileInfo(path).suffix().isEmpty())
+            path += dialog->selectedNameFilter().contains(QLatin1String("svg")) ? QStringLiteral(".svg")
+                                                                                : QStringLiteral(".png");
+        QString error;
+        if (!SavePictureTo(path, error))
+            Dialogs::Tell(FWindow, QMessageBox::Warning, tr("Save picture"),
+                          tr("The picture was not saved: %1.").arg(error));
+    });
+    Dialogs::Open(dialog, {});
 }

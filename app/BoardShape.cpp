@@ -2,6 +2,7 @@
 #include "BoardShape.h"
 
 #include "Answers.h"
+#include "Dialogs.h"
 #include "ExceptionDisplay.h"
 #include "KnightsMain.h"
 #include "RunReplay.h"
@@ -127,8 +128,8 @@ bool TBoardShape::Click(int32_t row, int32_t column)
 void TBoardShape::PieceChosen(QAction* action)
 {
     if (action == FMenu->OtherLeaper) {
-        if (!AskForLeaper())
-            ShowInMenu();  // cancelled: the piece is as it was
+        ShowInMenu();  // the piece as it is, until a leaper is given
+        AskForLeaper();
         return;
     }
     BoardRules::Board board = Board();
@@ -136,22 +137,23 @@ void TBoardShape::PieceChosen(QAction* action)
     Change(board, EndCell());
 }
 
-bool TBoardShape::AskForLeaper()
+void TBoardShape::AskForLeaper()
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(
+    Dialogs::AskText(
         FWindow, tr("Other leaper"),
         tr("A leaper goes A squares one way and B the other, in all eight directions.\nA,B (each 0 to %1):")
             .arg(BoardRules::MaxLeap),
-        QLineEdit::Normal, QStringLiteral("1,3"), &ok);
-    if (!ok)
-        return false;
+        QStringLiteral("1,3"), [this](const QString& text) { TakeLeaper(text); });
+}
+
+bool TBoardShape::TakeLeaper(const QString& text)
+{
     BoardRules::Piece piece;
     if (!BoardRules::PieceNamed(text.trimmed().toStdString(), piece)) {
-        QMessageBox::warning(FWindow, tr("Other leaper"),
-                             tr("\"%1\" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.")
-                                 .arg(text)
-                                 .arg(BoardRules::MaxLeap));
+        Dialogs::Tell(FWindow, QMessageBox::Warning, tr("Other leaper"),
+                      tr("\"%1\" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.")
+                          .arg(text)
+                          .arg(BoardRules::MaxLeap));
         return false;
     }
     BoardRules::Board board = Board();
@@ -194,7 +196,11 @@ QString TBoardShape::PieceText(const BoardRules::Piece& piece)
     for (size_t i = 0; i < std::size(names); ++i)
         if (name == BoardRules::PieceNames[i])
             return tr(names[i]);
-    return tr("%1,%2 leaper").arg(piece.Leaps.front().A).arg(piece.Leaps.front().B);
+    // Leaps together read as one leaper's sides joined by +: "0,1+0,2 leaper".
+    QString rest = QString::number(piece.Leaps.front().B);
+    for (size_t i = 1; i < piece.Leaps.size(); ++i)
+        rest += QStringLiteral("+%1,%2").arg(piece.Leaps[i].A).arg(piece.Leaps[i].B);
+    return tr("%1,%2 leaper").arg(piece.Leaps.front().A).arg(rest);
 }
 
 QString TBoardShape::WhyText(const BoardRules::NoTour& why, const BoardRules::Board& board)

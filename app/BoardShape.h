@@ -36,7 +36,9 @@ public:
     // start on a hole moves to the first free square.
     void ShowBoard();
     // Asks for a leaper's two sides; false when the user cancels.
-    bool AskForLeaper();
+    void AskForLeaper();
+    // The leaper given as "A,B" on the board, or the reason in a message; false where it is none.
+    bool TakeLeaper(const QString& text);
 
     // In the user's language: "camel", "1,5 leaper"; why a board has no tour.
     static QString PieceText(const BoardRules::Piece& piece);

@@ -1,6 +1,7 @@
 // Counting tours from the window, on a thread of the count's own (see CountDialog.h).
 #include "CountDialog.h"
 
+#include "Dialogs.h"
 #include "TourCounter.h"
 
 #include <QApplication>
@@ -263,14 +264,20 @@ void TCountDialog::StartCount()
         return;
     // A long count is started only when the user has seen what it will take.
     if (const TourCounter::Estimate e = TourCounter::EstimateCount(Question()); e.Seconds > LongCountSeconds) {
-        const QMessageBox::StandardButton answer =
-            QMessageBox::question(this, tr("Count tours"),
-                                  FEstimate->text() + QStringLiteral("\n\n")
-                                      + tr("The window stays usable meanwhile, and Cancel count stops it. Count now?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
+        Dialogs::Ask(this, tr("Count tours"),
+                     FEstimate->text() + QStringLiteral("\n\n")
+                         + tr("The window stays usable meanwhile, and Cancel count stops it. Count now?"),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No, [this](QMessageBox::StandardButton answer) {
+                         if (answer == QMessageBox::Yes && !IsCounting() && Countable())
+                             BeginCount();
+                     });
+        return;
     }
+    BeginCount();
+}
+
+void TCountDialog::BeginCount()
+{
     FAsked = Question();
     TourCounter::Question q = FAsked;
     FInterrupt = 0;

@@ -49,6 +49,8 @@ public:
     int64_t MemoryBound() const;
 
     void StartCount();
+
+    void BeginCount();   // the count asked, without a question
     void CancelCount();  // and waits for the count to stop
     bool IsCounting() const { return FWorker != nullptr; }
     // The answer's text, as shown and as "Copy result" copies it.

@@ -5,6 +5,7 @@
 #include "BackgroundWork.h"
 #include "BoardFile.h"
 #include "BoardShape.h"
+#include "Dialogs.h"
 #include "ExceptionDisplay.h"
 #include "KnightsMain.h"
 #include "MakePuzzleDialog.h"
@@ -122,45 +123,42 @@ void TFileCommands::ShowRecentFiles()
     recent->clear();
     const QStringList paths = TWindowSettings::Recent();
     for (const QString& path : paths)
-        connect(recent->addAction(QFileInfo(path).fileName()), &QAction::triggered, this, [this, path] {
-            Guarded([this, path] {
-                if (ConfirmLosingWork())
-                    OpenBoardPath(path);
-            });
-        });
+        connect(recent->addAction(QFileInfo(path).fileName()), &QAction::triggered, this,
+                [this, path] { Guarded([this, path] { ConfirmLosingWork([this, path] { OpenBoardPath(path); }); }); });
     recent->setEnabled(!paths.isEmpty());
 }
 
-bool TFileCommands::ConfirmLosingWork()
+void TFileCommands::ConfirmLosingWork(std::function<void()> then)
 {
-    if (!FWindow.Document().Modified() || !TWindowSettings::Enabled())
-        return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        &FWindow, tr("Unsaved board"), tr("The board or what stands on it has changed. Save it first?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save) {
-        Save(false);
-        return !FWindow.Document().Modified();
+    if (!FWindow.Document().Modified() || !TWindowSettings::Enabled()) {
+        then();
+        return;
     }
-    return answer == QMessageBox::Discard;
+    Dialogs::Ask(&FWindow, tr("Unsaved board"), tr("The board or what stands on it has changed. Save it first?"),
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
+                 [this, then](QMessageBox::StandardButton answer) {
+                     if (answer == QMessageBox::Save)
+                         Save(false, then);  // goes on only once the work is saved
+                     else if (answer == QMessageBox::Discard)
+                         then();
+                 });
 }
 
 void TFileCommands::OpenWithDialog()
 {
-    if (!ConfirmLosingWork())
-        return;
-    const QString path = QFileDialog::getOpenFileName(&FWindow, tr("Open"), StartFolder(), BoardFiles());
-    if (path.isEmpty())
-        return;
-    TWindowSettings::KeepFolder(path);
-    OpenBoardPath(path);
+    ConfirmLosingWork([this] {
+        Dialogs::AskOpenName(&FWindow, tr("Open"), StartFolder(), BoardFiles(), [this](const QString& path) {
+            TWindowSettings::KeepFolder(path);
+            OpenBoardPath(path);
+        });
+    });
 }
 
 bool TFileCommands::OpenBoardPath(const QString& path)
 {
     const BoardFile::Reading read = BoardFile::ReadFile(Name(path), MostBoardFileBytes);
     if (!read.Error.empty()) {
-        QMessageBox::warning(&FWindow, tr("Open"), QString::fromStdString(read.Error));
+        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Open"), QString::fromStdString(read.Error));
         return false;
     }
     if (!OpenContents(read.File, path))
@@ -181,13 +179,13 @@ bool TFileCommands::OpenContents(const BoardFile::Contents& contents, const QStr
 {
     const BoardRules::Board& board = contents.Shape;
     if (board.Rows > FWindow.spnRows->maximum() || board.Columns > FWindow.spnColumns->maximum()) {
-        QMessageBox::warning(&FWindow, tr("Open"),
-                             tr("The window shows boards up to %1 by %2; this one is %3 by %4 (knights-solve --board "
-                                "takes it).")
-                                 .arg(FWindow.spnRows->maximum())
-                                 .arg(FWindow.spnColumns->maximum())
-                                 .arg(board.Rows)
-                                 .arg(board.Columns));
+        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Open"),
+                      tr("The window shows boards up to %1 by %2; this one is %3 by %4 (knights-solve --board "
+                         "takes it).")
+                          .arg(FWindow.spnRows->maximum())
+                          .arg(FWindow.spnColumns->maximum())
+                          .arg(board.Rows)
+                          .arg(board.Columns));
         return false;
     }
     TBoardShape* shape = FWindow.Parts().Shape;
@@ -222,15 +220,17 @@ void TFileCommands::ShowDocument()
     view->ShowTour(grid.data(), last);
 }
 
-void TFileCommands::Save(bool askForName)
+void TFileCommands::Save(bool askForName, std::function<void()> saved)
 {
-    QString path = QFile::decodeName(QByteArray::fromStdString(FWindow.Document().Path()));
-    if (askForName || path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(&FWindow, tr("Save as"), Suggested(QStringLiteral(".board")), BoardFiles());
-        if (path.isEmpty())
-            return;
-    }
-    SaveBoardPath(path);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(FWindow.Document().Path()));
+    const auto write = [this, saved](const QString& name) {
+        if (SaveBoardPath(name) && saved)
+            saved();
+    };
+    if (askForName || path.isEmpty())
+        Dialogs::AskSaveName(&FWindow, tr("Save as"), Suggested(QStringLiteral(".board")), BoardFiles(), write);
+    else
+        write(path);
 }
 
 bool TFileCommands::SaveBoardPath(const QString& path)
@@ -239,7 +239,7 @@ bool TFileCommands::SaveBoardPath(const QString& path)
     if (SafeFile::WriteAll(Name(path), BoardFile::Write(FWindow.Document().Contents()), SafeFile::Replace::Allowed,
                            error, SafeFile::Links::Follow, SafeFile::Readers::DoNotWait)
         != SafeFile::Status::Ok) {
-        QMessageBox::warning(&FWindow, tr("Save"), QString::fromStdString(error));
+        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Save"), QString::fromStdString(error));
         return false;
     }
     FWindow.Document().Saved(Name(path));
@@ -254,15 +254,13 @@ void TFileCommands::ExportAnimationWithDialog()
     SolveReport report;
     int64_t from = 0, to = 0;
     if (!FWindow.Parts().Timeline->Stretch(from, to) && !TourToAnimate(report)) {
-        QMessageBox::information(&FWindow, tr("Export animation"),
-                                 tr("There is no tour to animate yet: press Play, open a tour or solve a puzzle "
-                                    "first."));
+        Dialogs::Tell(&FWindow, QMessageBox::Information, tr("Export animation"),
+                      tr("There is no tour to animate yet: press Play, open a tour or solve a puzzle "
+                         "first."));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(&FWindow, tr("Export animation"),
-                                                      Suggested(QStringLiteral(".gif")), tr("GIF animations (*.gif)"));
-    if (!path.isEmpty())
-        ExportAnimationPath(path);
+    Dialogs::AskSaveName(&FWindow, tr("Export animation"), Suggested(QStringLiteral(".gif")),
+                         tr("GIF animations (*.gif)"), [this](const QString& path) { ExportAnimationPath(path); });
 }
 
 bool TFileCommands::ExportAnimationPath(const QString& path)
@@ -271,9 +269,9 @@ bool TFileCommands::ExportAnimationPath(const QString& path)
         return ExportStretchPath(path, from, to);
     auto report = std::make_shared<SolveReport>();
     if (!TourToAnimate(*report)) {
-        QMessageBox::information(&FWindow, tr("Export animation"),
-                                 tr("There is no tour to animate yet: press Play, open a tour or solve a puzzle "
-                                    "first."));
+        Dialogs::Tell(&FWindow, QMessageBox::Information, tr("Export animation"),
+                      tr("There is no tour to animate yet: press Play, open a tour or solve a puzzle "
+                         "first."));
         return false;
     }
     AnimateInBackground(
@@ -297,7 +295,7 @@ void TFileCommands::AnimateInBackground(const QString& path, const QString& done
             if (cancelled)
                 return;
             if (!*made)
-                QMessageBox::warning(&FWindow, tr("Export animation"), QString::fromStdString(*error));
+                Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Export animation"), QString::fromStdString(*error));
             else
                 WriteExport(path, *bytes, tr("Export animation"), done);
         });
@@ -334,10 +332,10 @@ bool TFileCommands::ExportStretchPath(const QString& path, int64_t from, int64_t
         stretch->Steps.push_back(event.What == RunHistory::Kind::Removed ? -1 : event.Cell);
     }
     if (stretch->Steps.size() > TourAnimation::MaxStretchFrames) {
-        QMessageBox::warning(&FWindow, tr("Export animation"),
-                             tr("An animation of the search takes at most %1 events: choose a shorter stretch "
-                                "on the timeline (Shift and a click, a drag or the arrow keys).")
-                                 .arg(TourAnimation::MaxStretchFrames));
+        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Export animation"),
+                      tr("An animation of the search takes at most %1 events: choose a shorter stretch "
+                         "on the timeline (Shift and a click, a drag or the arrow keys).")
+                          .arg(TourAnimation::MaxStretchFrames));
         return false;
     }
     ReportOptions options;
@@ -361,7 +359,7 @@ bool TFileCommands::WriteExport(const QString& path, const std::string& bytes, c
     if (SafeFile::WriteAll(Name(path), bytes, SafeFile::Replace::Allowed, error, SafeFile::Links::Follow,
                            SafeFile::Readers::DoNotWait)
         != SafeFile::Status::Ok) {
-        QMessageBox::warning(&FWindow, command, QString::fromStdString(error));
+        Dialogs::Tell(&FWindow, QMessageBox::Warning, command, QString::fromStdString(error));
         return false;
     }
     TWindowSettings::KeepFolder(path);
@@ -375,14 +373,14 @@ void TFileCommands::ExportBookletWithDialog()
 {
     if (FWork)
         return;
-    TMakePuzzleDialog ask(FWindow.Document().Shape(), &FWindow, TMakePuzzleDialog::TPurpose::Booklet);
-    if (ask.exec() != QDialog::Accepted)
-        return;
-    ask.Keep();
-    const QString path = QFileDialog::getSaveFileName(
-        &FWindow, tr("Export booklet"), StartFolder() + QStringLiteral("/puzzles.pdf"), tr("PDF files (*.pdf)"));
-    if (!path.isEmpty())
-        ExportBookletPath(path, {ask.Board(), ask.Graded(), ask.Grade(), ask.Seed(), ask.Count()});
+    auto* ask = new TMakePuzzleDialog(FWindow.Document().Shape(), &FWindow, TMakePuzzleDialog::TPurpose::Booklet);
+    Dialogs::Open(ask, [this, ask] {
+        ask->Keep();
+        const TBookletOrder order{ask->Board(), ask->Graded(), ask->Grade(), ask->Seed(), ask->Count()};
+        Dialogs::AskSaveName(&FWindow, tr("Export booklet"), StartFolder() + QStringLiteral("/puzzles.pdf"),
+                             tr("PDF files (*.pdf)"),
+                             [this, order](const QString& path) { ExportBookletPath(path, order); });
+    });
 }
 
 void TFileCommands::ExportBookletPath(const QString& path, const TBookletOrder& order)
@@ -419,7 +417,7 @@ void TFileCommands::ExportBookletPath(const QString& path, const TBookletOrder& 
             if (cancelled)
                 FWindow.AddInfoLine(tr("The booklet was cancelled; nothing was written."), true);
             else if (bytes->empty())
-                QMessageBox::warning(&FWindow, tr("Export booklet"), QString::fromStdString(*error));
+                Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Export booklet"), QString::fromStdString(*error));
             else
                 WriteExport(path, *bytes, tr("Export booklet"),
                             tr("Exported a booklet of %n puzzle(s) and their solutions to %1.", nullptr, order.Count)
@@ -485,28 +483,27 @@ bool TFileCommands::ExportPdfPath(const QString& path, const QPageLayout& layout
 
 void TFileCommands::ExportPdfWithDialog()
 {
-    const QString path = QFileDialog::getSaveFileName(&FWindow, tr("Export PDF"), Suggested(QStringLiteral(".pdf")),
-                                                      tr("PDF documents (*.pdf)"));
-    if (!path.isEmpty())
-        ExportPdfPath(path, LocalPage());
+    Dialogs::AskSaveName(&FWindow, tr("Export PDF"), Suggested(QStringLiteral(".pdf")), tr("PDF documents (*.pdf)"),
+                         [this](const QString& path) { ExportPdfPath(path, LocalPage()); });
 }
 
 void TFileCommands::PrintWithDialog()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(LocalPage());
+    // The printer lives as long as its dialog, which deletes itself once closed.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(LocalPage());
     const TPrintSheet sheet = SheetOfTheBoard();
-    printer.setDocName(sheet.Title);
-    QPrintDialog dialog(&printer, &FWindow);
-    dialog.setWindowTitle(tr("Print"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // Printed to a file, the PDF goes through the safe writer like every file here.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        ExportPdfPath(printer.outputFileName(), printer.pageLayout());
-        return;
-    }
-    QPainter painter(&printer);
-    sheet.Paint(painter, QRectF(0, 0, printer.width(), printer.height()));
-    FWindow.AddInfoLine(tr("Printed on %1.").arg(printer.printerName()), true);
+    printer->setDocName(sheet.Title);
+    auto* dialog = new QPrintDialog(printer.get(), &FWindow);
+    dialog->setWindowTitle(tr("Print"));
+    Dialogs::Open(dialog, [this, printer, sheet] {
+        // Printed to a file, the PDF goes through the safe writer like every file here.
+        if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+            ExportPdfPath(printer->outputFileName(), printer->pageLayout());
+            return;
+        }
+        QPainter painter(printer.get());
+        sheet.Paint(painter, QRectF(0, 0, printer->width(), printer->height()));
+        FWindow.AddInfoLine(tr("Printed on %1.").arg(printer->printerName()), true);
+    });
 }

@@ -27,9 +27,10 @@ class TFileCommands : public QObject {
 public:
     explicit TFileCommands(TfrmKnightsMain& window);
 
-    // Whether unsaved work may go: asked only where the program keeps
-    // settings (a person is at the window); false: the user kept it.
-    bool ConfirmLosingWork();
+    // The one question before unsaved work goes: `then` runs once it may
+    // (saved, or let go), never where the user kept it. Asked only where the
+    // program keeps settings (a person is at the window).
+    void ConfirmLosingWork(std::function<void()> then);
     // A board file's board in the window (and its tour or puzzle's givens);
     // a fault is shown in a message box.
     bool OpenBoardPath(const QString& path);
@@ -67,7 +68,8 @@ public:
 private:
     void ShowRecentFiles();
     void OpenWithDialog();
-    void Save(bool askForName);
+    // `saved` runs once the document is written.
+    void Save(bool askForName, std::function<void()> saved = {});
     void ExportAnimationWithDialog();
     void ExportPdfWithDialog();
     void ExportBookletWithDialog();

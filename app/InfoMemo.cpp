@@ -1,6 +1,7 @@
 // The log view behind mmoInfo: selection, copy, save and painting.
 #include "InfoMemo.h"
 
+#include "Dialogs.h"
 #include "LogLayout.h"
 
 #include <QAccessible>
@@ -101,12 +102,18 @@ void TInfoMemo::SaveWithDialog()
     if (FSaving)
         return;
     FSaving = true;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save log"), QStringLiteral("knights-log.txt"),
-                                                      tr("Text files (*.txt);;All files (*)"));
-    QString error;
-    if (!path.isEmpty() && !SaveTo(path, error))
-        QMessageBox::warning(this, tr("Save log"), tr("The log was not saved: %1.").arg(error));
-    FSaving = false;
+    Dialogs::AskSaveName(this, tr("Save log"), QStringLiteral("knights-log.txt"),
+                         tr("Text files (*.txt);;All files (*)"), [this](const QString& path) {
+                             QString error;
+                             if (!SaveTo(path, error))
+                                 Dialogs::Tell(this, QMessageBox::Warning, tr("Save log"),
+                                               tr("The log was not saved: %1.").arg(error));
+                         });
+    // One dialog at a time: the flag falls when this one is gone.
+    if (auto* dialog = findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        connect(dialog, &QObject::destroyed, this, [this] { FSaving = false; });
+    else
+        FSaving = false;
 }
 
 void TInfoMemo::AddActionsTo(QMenu* menu)

@@ -312,10 +312,16 @@ void TfrmKnightsMain::changeEvent(QEvent* event)
 
 void TfrmKnightsMain::closeEvent(QCloseEvent* event)
 {
-    if (!FParts.Files->ConfirmLosingWork()) {
+    // The one question first: the window closes again once the work is saved or let go.
+    if (!FClosingAsked && Document().Modified() && TWindowSettings::Enabled()) {
         event->ignore();
+        FParts.Files->ConfirmLosingWork([this] {
+            FClosingAsked = true;
+            close();
+        });
         return;
     }
+    FClosingAsked = false;
     FormClose();
     event->accept();
 }

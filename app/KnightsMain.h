@@ -166,5 +166,6 @@ private:
     QImage FBlackSquare, FWhiteSquare, FKnightOnBlack, FKnightOnWhite;
     QSystemTrayIcon* tiMinimizer = nullptr;
     bool FCentred = false;
+    bool FClosingAsked = false;  // the one question was answered: the next close goes through
     TCountDialog* FCountDialog = nullptr;
 };

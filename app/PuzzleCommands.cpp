@@ -1,6 +1,7 @@
 // The Puzzle menu's commands, the long ones on a worker thread.
 #include "PuzzleCommands.h"
 
+#include "Dialogs.h"
 #include "MakePuzzleDialog.h"
 
 #include "Answers.h"
@@ -40,12 +41,8 @@ TPuzzleCommands::TPuzzleCommands(TfrmKnightsMain& window) : QObject(&window), FW
     connect(m.CopyCode, &QAction::triggered, this, [this] { Guarded([this] { CopyCode(); }); });
     connect(m.EnterCode, &QAction::triggered, this, [this] {
         Guarded([this] {
-            bool ok = false;
-            const QString code =
-                QInputDialog::getText(&FWindow, tr("Enter code"), tr("A board's or puzzle's code (KT1...):"),
-                                      QLineEdit::Normal, QString(), &ok);
-            if (ok)
-                EnterCode(code);
+            Dialogs::AskText(&FWindow, tr("Enter code"), tr("A board's or puzzle's code (KT1...):"), QString(),
+                             [this](const QString& code) { EnterCode(code); });
         });
     });
 }
@@ -64,12 +61,13 @@ bool TPuzzleCommands::EnterCode(const QString& code)
     BoardFile::Contents contents;
     std::string error;
     if (!PuzzleCode::Decode(code.toStdString(), contents, error)) {
-        QMessageBox::warning(&FWindow, tr("Enter code"), QString::fromStdString(ShownText(error)));
+        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Enter code"), QString::fromStdString(ShownText(error)));
         return false;
     }
-    if (!FWindow.Parts().Files->ConfirmLosingWork() || !FWindow.Parts().Files->OpenContents(contents, {}))
-        return false;
-    FWindow.AddInfoLine(tr("Entered a code: %1.").arg(FWindow.Parts().Answers->BoardDescription()), true);
+    FWindow.Parts().Files->ConfirmLosingWork([this, contents] {
+        if (FWindow.Parts().Files->OpenContents(contents, {}))
+            FWindow.AddInfoLine(tr("Entered a code: %1.").arg(FWindow.Parts().Answers->BoardDescription()), true);
+    });
     return true;
 }
 
@@ -171,17 +169,22 @@ void TPuzzleCommands::Solve(bool count)
 void TPuzzleCommands::MakePuzzle()
 {
     // The puzzle takes the document's place: unsaved work is asked about first.
-    if (FWork || !FWindow.Parts().Files->ConfirmLosingWork())
+    if (FWork)
         return;
-    TMakePuzzleDialog ask(FWindow.Document().Shape(), &FWindow);
-    if (ask.exec() != QDialog::Accepted)
+    FWindow.Parts().Files->ConfirmLosingWork([this] {
+        auto* ask = new TMakePuzzleDialog(FWindow.Document().Shape(), &FWindow);
+        Dialogs::Open(ask, [this, ask] {
+            ask->Keep();
+            MakePuzzleOf(ask->Board(), ask->Seed(), ask->Graded(), ask->Grade());
+        });
+    });
+}
+
+void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed, bool graded, PuzzleGrade::Grade grade)
+{
+    if (FWork)
         return;
-    ask.Keep();
     FWindow.StopRun();
-    const BoardRules::Board board = ask.Board();
-    const uint64_t seed = ask.Seed();
-    const bool graded = ask.Graded();
-    const PuzzleGrade::Grade grade = ask.Grade();
     std::string title = "puzzle of seed " + std::to_string(seed);
     if (graded)
         title += ", " + std::string(PuzzleGrade::GradeName(grade));

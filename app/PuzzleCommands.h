@@ -8,6 +8,8 @@
 #pragma once
 
 #include "BackgroundWork.h"
+#include "BoardRules.h"
+#include "PuzzleGrade.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,11 +26,14 @@ public:
 
     void CheckTour();
     void Solve(bool count);
+    // Asks the size, piece, grade and seed (after the one question), then makes it in the background.
     void MakePuzzle();
+    void MakePuzzleOf(const BoardRules::Board& board, uint64_t seed, bool graded, PuzzleGrade::Grade grade);
     // The document as a code on the clipboard (and in the log); the code.
     QString CopyCode();
-    // A code's board or puzzle in the window, a new unsaved document; a
-    // damaged or foreign code is told in a message box.
+    // A code's board or puzzle in the window, a new unsaved document (once
+    // unsaved work may go); false, told in a message box, where the code is
+    // damaged or foreign.
     bool EnterCode(const QString& code);
     // The work running in the background, if any; Cancel stops it.
     TBackgroundWork* Work() const { return FWork; }

@@ -2,6 +2,7 @@
 #include "StudyDialog.h"
 
 #include "BackgroundWork.h"
+#include "Dialogs.h"
 #include "FileCommands.h"
 #include "KnightsMain.h"
 #include "SafeFile.h"
@@ -225,11 +226,9 @@ void TStudyDialog::PlayFrom(int side, int32_t start)
 
 void TStudyDialog::Export()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Export"), FWindow.Parts().Files->StartFolder() + QStringLiteral("/rule-study.svg"),
-        tr("SVG pictures (*.svg);;PNG pictures (*.png);;CSV tables (*.csv)"));
-    if (!path.isEmpty())
-        ExportPath(path);
+    Dialogs::AskSaveName(this, tr("Export"), FWindow.Parts().Files->StartFolder() + QStringLiteral("/rule-study.svg"),
+                         tr("SVG pictures (*.svg);;PNG pictures (*.png);;CSV tables (*.csv)"),
+                         [this](const QString& path) { ExportPath(path); });
 }
 
 bool TStudyDialog::ExportPath(const QString& path)
@@ -251,7 +250,7 @@ bool TStudyDialog::ExportPath(const QString& path)
     if (SafeFile::WriteAll(QFile::encodeName(path).toStdString(), bytes, SafeFile::Replace::Allowed, error,
                            SafeFile::Links::Follow, SafeFile::Readers::DoNotWait)
         != SafeFile::Status::Ok) {
-        QMessageBox::warning(this, tr("Export"), QString::fromStdString(error));
+        Dialogs::Tell(this, QMessageBox::Warning, tr("Export"), QString::fromStdString(error));
         return false;
     }
     FSummary->setText(tr("Exported %1.").arg(QFileInfo(path).fileName()));

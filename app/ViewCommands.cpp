@@ -5,6 +5,7 @@
 #include "BoardMenu.h"
 #include "BoardShape.h"
 #include "CountDialog.h"
+#include "Dialogs.h"
 #include "InfoMemo.h"
 #include "KnightsMain.h"
 #include "RunReplay.h"
@@ -105,13 +106,22 @@ void TViewCommands::ChooseLanguage(QAction* choice)
 
 void TViewCommands::ResetSettings()
 {
-    if (TWindowSettings::Enabled()
-        && QMessageBox::question(&FWindow, tr("Reset settings"),
-                                 tr("Go back to the default view, zoom, language and Count tours choices? The files "
-                                    "opened lately and the folder of the file dialogs are kept."),
-                                 QMessageBox::Reset | QMessageBox::Cancel, QMessageBox::Cancel)
-            != QMessageBox::Reset)
+    if (!TWindowSettings::Enabled()) {
+        ResetSettingsNow();
         return;
+    }
+    Dialogs::Ask(&FWindow, tr("Reset settings"),
+                 tr("Go back to the default view, zoom, language and Count tours choices? The files "
+                    "opened lately and the folder of the file dialogs are kept."),
+                 QMessageBox::Reset | QMessageBox::Cancel, QMessageBox::Cancel,
+                 [this](QMessageBox::StandardButton answer) {
+                     if (answer == QMessageBox::Reset)
+                         ResetSettingsNow();
+                 });
+}
+
+void TViewCommands::ResetSettingsNow()
+{
     FWindow.Parts().Settings->Reset();
     FWindow.Parts().Answers->Answer(tr("Settings reset: the view, the zoom, the language and the Count tours "
                                        "choices are the defaults again; the files opened lately are kept."));

@@ -20,6 +20,7 @@ public:
     void ShowHandbook();
     // View > Reset settings: asked first where a person is at the window.
     void ResetSettings();
+    void ResetSettingsNow();
 
 private:
     void ChooseLanguage(QAction* choice);

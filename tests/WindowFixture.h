@@ -22,6 +22,7 @@
 class TWindowFixture {
 protected:
     std::unique_ptr<TfrmKnightsMain> w;
+    int FAnswering = 0;  // dialogs to be answered as they open
 
     // A fresh window on the screen; false when the desktop never shows it.
     bool OpenWindow()
@@ -45,7 +46,8 @@ protected:
     {
         QElapsedTimer clock;
         clock.start();
-        const auto busy = [this] { return w->Parts().Puzzles->Work() || w->Parts().Files->Work(); };
+        // A dialog answered as it opens comes first: the command that opened it has returned already.
+        const auto busy = [this] { return FAnswering > 0 || w->Parts().Puzzles->Work() || w->Parts().Files->Work(); };
         while (busy() && clock.elapsed() < milliseconds)
             QTest::qWait(5);
         return !busy();
@@ -60,6 +62,8 @@ protected:
     void AnswerMakePuzzle(TPuzzleChoices choices)
     {
         auto* poll = new QTimer(w.get());
+        ++FAnswering;
+        QObject::connect(poll, &QTimer::destroyed, [this] { --FAnswering; });
         QObject::connect(poll, &QTimer::timeout, poll, [poll, choices] {
             auto* dialog = qobject_cast<TMakePuzzleDialog*>(QApplication::activeModalWidget());
             if (!dialog)

@@ -454,7 +454,7 @@ private slots:
             }
         });
         w->Menu()->SaveFile->trigger();
-        QVERIFY2(offered.endsWith(QStringLiteral("/puzzle-solution.board")), qPrintable(offered));
+        QTRY_VERIFY2(offered.endsWith(QStringLiteral("/puzzle-solution.board")), qPrintable(offered));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), givens);
         // Print... opens the desktop's print dialog with the sheet's title; cancelled, nothing is printed.
@@ -467,7 +467,7 @@ private slots:
         });
         const qsizetype lines = MemoLines().size();
         w->Menu()->Print->trigger();
-        QCOMPARE(printing, QStringLiteral("Knight's tour puzzle: the solution"));
+        QTRY_COMPARE(printing, QStringLiteral("Knight's tour puzzle: the solution"));
         QCOMPARE(MemoLines().size(), lines);
     }
 
@@ -518,6 +518,7 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             QVERIFY(!(c.Save ? w->Parts().Files->SaveBoardPath(c.Path) : w->Parts().Files->OpenBoardPath(c.Path)));
+            QTRY_VERIFY2(!said.isEmpty(), qPrintable(c.Path));  // the box opens beside the window, at once
             QVERIFY2(clock.elapsed() < 2000, qPrintable(c.Path));
             delete poll;
             QVERIFY2(said.contains(c.Said) && said.size() < 400, qPrintable(said.left(400)));

@@ -98,7 +98,7 @@ private slots:
             }
         });
         Press(w->Menu()->SaveFile);
-        QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("tour.board"));
+        QTRY_COMPARE(QFileInfo(offered).fileName(), QStringLiteral("tour.board"));
         QCOMPARE(Bytes(puzzle), before);
 
         // Saved under a name of its own: the tour, checked by knights-solve; the puzzle as it was.
@@ -172,7 +172,19 @@ private slots:
         QString wrong = code;
         wrong[5] = wrong[5] == QLatin1Char('Z') ? QLatin1Char('Y') : QLatin1Char('Z');
         QVERIFY(!w->Parts().Puzzles->EnterCode(wrong));
-        QVERIFY2(said.contains(QStringLiteral("damaged")), qPrintable(said));
+        QTRY_VERIFY2(said.contains(QStringLiteral("damaged")), qPrintable(said));
+        QCOMPARE(w->Document().Givens(), givens);
+
+        // A piece of more moves than the search holds is refused with the reason, before any Play.
+        said.clear();
+        QTimer::singleShot(100, w.get(), [&said] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->close();
+            }
+        });
+        QVERIFY(!w->Parts().Puzzles->EnterCode(QStringLiteral("KT1252T0GG460GA")));
+        QTRY_VERIFY2(said.contains(QStringLiteral("1,2+1,3 leaper makes 16 moves")), qPrintable(said));
         QCOMPARE(w->Document().Givens(), givens);
     }
 
@@ -202,6 +214,7 @@ private slots:
         clock.start();
         AnswerMakePuzzle({.Seed = 16});  // one of the slower seeds: many seconds
         Press(w->Menu()->MakePuzzle);
+        QTRY_VERIFY(w->Parts().Puzzles->Work());  // once the dialog is answered
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         TBackgroundWork* work = w->Parts().Puzzles->Work();
         QVERIFY(work);
@@ -281,7 +294,8 @@ private slots:
             dialog->reject();
         });
         Press(w->Menu()->MakePuzzle);
-        QCOMPARE(offered.size(), 5);
+        QVERIFY(offered.isEmpty());  // the command returned while its dialog is open
+        QTRY_COMPARE(offered.size(), 5);
         QCOMPARE(offered[0], QStringLiteral("Puzzle rows: 5"));
         QCOMPARE(offered[1], QStringLiteral("Puzzle columns: 6"));
         QCOMPARE(offered[2], QStringLiteral("Puzzle seed: 8"));

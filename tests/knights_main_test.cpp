@@ -739,9 +739,9 @@ private slots:
         });
         closer.start(10);
         Guarded([] { throw std::bad_alloc(); });
-        QCOMPARE(shown, QStringLiteral("std::bad_alloc"));
+        QTRY_COMPARE(shown, QStringLiteral("std::bad_alloc"));
         Guarded([] { throw 42; });
-        QCOMPARE(shown, QStringLiteral("An unknown error occurred."));
+        QTRY_COMPARE(shown, QStringLiteral("An unknown error occurred."));
         w->btnPlay->click();  // and the window still works
         QCOMPARE(w->StatusText(1), QStringLiteral(" Moves: 64"));
 
@@ -752,7 +752,7 @@ private slots:
         shown.clear();
         FailArrayOfSize = 37 * 37 * sizeof(int32_t);
         w->btnPlay->click();
-        QCOMPARE(shown, QStringLiteral("std::bad_alloc"));
+        QTRY_COMPARE(shown, QStringLiteral("std::bad_alloc"));
         QCOMPARE(w->Run()->State(), rsPlaying);
         QVERIFY(!w->Run()->Searching());
         QVERIFY(!MemoLines().contains(QStringLiteral("End of Play")));

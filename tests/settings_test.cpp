@@ -133,15 +133,17 @@ private slots:
                 }
             });
         };
+        // The screen reader's action returns at once; the question is open beside the window.
         answer(QMessageBox::Cancel);
         entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY2(asked.contains(QStringLiteral("files opened lately")), qPrintable(asked));
+        QVERIFY(asked.isEmpty());  // not answered inside the action: it did not wait for the question
+        QTRY_VERIFY2(asked.contains(QStringLiteral("files opened lately")), qPrintable(asked));
         QVERIFY(w->Menu()->ShowCandidates->isChecked());
         QCOMPARE(OnDisk(QStringLiteral("view/showCandidates")).toBool(), true);
 
         answer(QMessageBox::Reset);
         entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(!w->Menu()->ShowCandidates->isChecked());
+        QTRY_VERIFY(!w->Menu()->ShowCandidates->isChecked());
         QVERIFY(!w->Menu()->ShowPath->isChecked());
         QVERIFY(!OnDisk(QStringLiteral("view/showCandidates")).isValid());
         QCOMPARE(w->CountDialog()->MemoryBound(), TourCounter::DefaultMaxMegabytes);

@@ -356,7 +356,7 @@ private slots:
             }
         });
         QTest::mouseClick(dialog->CountButton(), Qt::LeftButton);
-        QVERIFY2(asked.startsWith(estimate), qPrintable(asked));
+        QTRY_VERIFY2(asked.startsWith(estimate), qPrintable(asked));
         QVERIFY(!dialog->IsCounting());
 
         // Other boards: the walk's time from a sample of its lines (the 5x5
