@@ -53,14 +53,17 @@ stress: $(if $(SANITIZE),build-sanitize,build)
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen $(STRESS_DIR)/bin/stress_test \
 		$(if $(SEED),--seed $(SEED)) --actions $(or $(ACTIONS),100000)
 
-# The board-file reader fuzzed by libFuzzer for SECONDS (default 60), built
-# with clang: make fuzz [SECONDS=n]. New inputs it finds stay in build-fuzz/corpus.
+# The board-file and puzzle-code readers fuzzed by libFuzzer for SECONDS each
+# (default 60), built with clang: make fuzz [SECONDS=n]. New inputs they find
+# stay in build-fuzz/corpus and build-fuzz/codes.
 FUZZ_DIR ?= build-fuzz
 fuzz:
 	@scripts/install-deps.sh clang libclang-rt-14-dev
 	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKNIGHTS_FUZZ=ON -DKNIGHTS_MPI=OFF
-	@cmake --build $(FUZZ_DIR) --target board_file_fuzz -j $(JOBS)
-	@mkdir -p $(FUZZ_DIR)/corpus
+	@cmake --build $(FUZZ_DIR) --target board_file_fuzz puzzle_code_fuzz -j $(JOBS)
+	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/codes
 	$(FUZZ_DIR)/bin/board_file_fuzz -max_total_time=$(or $(SECONDS),60) -max_len=4096 \
 		$(FUZZ_DIR)/corpus tests/fuzz/corpus
+	$(FUZZ_DIR)/bin/puzzle_code_fuzz -max_total_time=$(or $(SECONDS),60) -max_len=1024 \
+		$(FUZZ_DIR)/codes tests/fuzz/codes

@@ -122,7 +122,6 @@ outOfMemory() {
     done <<'LIMITS'
 100000000|--closed --rows 4000 --columns 4000 --output /dev/null
 100000000|--rows 1000 --columns 1000 --format svg --output /dev/null
-300000000|--rows 7 --columns 7 --count --all-starts --quiet
 LIMITS
 }
 
@@ -211,6 +210,115 @@ FILES
     fi
 }
 
+# Pieces of several leaps, forged job outputs, counts by ends, kept job
+# files and partial answers: a case a line, its exit and what it says.
+# Every engine path runs the widest piece the readers take (two leaps,
+# eight moves a square); wider ones are refused with the reason.
+thirdRound() {
+    mkdir "$work/third" "$work/third/jobs" "$work/third/kept"
+    local w=KT1221T008040NM  # 3 by 4, the 0,1+0,2 leaper
+    for k in $(seq 1 16); do
+        "$solve" --rows 5 --columns 5 --count --by-ends --job "$k" --output "$work/third/jobs/job-$k.txt" \
+            || fail "third round: 5x5 job $k"
+    done
+    sed 's/^paths: .*/paths: 21267647932558653966460912964485513216/' "$work/third/jobs/job-1.txt" \
+        >"$work/third/past.txt"
+    sed 's/^job: 1 of .*/job: 1 of 18446744073709551615/' "$work/third/jobs/job-1.txt" >"$work/third/huge.txt"
+    sed 's/^job: 1 of .*/job: 1 of 100000000/' "$work/third/jobs/job-1.txt" >"$work/third/large.txt"
+    printf 'end: 5,5\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n' >"$work/third/end.board"
+    printf 'piece: 1,1+0,1 leaper\n. . . .\n. . . .\n' >"$work/third/king.board"
+    printf 'piece: 1,2+1,3 leaper\n. . . .\n. . . .\n' >"$work/third/wide.board"
+    echo "someone's file" >"$work/victim"
+    ln -s "$work/victim" "$work/third/kept/by-ends-job-3.txt"
+    mkdir "$work/third/fifo" && mkfifo "$work/third/fifo/by-ends-job-4.txt"
+    while IFS='|' read -r arguments code said; do
+        # shellcheck disable=SC2086
+        timeout 20 "$solve" $arguments >"$work/out" 2>"$work/err"
+        status=$?
+        [ $status -eq "$code" ] || fail "third round: $arguments: exit $status: $(head -c 300 "$work/err")"
+        grep -q -- "$said" "$work/err" "$work/out" || fail "third round: $arguments: said $(cat "$work/out" "$work/err")"
+    done <<CASES
+--code KT12B5Z0GG4621G8G010G8C80FA --quiet|2|the piece 0,1+1,1+1,2+1,3+1,4+2,3+3,4 leaper makes 48 moves from a square, and a piece may make at most 8
+--code KT1252T0GG460GA --quiet|2|the piece 1,2+1,3 leaper makes 16 moves
+--code KT1252T0GG460GA --count --method walk|2|a board this program cannot search
+--rows 6 --columns 6 --piece 1,2+1,3 --quiet|2|--piece: the piece 1,2+1,3 leaper makes 16 moves
+--board $work/third/wide.board|2|line 1, column 8: the piece 1,2+1,3 leaper makes 16 moves
+--board $work/third/king.board --count --all-starts|0|Board: 2 by 4, king
+--code $w --quiet|0|Tour found in 12 moves.
+--code $w --closed --quiet|0|Closed tour found in
+--code $w --count --method walk|0|Tours: 2196
+--code $w --count --method frontier|0|Tours: 2196
+--code $w --count --method pruned|0|Tours: 2196
+--code $w --closed --count --method walk|0|Tours: 828
+--code $w --closed --count --method frontier|0|Tours: 828
+--code $w --beginning 1,1 1,2 --quiet|0|Tour found in
+--rows 50 --columns 50 --piece 0,1+0,2 --quiet|0|Tour found in 2500 moves.
+--code $w --format board|0|piece: 0,1+0,2 leaper
+--code KT1XYZ|2|the code is cut short: a board code has 7 characters or more, this one 6
+--code KT13HRG0SF|2|it holds a board of 50 by 50, and a code holds boards of up to 40 by 40
+--sum-jobs $work/third/past.txt $(echo $work/third/jobs/job-{2..16}.txt)|2|past.txt: the jobs' tours add up to more than a count holds (2^128 - 1)
+--sum-jobs $work/third/huge.txt|2|huge.txt: damaged: 18446744073709551615 jobs, where its board has 16
+--sum-jobs $work/third/large.txt|2|large.txt: damaged: 100000000 jobs, where its board has 16
+--sum-jobs $(echo $work/third/jobs/job-*.txt)|0|^Tours: 1728$
+--code KT1242G80010J1EJ09S --count --by-ends|2|this board is a puzzle: its givens would be dropped
+--board $work/third/end.board --count --by-ends|2|this board's tours must end on 5,5
+--rows 5 --columns 5 --count --by-ends --checkpoint $work/third/kept|2|cannot keep job 3: .* is a symbolic link, left as it is
+--rows 5 --columns 5 --count --by-ends --checkpoint $work/third/fifo|2|cannot keep job 4: .* is not a regular file, left as it is
+--make-puzzle --rows 5 --columns 6 --seed 9223372036854775806 --puzzles 3 --format code|2|would pass the last seed, 9223372036854775807: start at --seed 9223372036854775805 or lower
+CASES
+    [ "$(cat "$work/victim")" = "someone's file" ] || fail "third round: a kept job was written through a link"
+    # The king is read in either order of its leaps, and a board of two
+    # leaps is written in a form its reader takes back.
+    "$solve" --code "$w" --format board >"$work/third/written.board" 2>/dev/null
+    again=$("$solve" --board "$work/third/written.board" --format code) || fail "third round: read back"
+    "$solve" --code "$again" --format board >"$work/out" 2>/dev/null
+    cmp -s "$work/out" "$work/third/written.board" || fail "third round: read back as $(cat "$work/out")"
+
+    # Ctrl-C: what is printed is what was walked or made, and says so.
+    "$solve" --study --sizes 5-300 --format csv >"$work/out" 2>"$work/err" &
+    pids+=($!)
+    sleep 3
+    kill -INT "${pids[-1]}"
+    wait "${pids[-1]}"
+    status=$?
+    [ $status -eq 130 ] || fail "third round: study interrupted: exit $status"
+    walked=$(grep -c '^[0-9]' "$work/out")
+    grep -q "interrupted; the study is partial: $walked boards walked are printed, [0-9]* not (" "$work/err" \
+        || fail "third round: study interrupted said $(cat "$work/err")"
+    grep -q '^300,300,' "$work/out" && fail "third round: a board never walked is printed"
+    "$solve" --make-puzzle --rows 8 --columns 8 --puzzles 1000 --format code >"$work/out" 2>"$work/err" &
+    pids+=($!)
+    for _ in $(seq 1 100); do [ "$(wc -l <"$work/out")" -gt 0 ] || [ -s "$work/err" ] && break; sleep 0.1; done
+    sleep 2
+    kill -INT "${pids[-1]}"
+    wait "${pids[-1]}"
+    status=$?
+    made=$(wc -l <"$work/out")
+    [ $status -eq 130 ] && [ "$made" -gt 0 ] || fail "third round: puzzles interrupted: exit $status, $made made"
+    grep -q "interrupted; $made of the 1000 puzzles were made (seeds 1 to $made) and are written" "$work/err" \
+        || fail "third round: puzzles interrupted said $(cat "$work/err")"
+
+    # A bound on memory holds the whole process to it, and an address-space
+    # limit below it is the bound, said as such.
+    if ! $sanitized; then
+        for bound in 50 100 250; do
+            /usr/bin/time -f '%M' -o "$work/peak" "$solve" --rows 7 --columns 7 --count --all-starts \
+                --max-memory $bound --threads 2 >/dev/null 2>"$work/err"
+            status=$?
+            [ $status -eq 3 ] || fail "third round: --max-memory $bound: exit $status: $(cat "$work/err")"
+            [ "$(tail -n 1 "$work/peak")" -le $((bound * 1024 * 103 / 100)) ] \
+                || fail "third round: --max-memory $bound peaked at $(tail -n 1 "$work/peak") KB"
+        done
+        for count in "--by-ends --job 15 --threads 2 --max-memory 250" "--all-starts"; do
+            # shellcheck disable=SC2086
+            prlimit --as=300000000 --core=0 "$solve" --rows 7 --columns 7 --count $count >/dev/null 2>"$work/err"
+            status=$?
+            [ $status -eq 3 ] && grep -q "its address-space limit (ulimit -v, 286 MB) leaves, the lower bound" \
+                "$work/err" || fail "third round: $count under an address-space limit: exit $status: $(cat "$work/err")"
+        done
+    fi
+}
+
 while read -r name; do
     $name
     echo "$name: ok"
@@ -225,4 +333,5 @@ fifo
 bound
 flood
 userFiles
+thirdRound
 TABLE
