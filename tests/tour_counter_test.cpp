@@ -2,6 +2,7 @@
 // every tour, and against the published counts.
 #include "FrontierCodes.h"
 #include "StateTable.h"
+#include "TablePool.h"
 #include "TourCounter.h"
 #include "TourExplorer.h"
 
@@ -211,7 +212,7 @@ TEST(TourCounter, StopsAtTheMemoryBoundAndSaysWhere)
     s.Rows = 6;
     s.Columns = 6;
     s.Count = TourCounter::Kind::OpenUndirected;
-    s.MaxBytes = 1 << 20;
+    s.MaxBytes = Counting::ResidentBytes() + (1 << 20);  // the bound holds the whole process: a megabyte more
     const TourCounter::Result bounded = TourCounter::Count(s);
     EXPECT_FALSE(bounded.Complete);
     EXPECT_FALSE(bounded.Overflow);

@@ -184,7 +184,7 @@ TEST(VariantBoards, RefusalsNameTheSquareOrTheOption)
         {{"--wrap", "moebius"}, "--wrap must be none, cylinder or torus, not 'moebius'"},
         {{"--piece", "dragon"},
          "--piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole numbers from 0 to 40, "
-         "not both 0), not 'dragon'"},
+         "not both 0, or such leaps joined by +), not 'dragon'"},
         {{"--piece", "camel", "--beginning", "1,1", "2,3"}, "--beginning: 2,3 is not a camel's move from 1,1"},
         {{"--board", "/nonexistent/board"}, "--board: /nonexistent/board: No such file or directory"},
     };
@@ -232,7 +232,7 @@ TEST(VariantBoards, BoardFilesAreReadWrittenAndRefusedByLineAndColumn)
         {"colour: blue\n. .\n", "line 1, column 1: unknown key 'colour' (piece, wrap, end and title are known)"},
         {"piece: dragon\n. .\n",
          "line 1, column 8: the piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
-         "numbers from 0 to 40), not 'dragon'"},
+         "numbers from 0 to 40, or such leaps joined by +), not 'dragon'"},
         {"wrap: klein\n.\n", "line 1, column 7: the wrap must be none, cylinder or torus, not 'klein'"},
         {"# #\n# #\n", "line 1: every square is blocked: a tour needs a free square"},
         {"piece: king\n", "line 2: the file has no rows of squares ('.' free, '#' blocked)"},

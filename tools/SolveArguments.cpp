@@ -89,7 +89,7 @@ const Option Options[] = {
          error = std::string(name)
              + (why.empty() ? " must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
                               "numbers from 0 to "
-                        + std::to_string(BoardRules::MaxLeap) + ", not both 0), not " + Quoted(value)
+                        + std::to_string(BoardRules::MaxLeap) + ", not both 0, or such leaps joined by +), not " + Quoted(value)
                             : ": " + why);
          return false;
      },
