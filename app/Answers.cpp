@@ -4,6 +4,7 @@
 #include "BoardRules.h"
 #include "BoardShape.h"
 #include "ClosedTourBuilder.h"
+#include "DocumentHistory.h"
 #include "KnightsMain.h"
 #include "RunReplay.h"
 #include "RunStrip.h"
@@ -173,7 +174,8 @@ void TAnswers::BuildClosedTour()
         path[size_t(FConstructed[cell]) - 1] = int32_t(cell);
     FWindow.Parts().Replay->Start(rows, columns, FWindow.rbHeuristics2->isChecked(), path);
     FWindow.GetVisualBoard()->ShowTour(FConstructed.data(), rows * columns);
-    FWindow.Document().TakeTour(FConstructed, "Closed tour constructed (no search).");
+    FWindow.Parts().History->Record(
+        tr("Closed tour built"), [this] { FWindow.Document().TakeTour(FConstructed, "Closed tour constructed (no search)."); });
     FWindow.AddInfoLine(tr("Closed tour constructed (no search)."), true);
 }
 

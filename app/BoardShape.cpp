@@ -3,7 +3,9 @@
 
 #include "Answers.h"
 #include "Dialogs.h"
+#include "DocumentHistory.h"
 #include "ExceptionDisplay.h"
+#include "FileCommands.h"
 #include "KnightsMain.h"
 #include "RunReplay.h"
 #include "RunStrip.h"
@@ -17,13 +19,19 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 
 TBoardShape::TBoardShape(BoardDocument& document, TWindowMenu* menu, TfrmKnightsMain* window)
     : QObject(window), FDocument(document), FMenu(menu), FWindow(window)
 {
     // Each change starts the board afresh, as a new size does.
-    connect(this, &TBoardShape::Changed, this, [this] { Guarded([this] { ShowBoard(); }); });
+    connect(this, &TBoardShape::Changed, this, [this] {
+        Guarded([this] {
+            ShowBoard();
+            FWindow->Parts().Files->ShowDocument();  // a puzzle's givens stay drawn, as they stay kept
+        });
+    });
     connect(this, &TBoardShape::ModeChanged, this, &TBoardShape::ShowMode);
     connect(menu->Pieces, &QActionGroup::triggered, this, &TBoardShape::PieceChosen);
     connect(menu->Wraps, &QActionGroup::triggered, this, &TBoardShape::WrapChosen);
@@ -85,12 +93,21 @@ void TBoardShape::Resize(int32_t rows, int32_t columns)
     BoardRules::Board board(rows, columns);
     board.Mover = Board().Mover;
     board.Edges = Board().Edges;
-    FDocument.SetShape(board, -1);
+    Edit(tr("Board size %1 by %2").arg(rows).arg(columns), [&] { FDocument.SetShape(board, -1); });
 }
 
-void TBoardShape::Change(const BoardRules::Board& board, int32_t endCell)
+void TBoardShape::Edit(const QString& what, const std::function<void()>& change)
 {
-    FDocument.SetShape(board, endCell);
+    // The window sizes its first board before its history exists: that is no edit of the user's.
+    if (TDocumentHistory* history = FWindow->Parts().History)
+        history->Record(what, change);
+    else
+        change();
+}
+
+void TBoardShape::Change(const QString& what, const BoardRules::Board& board, int32_t endCell)
+{
+    Edit(what, [&] { FDocument.SetShape(board, endCell); });
     emit Changed();
 }
 
@@ -109,20 +126,48 @@ bool TBoardShape::Click(int32_t row, int32_t column)
     if (!Editing() || row < 0 || row >= board.Rows || column < 0 || column >= board.Columns)
         return false;
     const int32_t cell = row * board.Columns + column;
+    const QString square = QStringLiteral("%1,%2").arg(row + 1).arg(column + 1);
+    QString what;
     if (FMenu->BlockSquares->isChecked()) {
         // The last free square stays: a board needs one.
         if (!board.IsBlocked(cell) && board.FreeSquares() == 1)
             return true;
+        if (!board.IsBlocked(cell) && !PuzzleTakesHole(cell))
+            return true;
+        what = board.IsBlocked(cell) ? tr("Free square %1").arg(square) : tr("Block square %1").arg(square);
         board.Block(cell, !board.IsBlocked(cell));
         if (cell == endCell)
             endCell = -1;
     } else {
         if (board.IsBlocked(cell))
             return true;
+        what = endCell == cell ? tr("No end square") : tr("End square %1").arg(square);
         endCell = endCell == cell ? -1 : cell;  // a second click on the end square takes it away
     }
-    Change(board, endCell);
+    Change(what, board, endCell);
     return true;
+}
+
+bool TBoardShape::PuzzleTakesHole(int32_t cell)
+{
+    // A puzzle keeps its givens: a hole on one, or one that leaves a given past the last move, is refused.
+    const std::vector<int32_t>& givens = FDocument.Givens();
+    if (givens.empty())
+        return true;
+    const int32_t last = *std::max_element(givens.begin(), givens.end());
+    if (givens[size_t(cell)] == 0 && last < Board().FreeSquares())
+        return true;
+    FWindow->Parts().Answers->Answer(
+        givens[size_t(cell)] != 0
+            ? tr("Square %1,%2 holds the given move %3: a puzzle keeps its givens, so it stays free.")
+                  .arg(cell / Board().Columns + 1)
+                  .arg(cell % Board().Columns + 1)
+                  .arg(givens[size_t(cell)])
+            : tr("The puzzle gives move %1, the last of its %2 squares: a hole would leave that move no "
+                 "square, so every square stays free.")
+                  .arg(last)
+                  .arg(Board().FreeSquares()));
+    return false;
 }
 
 void TBoardShape::PieceChosen(QAction* action)
@@ -134,7 +179,7 @@ void TBoardShape::PieceChosen(QAction* action)
     }
     BoardRules::Board board = Board();
     board.Mover = BoardRules::Piece::Named(action->data().toString().toStdString());
-    Change(board, EndCell());
+    Change(tr("Piece: %1").arg(PieceText(board.Mover)), board, EndCell());
 }
 
 void TBoardShape::AskForLeaper()
@@ -158,7 +203,7 @@ bool TBoardShape::TakeLeaper(const QString& text)
     }
     BoardRules::Board board = Board();
     board.Mover = piece;
-    Change(board, EndCell());
+    Change(tr("Piece: %1").arg(PieceText(board.Mover)), board, EndCell());
     ShowInMenu();
     return true;
 }
@@ -167,7 +212,7 @@ void TBoardShape::WrapChosen(QAction* action)
 {
     BoardRules::Board board = Board();
     BoardRules::WrapNamed(action->data().toString().toStdString(), board.Edges);
-    Change(board, EndCell());
+    Change(tr("Wrap: %1").arg(action->text().remove(QLatin1Char('&'))), board, EndCell());
 }
 
 void TBoardShape::ShowInMenu()

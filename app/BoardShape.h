@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 class TWindowMenu;
 class TfrmKnightsMain;
@@ -49,7 +51,11 @@ signals:
     void ModeChanged();
 
 private:
-    void Change(const BoardRules::Board& board, int32_t endCell);
+    // The document's board changed, undoably, as `what` names it.
+    void Change(const QString& what, const BoardRules::Board& board, int32_t endCell);
+    void Edit(const QString& what, const std::function<void()>& change);
+    // Whether a hole may go on `cell` of a puzzle; where not, says why.
+    bool PuzzleTakesHole(int32_t cell);
     void PieceChosen(QAction* action);
     void WrapChosen(QAction* action);
 

@@ -6,6 +6,7 @@
 #include "BoardFile.h"
 #include "BoardShape.h"
 #include "Dialogs.h"
+#include "DocumentHistory.h"
 #include "ExceptionDisplay.h"
 #include "KnightsMain.h"
 #include "MakePuzzleDialog.h"
@@ -188,18 +189,30 @@ bool TFileCommands::OpenContents(const BoardFile::Contents& contents, const QStr
                           .arg(board.Columns));
         return false;
     }
-    TBoardShape* shape = FWindow.Parts().Shape;
     FWindow.StopRun();
-    shape->StopEditing();
+    FWindow.Parts().Shape->StopEditing();
+    ShowSize(board);
+    FWindow.Document().Open(contents, Name(path));
+    ShowWhole();
+    return true;
+}
+
+void TFileCommands::ShowSize(const BoardRules::Board& board)
+{
     if (board.Rows != board.Columns)
-        FWindow.chkLockRC->setChecked(false);  // the file's sides differ: the lock would make them equal
+        FWindow.chkLockRC->setChecked(false);  // the sides differ: the lock would make them equal
     FWindow.spnRows->setValue(board.Rows);
     FWindow.spnColumns->setValue(board.Columns);
-    FWindow.Document().Open(contents, Name(path));
+}
+
+void TFileCommands::ShowWhole()
+{
+    FWindow.StopRun();
+    ShowSize(FWindow.Document().Shape());
+    TBoardShape* shape = FWindow.Parts().Shape;
     shape->ShowInMenu();
     shape->ShowBoard();
     ShowDocument();
-    return true;
 }
 
 void TFileCommands::ShowDocument()
@@ -243,6 +256,7 @@ bool TFileCommands::SaveBoardPath(const QString& path)
         return false;
     }
     FWindow.Document().Saved(Name(path));
+    FWindow.Parts().History->MarkSaved();
     TWindowSettings::AddRecent(path);
     FWindow.AddInfoLine(tr("Saved %1.").arg(QFileInfo(path).fileName()), true);
     return true;

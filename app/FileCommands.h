@@ -61,6 +61,10 @@ public:
     bool ExportPdfPath(const QString& path, const QPageLayout& layout);
     // The document's givens and numbers drawn on the board.
     void ShowDocument();
+    // The document whole in the window, as Undo or Redo put it back: its
+    // size in the boxes, its piece and wrap in the menu, its board, holes,
+    // givens and numbers drawn; a search stops.
+    void ShowWhole();
     // The folder a file dialog opens in: the last used, else the document's,
     // else the user's documents or home.
     QString StartFolder() const;
@@ -75,6 +79,7 @@ private:
     void ExportBookletWithDialog();
     void PrintWithDialog();
     void ShowTitle();
+    void ShowSize(const BoardRules::Board& board);
     // A file made to share, written whole by the safe writer and told in the
     // log, or the reason in a message box under the command's name.
     bool WriteExport(const QString& path, const std::string& bytes, const QString& command, const QString& done);

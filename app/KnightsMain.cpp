@@ -12,6 +12,7 @@
 #include "Checks.h"
 #include "ClosedTourBuilder.h"
 #include "CountDialog.h"
+#include "DocumentHistory.h"
 #include "ExceptionDisplay.h"
 #include "FileCommands.h"
 #include "FitToFont.h"
@@ -162,6 +163,9 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner, const QString& openPath) : QWid
     parts.Files = new TFileCommands(*this);
     parts.Puzzles = new TPuzzleCommands(*this);
     parts.Trying = new TTryCommands(*this);
+    parts.History = new TDocumentHistory(FDocument, parts.Menu, parts.Try, this);
+    connect(parts.History, &TDocumentHistory::Restored, this, [this] { Guarded([this] { FParts.Files->ShowWhole(); }); });
+    parts.History->ShowInMenu();
     new TViewCommands(*this);
     ConnectRun();
 
@@ -372,7 +376,9 @@ void TfrmKnightsMain::StartSearch()
     FMoves = 0;
     SetStatusText(1, MoveCountText(FMoves));
     mmoInfo->clear();
-    if (FDocument.BeginSearch())
+    bool fromPuzzle = false;
+    FParts.History->Record(tr("Play"), [this, &fromPuzzle] { fromPuzzle = FDocument.BeginSearch(); });
+    if (fromPuzzle)
         AddInfoLine(tr("The search does not keep the puzzle's givens: the puzzle's file stays as it was, and the "
                        "board is a new one."),
                     true);
@@ -413,7 +419,8 @@ void TfrmKnightsMain::StartSearch()
         LastReport(report);
         std::string title = OutcomeLine(report);
         title.resize(std::min(title.size(), title.find('\n')));
-        FDocument.TakeTour(std::move(numbers), std::move(title));
+        FParts.History->Record(tr("Tour found"),
+                               [&] { FDocument.TakeTour(std::move(numbers), std::move(title)); });
     }
     FParts.Replay->UpdateBrowsable();
     FParts.Trying->UpdateCommands();

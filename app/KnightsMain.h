@@ -28,6 +28,7 @@ class TAnswers;
 class TBoardMenu;
 class TBoardShape;
 class TCountDialog;
+class TDocumentHistory;
 class TFileCommands;
 class TPuzzleCommands;
 class TRunReplay;
@@ -56,6 +57,7 @@ struct TWindowParts {
     TAnswers* Answers = nullptr;          // answers without a search; closed tours built
     TTryCommands* Trying = nullptr;       // Try it yourself and Finish from here
     TTryTour* Try = nullptr;              // the tour by hand itself
+    TDocumentHistory* History = nullptr;  // the document's undo stack, and the Edit menu
     TRunStrip* Strip = nullptr;           // the run strip: figures, caption, timeline
     TRunStatistics* Statistics = nullptr;
     TTimeline* Timeline = nullptr;

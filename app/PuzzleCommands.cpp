@@ -2,6 +2,7 @@
 #include "PuzzleCommands.h"
 
 #include "Dialogs.h"
+#include "DocumentHistory.h"
 #include "MakePuzzleDialog.h"
 
 #include "Answers.h"
@@ -160,7 +161,7 @@ void TPuzzleCommands::Solve(bool count)
             if (puzzle)
                 document.TakeSolution(numbers);
             else
-                document.TakeTour(numbers, "Tour found");
+                FWindow.Parts().History->Record(tr("Tour found"), [&] { document.TakeTour(numbers, "Tour found"); });
             FWindow.Parts().Files->ShowDocument();  // the givens stay drawn apart in the solution
             answers->Answer(puzzle ? tr("Solved: a tour through every given move.") : tr("Solved: a tour."));
         }));

@@ -54,6 +54,11 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     ExportPdf = Add(FileMenu, tr("Export P&DF..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
                     tr("The printed sheet written as a PDF file"));
 
+    // Named by what they undo (TDocumentHistory): a change to the document, or a move by hand.
+    EditMenu = FBar->addMenu(tr("&Edit"));
+    Undo = Add(EditMenu, tr("&Undo"), {QKeySequence::Undo});
+    Redo = Add(EditMenu, tr("&Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
     BoardMenu = FBar->addMenu(tr("&Board"));
     // The board beyond its size: the piece, the wrap, holes, an end square.
     PieceMenu = BoardMenu->addMenu(tr("P&iece"));
@@ -92,7 +97,8 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     EndSquare->setStatusTip(tr("A click or Enter on a square chooses where an open tour must end"));
     OpenBoard = Add(BoardMenu, tr("&Open board..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
     BoardMenu->addSeparator();
-    CopyBoard = Add(BoardMenu, tr("&Copy board as text"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+    // Ctrl+Shift+C is Copy code's, and a key does one thing.
+    CopyBoard = Add(BoardMenu, tr("&Copy board as text"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X)});
     // Ctrl+S and Ctrl+Shift+S are the File menu's, as on every desktop.
     SavePicture = Add(BoardMenu, tr("Save &picture..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)});
     SaveLog = Add(BoardMenu, tr("Save &log..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)});
@@ -113,8 +119,9 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
 
     TryMenu = FBar->addMenu(tr("&Try"));
     TryYourself = AddCheckable(TryMenu, tr("Try it &yourself"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    UndoMove = Add(TryMenu, tr("&Undo move"), {QKeySequence::Undo, QKeySequence(Qt::Key_Backspace)});
-    RedoMove = Add(TryMenu, tr("&Redo move"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Ctrl+Z and Ctrl+Shift+Z are the Edit menu's, which take moves by hand back too.
+    UndoMove = Add(TryMenu, tr("&Undo move"), {QKeySequence(Qt::Key_Backspace)});
+    RedoMove = Add(TryMenu, tr("&Redo move"), {QKeySequence(Qt::SHIFT | Qt::Key_Backspace)});
     Hint = Add(TryMenu, tr("&Hint"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
     FinishFromHere = Add(TryMenu, tr("&Finish from here"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
 

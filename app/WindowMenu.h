@@ -76,7 +76,12 @@ public:
     QAction* Handbook;  // the user's guide, shown in the program
     QAction* About;
 
+    // Edit: the document's history, or the moves of a tour by hand
+    QAction* Undo;
+    QAction* Redo;
+
     QMenu* FileMenu;
+    QMenu* EditMenu;
     QMenu* BoardMenu;
     QMenu* SearchMenu;
     QMenu* TryMenu;

@@ -16,20 +16,20 @@ std::string Stem(const std::string& path)
 
 }  // namespace
 
-BoardDocument::BoardDocument() : FShape(8, 8) {}
+BoardDocument::BoardDocument() { F.Shape = BoardRules::Board(8, 8); }
 
 BoardDocument::Kind BoardDocument::What() const
 {
-    if (!FGivens.empty())
-        return FNumbers.empty() ? Kind::Puzzle : Kind::Solution;
-    return FNumbers.empty() ? Kind::Board : Kind::Tour;
+    if (!F.Givens.empty())
+        return F.Numbers.empty() ? Kind::Puzzle : Kind::Solution;
+    return F.Numbers.empty() ? Kind::Board : Kind::Tour;
 }
 
 bool BoardDocument::Modified() const
 {
     if (!FModified)
         return false;
-    return !FPath.empty() || What() != Kind::Board || !FShape.IsPlain() || FEndCell >= 0;
+    return !FPath.empty() || What() != Kind::Board || !F.Shape.IsPlain() || F.EndCell >= 0;
 }
 
 std::string BoardDocument::SuggestedName() const
@@ -46,30 +46,31 @@ std::string BoardDocument::SuggestedName() const
 BoardFile::Contents BoardDocument::Contents() const
 {
     BoardFile::Contents c;
-    c.Shape = FShape;
-    if (FEndCell >= 0) {
-        c.EndRow = FEndCell / FShape.Columns;
-        c.EndColumn = FEndCell % FShape.Columns;
+    c.Shape = F.Shape;
+    if (F.EndCell >= 0) {
+        c.EndRow = F.EndCell / F.Shape.Columns;
+        c.EndColumn = F.EndCell % F.Shape.Columns;
     }
-    c.Numbers = !FNumbers.empty() ? FNumbers
-        : !FGivens.empty()        ? FGivens
-                                  : std::vector<int32_t>(size_t(FShape.Cells()), 0);
-    c.Title = FTitle;
+    c.Numbers = !F.Numbers.empty() ? F.Numbers
+        : !F.Givens.empty()        ? F.Givens
+                                  : std::vector<int32_t>(size_t(F.Shape.Cells()), 0);
+    c.Title = F.Title;
     return c;
 }
 
 void BoardDocument::Open(const BoardFile::Contents& file, const std::string& path)
 {
-    FShape = file.Shape;
-    FEndCell = file.EndRow >= 0 ? file.EndRow * file.Shape.Columns + file.EndColumn : -1;
-    FNumbers.clear();
-    FGivens.clear();
+    F.Shape = file.Shape;
+    F.EndCell = file.EndRow >= 0 ? file.EndRow * file.Shape.Columns + file.EndColumn : -1;
+    F.Numbers.clear();
+    F.Givens.clear();
     if (file.IsFilled())
-        FNumbers = file.Numbers;
+        F.Numbers = file.Numbers;
     else if (file.HasNumbers())
-        FGivens = file.Numbers;
-    FTitle = file.Title;
+        F.Givens = file.Numbers;
+    F.Title = file.Title;
     FPath = path;
+    ++FGeneration;
     FSolutionOf.clear();
     FModified = path.empty();  // from a code: a new document, not kept anywhere yet
     Tell();
@@ -77,26 +78,31 @@ void BoardDocument::Open(const BoardFile::Contents& file, const std::string& pat
 
 void BoardDocument::SetShape(const BoardRules::Board& shape, int32_t endCell)
 {
-    if (shape == FShape && endCell == FEndCell)
+    if (shape == F.Shape && endCell == F.EndCell)
         return;
-    FShape = shape;
-    FEndCell = endCell;
-    FNumbers.clear();
-    FGivens.clear();
-    FTitle.clear();
+    // A puzzle's givens stay on a board of the same size (the commands refuse a hole on a
+    // given's square); a tour does not survive another board.
+    const bool keepGivens = !F.Givens.empty() && shape.Rows == F.Shape.Rows && shape.Columns == F.Shape.Columns;
+    F.Shape = shape;
+    F.EndCell = endCell;
+    F.Numbers.clear();
+    if (!keepGivens) {
+        F.Givens.clear();
+        F.Title.clear();
+    }
     FModified = true;
     Tell();
 }
 
 bool BoardDocument::BeginSearch()
 {
-    const bool puzzle = !FGivens.empty();
+    const bool puzzle = !F.Givens.empty();
     if (puzzle)
         Renew();
-    if (!FNumbers.empty() || puzzle) {
-        FNumbers.clear();
-        FGivens.clear();
-        FTitle.clear();
+    if (!F.Numbers.empty() || puzzle) {
+        F.Numbers.clear();
+        F.Givens.clear();
+        F.Title.clear();
         FModified = true;
         Tell();
     }
@@ -105,11 +111,11 @@ bool BoardDocument::BeginSearch()
 
 void BoardDocument::TakeTour(std::vector<int32_t> numbers, std::string title)
 {
-    if (!FGivens.empty())
+    if (!F.Givens.empty())
         Renew();
-    FGivens.clear();
-    FNumbers = std::move(numbers);
-    FTitle = std::move(title);
+    F.Givens.clear();
+    F.Numbers = std::move(numbers);
+    F.Title = std::move(title);
     FModified = true;
     Tell();
 }
@@ -119,8 +125,9 @@ void BoardDocument::TakeSolution(std::vector<int32_t> numbers)
     if (!FPath.empty())
         FSolutionOf = Stem(FPath);
     FPath.clear();
-    FNumbers = std::move(numbers);
-    FTitle = "solution" + (FSolutionOf.empty() ? std::string() : " of " + FSolutionOf);
+    ++FGeneration;
+    F.Numbers = std::move(numbers);
+    F.Title = "solution" + (FSolutionOf.empty() ? std::string() : " of " + FSolutionOf);
     FModified = true;
     Tell();
 }
@@ -128,9 +135,9 @@ void BoardDocument::TakeSolution(std::vector<int32_t> numbers)
 void BoardDocument::TakePuzzle(std::vector<int32_t> givens, std::string title)
 {
     Renew();
-    FNumbers.clear();
-    FGivens = std::move(givens);
-    FTitle = std::move(title);
+    F.Numbers.clear();
+    F.Givens = std::move(givens);
+    F.Title = std::move(title);
     FModified = true;
     Tell();
 }
@@ -142,10 +149,27 @@ void BoardDocument::Saved(const std::string& path)
     Tell();
 }
 
+BoardDocument::State BoardDocument::Snapshot() const { return F; }
+
+void BoardDocument::Restore(const State& state)
+{
+    F = state;
+    Tell();
+}
+
+void BoardDocument::SetModified(bool modified)
+{
+    if (modified == FModified)
+        return;
+    FModified = modified;
+    Tell();
+}
+
 void BoardDocument::Renew()
 {
     FPath.clear();
     FSolutionOf.clear();
+    ++FGeneration;
 }
 
 void BoardDocument::Tell()

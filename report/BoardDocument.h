@@ -22,12 +22,12 @@ public:
 
     BoardDocument();
 
-    const BoardRules::Board& Shape() const { return FShape; }
-    int32_t EndCell() const { return FEndCell; }
+    const BoardRules::Board& Shape() const { return F.Shape; }
+    int32_t EndCell() const { return F.EndCell; }
     // Each cell's move of the tour or solution, 0 where none; empty: none.
-    const std::vector<int32_t>& Numbers() const { return FNumbers; }
+    const std::vector<int32_t>& Numbers() const { return F.Numbers; }
     // Each cell's given move, 0 where none; empty: no puzzle.
-    const std::vector<int32_t>& Givens() const { return FGivens; }
+    const std::vector<int32_t>& Givens() const { return F.Givens; }
     Kind What() const;
     // The file it came from or was saved to; empty: a new document.
     const std::string& Path() const { return FPath; }
@@ -43,7 +43,8 @@ public:
     // A board file read from `path`: its board, and its tour or givens
     // (`path` empty: from a code, a new document not yet kept).
     void Open(const BoardFile::Contents& file, const std::string& path);
-    // A board of another size or shape: what stood on the old one is forgotten.
+    // A board of another size or shape: what stood on the old one is
+    // forgotten, but a puzzle's givens on a board of the same size.
     void SetShape(const BoardRules::Board& shape, int32_t endCell);
     // A search takes the board: what stood on it goes. From a puzzle (its
     // givens, or its solution) the document is a new one, and true is
@@ -61,15 +62,33 @@ public:
     // `listener` is told after every change.
     void Listen(std::function<void()> listener) { FListeners.push_back(std::move(listener)); }
 
+    // What the document holds, as an undo keeps it: a change is the state
+    // before and after, and undoing it puts the one before back. Its file
+    // is not part of it: undo stays within one document.
+    struct State {
+        BoardRules::Board Shape;
+        int32_t EndCell = -1;
+        std::vector<int32_t> Numbers, Givens;
+        std::string Title;
+        bool operator==(const State&) const = default;
+    };
+    State Snapshot() const;
+    void Restore(const State& state);
+    // Whether it differs from what was last opened or saved, as the undo
+    // history knows it (back at the saved state: clean).
+    void SetModified(bool modified);
+    // Counts the documents begun (opened, entered, made, or a new one from
+    // a puzzle): an undo history ends where its document does.
+    uint64_t Generation() const { return FGeneration; }
+
 private:
     void Renew();  // a new, unnamed document from here on
     void Tell();
 
-    BoardRules::Board FShape;
-    int32_t FEndCell = -1;
-    std::vector<int32_t> FNumbers, FGivens;
-    std::string FTitle, FPath;
+    State F;
+    std::string FPath;
     std::string FSolutionOf;  // the puzzle file's name, without its suffix
     bool FModified = false;
+    uint64_t FGeneration = 0;
     std::vector<std::function<void()>> FListeners;
 };

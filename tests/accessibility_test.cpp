@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include <map>
+
 class AccessibilityTest : public QObject, public TWindowFixture {
     Q_OBJECT
 
@@ -256,7 +258,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(menus, QStringList({"File", "Board", "Search", "Try", "View", "Puzzle", "Help"}));
+        QCOMPARE(menus, QStringList({"File", "Edit", "Board", "Search", "Try", "View", "Puzzle", "Help"}));
         QVERIFY(commands >= 15);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // What a few of them are called and bound to.
@@ -264,6 +266,22 @@ private slots:
         QCOMPARE(w->Menu()->Print->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(w->Menu()->ShowCandidates->text(), QStringLiteral("Show &candidate moves"));
         QCOMPARE(w->Menu()->ZoomToFit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    }
+
+    void eachKeyDoesOneThing()
+    {
+        // A key given to two commands does neither (Qt calls it ambiguous):
+        // every shortcut of the window's actions belongs to one of them.
+        std::map<QString, QString> taken;
+        QStringList faults;
+        for (QAction* action : w->findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts()) {
+                const QString name = key.toString(QKeySequence::PortableText);
+                if (const auto [at, fresh] = taken.emplace(name, action->text()); !fresh)
+                    faults << QStringLiteral("%1: '%2' and '%3'").arg(name, at->second, action->text());
+            }
+        QVERIFY(taken.size() >= 40);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void valuesFollowTheControls()

@@ -8,6 +8,7 @@
 #include "CountDialog.h"
 #include "FileCommands.h"
 #include "KnightsMain.h"
+#include "PuzzleCode.h"
 #include "PuzzleCommands.h"
 #include "PuzzleGrade.h"
 #include "SearchRun.h"
@@ -30,6 +31,9 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 class DocumentTest : public QObject, TWindowFixture {
     Q_OBJECT
@@ -186,6 +190,101 @@ private slots:
         QVERIFY(!w->Parts().Puzzles->EnterCode(QStringLiteral("KT1252T0GG460GA")));
         QTRY_VERIFY2(said.contains(QStringLiteral("1,2+1,3 leaper makes 16 moves")), qPrintable(said));
         QCOMPARE(w->Document().Givens(), givens);
+    }
+
+    // Every change to the document, undone and redone from the Edit menu:    // the document after Undo is the one before, after Redo the one after,
+    // and the entry names what it undoes.
+    void everyChangeIsUndoneAndRedone()
+    {
+        SetSize(5, 5);
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
+        const auto press = [board](int row, int column) {
+            board->tableInterface()->cellAt(row, column)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        };
+        const auto chooseIn = [](QMenu* menu, const QString& text) {
+            for (QAction* action : menu->actions())
+                if (action->text().remove(QLatin1Char('&')) == text)
+                    action->trigger();
+        };
+        const struct {
+            const char* Named;
+            std::function<void()> Do;
+        } cases[] = {
+            {"Block square 2,3", [&] { w->Menu()->BlockSquares->setChecked(true); press(1, 2); }},
+            {"Free square 2,3", [&] { press(1, 2); }},
+            {"End square 5,5", [&] { w->Menu()->EndSquare->setChecked(true); press(4, 4); }},
+            {"No end square", [&] { press(4, 4); }},
+            {"Piece: camel", [&] { w->Menu()->EndSquare->setChecked(false); chooseIn(w->Menu()->PieceMenu, "Camel"); }},
+            {"Wrap: Torus", [&] { chooseIn(w->Menu()->WrapMenu, "Torus"); }},
+            {"Board size 6 by 5", [&] { w->spnRows->setValue(6); }},
+            {"Tour found", [&] { chooseIn(w->Menu()->PieceMenu, "Knight"); chooseIn(w->Menu()->WrapMenu, "None"); PlayToEnd(); }},
+        };
+        for (const auto& c : cases) {
+            c.Do();
+            const BoardDocument::State after = w->Document().Snapshot();
+            QVERIFY2(w->Menu()->Undo->isEnabled(), c.Named);
+            QCOMPARE(w->Menu()->Undo->text().remove(QLatin1Char('&')), QStringLiteral("Undo ") + c.Named);
+            Press(w->Menu()->Undo);
+            const BoardDocument::State before = w->Document().Snapshot();
+            QVERIFY2(!(before == after), c.Named);
+            QCOMPARE(w->Menu()->Redo->text().remove(QLatin1Char('&')), QStringLiteral("Redo ") + c.Named);
+            Press(w->Menu()->Redo);
+            QVERIFY2(w->Document().Snapshot() == after, c.Named);
+            // The window shows what the document holds: its size and its board.
+            QCOMPARE(w->spnRows->value(), after.Shape.Rows);
+            QCOMPARE(w->spnColumns->value(), after.Shape.Columns);
+            QVERIFY2(View()->Shape() == after.Shape, c.Named);
+        }
+        // Back to the window's first board, every step (the 5 by 5 too), and the title is clean again.
+        QVERIFY(w->isWindowModified());
+        while (w->Menu()->Undo->isEnabled())
+            Press(w->Menu()->Undo);
+        QVERIFY(w->Document().Shape() == BoardRules::Board(8, 8));
+        QCOMPARE(w->spnRows->value(), 8);
+        QVERIFY(!w->isWindowModified());
+        QCOMPARE(w->Menu()->Undo->text().remove(QLatin1Char('&')), QStringLiteral("Undo"));
+    }
+
+    // A puzzle keeps its givens: a hole beside them is kept with them, one
+    // on a given is refused with the reason, and Save writes both.
+    void blockingSquaresKeepsAPuzzlesGivens()
+    {
+        const QString puzzle = Write(QStringLiteral("six.board"),
+                                     SolverOutput({"--rows", "6", "--columns", "6", "--make-puzzle", "--seed", "3"}));
+        QVERIFY(w->Parts().Files->OpenBoardPath(puzzle));
+        const std::vector<int32_t> givens = w->Document().Givens();
+        QVERIFY(!w->isWindowModified());
+        int32_t given = -1, free = -1;
+        for (int32_t cell = 0; cell < 36; ++cell)
+            (givens[size_t(cell)] != 0 ? given : free) = cell;
+        w->Menu()->BlockSquares->setChecked(true);
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
+        board->tableInterface()->cellAt(given / 6, given % 6)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QVERIFY(!w->Document().Shape().IsBlocked(given));
+        QVERIFY2(MemoLines().last().contains(QStringLiteral("a puzzle keeps its givens")), qPrintable(MemoLines().last()));
+        QVERIFY(!w->isWindowModified());
+        // The last given move is the 36th: a hole anywhere would leave it no square.
+        board->tableInterface()->cellAt(free / 6, free % 6)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        const bool lastGiven = *std::max_element(givens.begin(), givens.end()) == 36;
+        QCOMPARE(w->Document().Shape().IsBlocked(free), !lastGiven);
+        QCOMPARE(w->Document().Givens(), givens);
+        const QString saved = FFolder.filePath(QStringLiteral("holed.board"));
+        QVERIFY(w->Parts().Files->SaveBoardPath(saved));
+        const QString code = SolverOutput({"--board", saved.toStdString(), "--format", "code"});
+        BoardFile::Contents back;
+        std::string error;
+        QVERIFY(PuzzleCode::Decode(code.trimmed().toStdString(), back, error));
+        QCOMPARE(back.Numbers, givens);
+        QCOMPARE(back.Shape.IsBlocked(free), !lastGiven);
+        // Undone back to what the file holds: the title is clean again.
+        if (!lastGiven) {
+            Press(w->Menu()->Undo);
+            QVERIFY(!w->Document().Shape().IsBlocked(free));
+            QVERIFY(w->isWindowModified());  // the file on disk now holds the hole
+        }
     }
 
     void saveDuringASearchWritesNoHalfMadePath()

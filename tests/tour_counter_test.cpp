@@ -212,7 +212,7 @@ TEST(TourCounter, StopsAtTheMemoryBoundAndSaysWhere)
     s.Rows = 6;
     s.Columns = 6;
     s.Count = TourCounter::Kind::OpenUndirected;
-    s.MaxBytes = Counting::ResidentBytes() + (1 << 20);  // the bound holds the whole process: a megabyte more
+    s.MaxBytes = Counting::ResidentBytes() + (3 << 20);  // the bound holds the whole process: 3 MB more
     const TourCounter::Result bounded = TourCounter::Count(s);
     EXPECT_FALSE(bounded.Complete);
     EXPECT_FALSE(bounded.Overflow);

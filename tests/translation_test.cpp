@@ -182,6 +182,22 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void eachKeyDoesOneThing()
+    {
+        // A key given to two commands does neither (Qt calls it ambiguous):
+        // every shortcut of the window's actions belongs to one of them.
+        std::map<QString, QString> taken;
+        QStringList faults;
+        for (QAction* action : w->findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts()) {
+                const QString name = key.toString(QKeySequence::PortableText);
+                if (const auto [at, fresh] = taken.emplace(name, action->text()); !fresh)
+                    faults << QStringLiteral("%1: '%2' and '%3'").arg(name, at->second, action->text());
+            }
+        QVERIFY(taken.size() >= 40);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void everyTextFitsAndNoControlsOverlap()
     {
         QStringList faults =

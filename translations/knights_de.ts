@@ -186,6 +186,10 @@
         <source>ending on row %1, column %2</source>
         <translation>endet in Zeile %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>Closed tour built</source>
+        <translation>Geschlossene Tour gebaut</translation>
+    </message>
 </context>
 <context>
     <name>TBackgroundWork</name>
@@ -336,6 +340,42 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>End square: a click or Enter on a square chooses where an open tour must end.</source>
         <translation>Zielfeld: Ein Klick oder Enter auf ein Feld wählt, wo eine offene Tour enden muss.</translation>
+    </message>
+    <message>
+        <source>Board size %1 by %2</source>
+        <translation>Brettgröße %1 mal %2</translation>
+    </message>
+    <message>
+        <source>Free square %1</source>
+        <translation>Feld %1 freigeben</translation>
+    </message>
+    <message>
+        <source>Block square %1</source>
+        <translation>Feld %1 sperren</translation>
+    </message>
+    <message>
+        <source>No end square</source>
+        <translation>Kein Zielfeld</translation>
+    </message>
+    <message>
+        <source>End square %1</source>
+        <translation>Zielfeld %1</translation>
+    </message>
+    <message>
+        <source>Square %1,%2 holds the given move %3: a puzzle keeps its givens, so it stays free.</source>
+        <translation>Auf Feld %1,%2 steht der vorgegebene Zug %3: Ein Rätsel behält seine Vorgaben, das Feld bleibt frei.</translation>
+    </message>
+    <message>
+        <source>The puzzle gives move %1, the last of its %2 squares: a hole would leave that move no square, so every square stays free.</source>
+        <translation>Das Rätsel gibt Zug %1 vor, den letzten seiner %2 Felder: Ein Loch ließe diesem Zug kein Feld, darum bleiben alle Felder frei.</translation>
+    </message>
+    <message>
+        <source>Piece: %1</source>
+        <translation>Figur: %1</translation>
+    </message>
+    <message>
+        <source>Wrap: %1</source>
+        <translation>Ränder: %1</translation>
     </message>
 </context>
 <context>
@@ -539,6 +579,33 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>How long a count of this board takes is not known in advance: Cancel count stops it, and the memory limit stops it before it passes the limit.</source>
         <translation>Wie lange das Zählen dieses Bretts dauert, ist vorher nicht bekannt: „Zählen abbrechen“ hält es an, und die Speichergrenze hält es an, bevor es sie überschreitet.</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentHistory</name>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>Zug &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>Zug &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1006,10 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>Entered a code: %1.</source>
         <translation>Code eingegeben: %1.</translation>
+    </message>
+    <message>
+        <source>Tour found</source>
+        <translation>Tour gefunden</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1704,18 @@ A,B (je 0 bis %1):</translation>
         <source>Puzzles made for printing, several to a page, then their solutions, as a PDF file</source>
         <translation>Rätsel zum Drucken, mehrere auf einer Seite, dann ihre Lösungen, als PDF-Datei</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
@@ -1752,6 +1835,10 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>The search does not keep the puzzle&apos;s givens: the puzzle&apos;s file stays as it was, and the board is a new one.</source>
         <translation>Die Suche behält die Vorgaben des Rätsels nicht: die Datei des Rätsels bleibt, wie sie war, und das Brett ist ein neues.</translation>
+    </message>
+    <message>
+        <source>Tour found</source>
+        <translation>Tour gefunden</translation>
     </message>
 </context>
 <context>

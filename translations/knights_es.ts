@@ -186,6 +186,10 @@
         <source>ending on row %1, column %2</source>
         <translation>terminando en la fila %1, columna %2</translation>
     </message>
+    <message>
+        <source>Closed tour built</source>
+        <translation>Recorrido cerrado construido</translation>
+    </message>
 </context>
 <context>
     <name>TBackgroundWork</name>
@@ -336,6 +340,42 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>End square: a click or Enter on a square chooses where an open tour must end.</source>
         <translation>Casilla final: un clic o Intro en una casilla elige dónde debe terminar un recorrido abierto.</translation>
+    </message>
+    <message>
+        <source>Board size %1 by %2</source>
+        <translation>Tamaño del tablero %1 por %2</translation>
+    </message>
+    <message>
+        <source>Free square %1</source>
+        <translation>Liberar la casilla %1</translation>
+    </message>
+    <message>
+        <source>Block square %1</source>
+        <translation>Bloquear la casilla %1</translation>
+    </message>
+    <message>
+        <source>No end square</source>
+        <translation>Sin casilla final</translation>
+    </message>
+    <message>
+        <source>End square %1</source>
+        <translation>Casilla final %1</translation>
+    </message>
+    <message>
+        <source>Square %1,%2 holds the given move %3: a puzzle keeps its givens, so it stays free.</source>
+        <translation>La casilla %1,%2 tiene el movimiento dado %3: un acertijo conserva sus movimientos dados, así que sigue libre.</translation>
+    </message>
+    <message>
+        <source>The puzzle gives move %1, the last of its %2 squares: a hole would leave that move no square, so every square stays free.</source>
+        <translation>El acertijo da el movimiento %1, el último de sus %2 casillas: un hueco dejaría ese movimiento sin casilla, así que todas siguen libres.</translation>
+    </message>
+    <message>
+        <source>Piece: %1</source>
+        <translation>Pieza: %1</translation>
+    </message>
+    <message>
+        <source>Wrap: %1</source>
+        <translation>Bordes: %1</translation>
     </message>
 </context>
 <context>
@@ -539,6 +579,33 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>How long a count of this board takes is not known in advance: Cancel count stops it, and the memory limit stops it before it passes the limit.</source>
         <translation>Cuánto tarda el recuento de este tablero no se sabe de antemano: «Cancelar el recuento» lo detiene, y el límite de memoria lo detiene antes de que lo supere.</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentHistory</name>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Deshacer movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>&amp;Rehacer movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1006,10 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>Entered a code: %1.</source>
         <translation>Código introducido: %1.</translation>
+    </message>
+    <message>
+        <source>Tour found</source>
+        <translation>Recorrido encontrado</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1704,18 @@ A,B (cada uno de 0 a %1):</translation>
         <source>Puzzles made for printing, several to a page, then their solutions, as a PDF file</source>
         <translation>Acertijos para imprimir, varios por página, y luego sus soluciones, como archivo PDF</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
@@ -1752,6 +1835,10 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>The search does not keep the puzzle&apos;s givens: the puzzle&apos;s file stays as it was, and the board is a new one.</source>
         <translation>La búsqueda no conserva los números dados del acertijo: el archivo del acertijo queda como estaba, y el tablero es uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Tour found</source>
+        <translation>Recorrido encontrado</translation>
     </message>
 </context>
 <context>

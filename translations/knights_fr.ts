@@ -186,6 +186,10 @@
         <source>ending on row %1, column %2</source>
         <translation>finissant ligne %1, colonne %2</translation>
     </message>
+    <message>
+        <source>Closed tour built</source>
+        <translation>Tour fermé construit</translation>
+    </message>
 </context>
 <context>
     <name>TBackgroundWork</name>
@@ -336,6 +340,42 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>End square: a click or Enter on a square chooses where an open tour must end.</source>
         <translation>Case d’arrivée : un clic ou Entrée sur une case choisit où un tour ouvert doit finir.</translation>
+    </message>
+    <message>
+        <source>Board size %1 by %2</source>
+        <translation>Taille de l’échiquier %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Free square %1</source>
+        <translation>Libérer la case %1</translation>
+    </message>
+    <message>
+        <source>Block square %1</source>
+        <translation>Bloquer la case %1</translation>
+    </message>
+    <message>
+        <source>No end square</source>
+        <translation>Pas de case d’arrivée</translation>
+    </message>
+    <message>
+        <source>End square %1</source>
+        <translation>Case d’arrivée %1</translation>
+    </message>
+    <message>
+        <source>Square %1,%2 holds the given move %3: a puzzle keeps its givens, so it stays free.</source>
+        <translation>La case %1,%2 porte le coup donné %3 : une énigme garde ses coups donnés, la case reste libre.</translation>
+    </message>
+    <message>
+        <source>The puzzle gives move %1, the last of its %2 squares: a hole would leave that move no square, so every square stays free.</source>
+        <translation>L’énigme donne le coup %1, le dernier de ses %2 cases : un trou laisserait ce coup sans case, toutes les cases restent donc libres.</translation>
+    </message>
+    <message>
+        <source>Piece: %1</source>
+        <translation>Pièce : %1</translation>
+    </message>
+    <message>
+        <source>Wrap: %1</source>
+        <translation>Bords : %1</translation>
     </message>
 </context>
 <context>
@@ -539,6 +579,33 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>How long a count of this board takes is not known in advance: Cancel count stops it, and the memory limit stops it before it passes the limit.</source>
         <translation>La durée du comptage de cet échiquier n’est pas connue d’avance : « Annuler le comptage » l’arrête, et la limite de mémoire l’arrête avant qu’il la dépasse.</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentHistory</name>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Annuler le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>&amp;Rétablir le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1006,10 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>Entered a code: %1.</source>
         <translation>Code saisi : %1.</translation>
+    </message>
+    <message>
+        <source>Tour found</source>
+        <translation>Tour trouvé</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1704,18 @@ A,B (chacun de 0 à %1) :</translation>
         <source>Puzzles made for printing, several to a page, then their solutions, as a PDF file</source>
         <translation>Des énigmes à imprimer, plusieurs par page, puis leurs solutions, en fichier PDF</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>TWindowShortcuts</name>
@@ -1752,6 +1835,10 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>The search does not keep the puzzle&apos;s givens: the puzzle&apos;s file stays as it was, and the board is a new one.</source>
         <translation>La recherche ne garde pas les nombres donnés de l’énigme : le fichier de l’énigme reste tel quel, et l’échiquier est un nouveau.</translation>
+    </message>
+    <message>
+        <source>Tour found</source>
+        <translation>Tour trouvé</translation>
     </message>
 </context>
 <context>
