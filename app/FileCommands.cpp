@@ -197,6 +197,14 @@ bool TFileCommands::OpenContents(const BoardFile::Contents& contents, const QStr
     return true;
 }
 
+void TFileCommands::NewDocument(const BoardRules::Board& board)
+{
+    FWindow.StopRun();
+    FWindow.Parts().Shape->StopEditing();
+    FWindow.Document().New(board);
+    ShowWhole();
+}
+
 void TFileCommands::ShowSize(const BoardRules::Board& board)
 {
     if (board.Rows != board.Columns)

@@ -61,6 +61,8 @@ public:
     bool ExportPdfPath(const QString& path, const QPageLayout& layout);
     // The document's givens and numbers drawn on the board.
     void ShowDocument();
+    // A new, empty document of `board` in the window (the caller has asked the one question).
+    void NewDocument(const BoardRules::Board& board);
     // The document whole in the window, as Undo or Redo put it back: its
     // size in the boxes, its piece and wrap in the menu, its board, holes,
     // givens and numbers drawn; a search stops.

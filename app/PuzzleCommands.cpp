@@ -157,13 +157,18 @@ void TPuzzleCommands::Solve(bool count)
             for (size_t cell = 0; cell < numbers.size(); ++cell)
                 numbers[cell] = std::max(0, result->Grid[cell]);
             BoardDocument& document = FWindow.Document();
-            const bool puzzle = !document.Givens().empty();
-            if (puzzle)
-                document.TakeSolution(numbers);
-            else
+            if (document.Givens().empty()) {
                 FWindow.Parts().History->Record(tr("Tour found"), [&] { document.TakeTour(numbers, "Tour found"); });
-            FWindow.Parts().Files->ShowDocument();  // the givens stay drawn apart in the solution
-            answers->Answer(puzzle ? tr("Solved: a tour through every given move.") : tr("Solved: a tour."));
+                FWindow.Parts().Files->ShowDocument();
+                answers->Answer(tr("Solved: a tour."));
+                return;
+            }
+            // The solution is a document of its own: the puzzle, unsaved, is asked about first.
+            FWindow.Parts().Files->ConfirmLosingWork([this, numbers] {
+                FWindow.Document().TakeSolution(numbers);
+                FWindow.Parts().Files->ShowDocument();  // the givens stay drawn apart in the solution
+                FWindow.Parts().Answers->Answer(tr("Solved: a tour through every given move."));
+            });
         }));
 }
 

@@ -212,16 +212,17 @@ void TStudyDialog::PlayFrom(int side, int32_t start)
 {
     // The window's own search from that square: its first descent is the
     // heuristic rule's walk.
+    // The board of that size is a new document: unsaved work is asked about first.
     if (side > FWindow.spnRows->maximum())
         return;
-    FWindow.chkLockRC->setChecked(false);
-    FWindow.spnRows->setValue(side);
-    FWindow.spnColumns->setValue(side);
-    FWindow.spnStartRow->setValue(start / side + 1);
-    FWindow.spnStartColumn->setValue(start % side + 1);
-    FWindow.rbHeuristics2->setChecked(true);
-    FWindow.activateWindow();
-    FWindow.btnPlay->click();
+    FWindow.Parts().Files->ConfirmLosingWork([this, side, start] {
+        FWindow.Parts().Files->NewDocument(BoardRules::Board(side, side));
+        FWindow.spnStartRow->setValue(start / side + 1);
+        FWindow.spnStartColumn->setValue(start % side + 1);
+        FWindow.rbHeuristics2->setChecked(true);
+        FWindow.activateWindow();
+        FWindow.btnPlay->click();
+    });
 }
 
 void TStudyDialog::Export()

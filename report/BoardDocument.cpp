@@ -76,6 +76,15 @@ void BoardDocument::Open(const BoardFile::Contents& file, const std::string& pat
     Tell();
 }
 
+void BoardDocument::New(const BoardRules::Board& shape)
+{
+    Renew();
+    F = State{};
+    F.Shape = shape;
+    FModified = false;
+    Tell();
+}
+
 void BoardDocument::SetShape(const BoardRules::Board& shape, int32_t endCell)
 {
     if (shape == F.Shape && endCell == F.EndCell)

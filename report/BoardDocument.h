@@ -43,6 +43,8 @@ public:
     // A board file read from `path`: its board, and its tour or givens
     // (`path` empty: from a code, a new document not yet kept).
     void Open(const BoardFile::Contents& file, const std::string& path);
+    // A new document of this board, with nothing on it and no file.
+    void New(const BoardRules::Board& shape);
     // A board of another size or shape: what stood on the old one is
     // forgotten, but a puzzle's givens on a board of the same size.
     void SetShape(const BoardRules::Board& shape, int32_t endCell);

@@ -1,23 +1,40 @@
 // Search > Study the rule... as a person meets it: found and pressed through
 // the screen reader, run in the background, its board of starts drawn in
 // the colours of what the rule did from each, a click on a start playing
-// the search from it in the window, the picture and the table exported.
+// the search from it in the window (on a board of its own, unsaved work
+// asked about first), the picture and the table exported.
 #include "BackgroundWork.h"
+#include "FileCommands.h"
 #include "KnightsMain.h"
+#include "PuzzleCode.h"
+#include "PuzzleCommands.h"
 #include "SearchRun.h"
 #include "StudyDialog.h"
 #include "WindowFixture.h"
 #include "WindowMenu.h"
+#include "WindowSettings.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 class StudyWindowTest : public QObject, TWindowFixture {
     Q_OBJECT
+    QTemporaryDir FConfig;
 
 private slots:
+    void initTestCase()
+    {
+        // The one question is asked where settings are kept: here, in a folder of the test's own.
+        QVERIFY(FConfig.isValid());
+        qputenv("XDG_CONFIG_HOME", FConfig.path().toLocal8Bit());
+        QCoreApplication::setApplicationName(QStringLiteral("knights-tour"));
+    }
     void init() { QVERIFY(OpenWindow()); }
     void cleanup() { w.reset(); }
 
@@ -73,11 +90,57 @@ private slots:
         QVERIFY(csv.readLine().startsWith("rows,columns,rule,starts,completed,closed"));
         QVERIFY(!QImage(folder.filePath(QStringLiteral("study.png"))).isNull());
 
-        // A click on a start of the 6 by 6 board plays the search from it in the window.
+        // A click on a start of the 6 by 6 board plays the search from it in the window, on a
+        // board of its own: a puzzle with unsaved work is asked about first (Cancel keeps it),
+        // and its file is never the new board's.
+        const QString puzzle = folder.filePath(QStringLiteral("puzzle.board"));
+        QByteArray puzzleBytes = "1 . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . 25\n";
+        {
+            QFile file(puzzle);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(puzzleBytes);
+        }
+        QVERIFY(w->Parts().Files->OpenBoardPath(puzzle));
+        w->Menu()->BlockSquares->setChecked(true);
+        QAccessible::queryAccessibleInterface(w->GetVisualBoard())
+            ->tableInterface()
+            ->cellAt(2, 2)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());  // refused: the last given needs every square
+        w->Menu()->BlockSquares->setChecked(false);
+        w->Parts().Puzzles->EnterCode(QString::fromStdString(PuzzleCode::Encode(w->Document().Contents())));
+        QTRY_VERIFY(w->isWindowModified());  // a code's puzzle, kept nowhere yet
+        TWindowSettings::Enable();
         dialog->ShowBoard(6, RuleStudy::Rule::Heuristic);
         w->chkAnimatePlacements->setChecked(false);
+        QString asked;
+        const auto answer = [&asked, this](QMessageBox::StandardButton button) {
+            auto* poll = new QTimer(w.get());
+            connect(poll, &QTimer::timeout, poll, [poll, &asked, button] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    poll->deleteLater();
+                    box->button(button)->click();
+                }
+            });
+            poll->start(5);
+        };
+        answer(QMessageBox::Cancel);
         QTest::mouseClick(dialog->Board(), Qt::LeftButton, {}, dialog->Board()->SquareRect(2 * 6 + 3).center());
+        QTRY_VERIFY(asked.contains(QStringLiteral("Save it first?")));
+        QVERIFY(!w->Document().Givens().empty());
+        QCOMPARE(w->spnRows->value(), 5);
+        asked.clear();
+        answer(QMessageBox::Discard);
+        QTest::mouseClick(dialog->Board(), Qt::LeftButton, {}, dialog->Board()->SquareRect(2 * 6 + 3).center());
+        QTRY_VERIFY(!asked.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(int(w->Run()->State()), int(rsReady), 20000);
+        QVERIFY(w->Document().Path().empty());
+        QVERIFY(w->Document().Givens().empty());
+        QFile file(puzzle);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), puzzleBytes);
+        TWindowSettings::Enable(false);
         QCOMPARE(w->spnRows->value(), 6);
         QCOMPARE(w->spnStartRow->value(), 3);
         QCOMPARE(w->spnStartColumn->value(), 4);
