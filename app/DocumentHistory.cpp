@@ -1,7 +1,6 @@
 // The document's undo history (see DocumentHistory.h).
 #include "DocumentHistory.h"
 
-#include "TryTour.h"
 #include "WindowMenu.h"
 
 #include <QAction>
@@ -31,14 +30,13 @@ private:
     bool FDone = false;
 };
 
-TDocumentHistory::TDocumentHistory(BoardDocument& document, TWindowMenu* menu, TTryTour* tryTour, QObject* parent)
-    : QObject(parent), FDocument(document), FMenu(menu), FTry(tryTour), FStack(new QUndoStack(this)),
+TDocumentHistory::TDocumentHistory(BoardDocument& document, TWindowMenu* menu, QObject* parent)
+    : QObject(parent), FDocument(document), FMenu(menu), FStack(new QUndoStack(this)),
       FGeneration(document.Generation())
 {
     connect(menu->Undo, &QAction::triggered, this, &TDocumentHistory::Undo);
     connect(menu->Redo, &QAction::triggered, this, &TDocumentHistory::Redo);
     connect(FStack, &QUndoStack::indexChanged, this, &TDocumentHistory::ShowInMenu);
-    connect(tryTour, &TTryTour::Changed, this, &TDocumentHistory::ShowInMenu);
     connect(FStack, &QUndoStack::cleanChanged, this, [this](bool clean) { FDocument.SetModified(!clean); });
     // A new document (opened, entered, made, a solution) starts a history of
     // its own: undo never goes past a document's beginning.
@@ -73,34 +71,15 @@ void TDocumentHistory::ShowInMenu()
 {
     QAction* undo = FMenu->Undo;
     QAction* redo = FMenu->Redo;
-    if (FTry->IsActive()) {
-        undo->setText(tr("&Undo move"));
-        redo->setText(tr("&Redo move"));
-        undo->setEnabled(FTry->Attempt()->CanUndo());
-        redo->setEnabled(FTry->Attempt()->CanRedo());
-        return;
-    }
     undo->setText(FStack->canUndo() ? tr("&Undo %1").arg(FStack->undoText()) : tr("&Undo"));
     redo->setText(FStack->canRedo() ? tr("&Redo %1").arg(FStack->redoText()) : tr("&Redo"));
     undo->setEnabled(FStack->canUndo());
     redo->setEnabled(FStack->canRedo());
 }
 
-void TDocumentHistory::Undo()
-{
-    if (FTry->IsActive())
-        FTry->Undo();
-    else
-        FStack->undo();
-}
+void TDocumentHistory::Undo() { FStack->undo(); }
 
-void TDocumentHistory::Redo()
-{
-    if (FTry->IsActive())
-        FTry->Redo();
-    else
-        FStack->redo();
-}
+void TDocumentHistory::Redo() { FStack->redo(); }
 
 void TDocumentHistory::Put(const BoardDocument::State& state)
 {

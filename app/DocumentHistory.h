@@ -1,12 +1,11 @@
 // The document's undo history: every change a user makes to the document
-// (a square blocked, the piece, the size, a tour found) goes through Record
+// (a square blocked, the piece, the size, a move by hand, a tour found) goes through Record
 // as one command on one undo stack, kept as the document before and after,
 // so Undo and Redo put either back whole. A new document (opened, entered,
 // made, a solution) starts a history of its own: undo never goes past a
 // document's beginning. The stack's clean state (what was last opened or
 // saved) is what marks the title changed. The Edit menu's Undo and Redo are
-// named by what they undo; in a tour by hand they take its moves back and
-// put them back.
+// named by what they undo; a move by hand is one such change.
 #pragma once
 
 #include "BoardDocument.h"
@@ -17,13 +16,12 @@
 #include <functional>
 
 class QUndoStack;
-class TTryTour;
 class TWindowMenu;
 
 class TDocumentHistory : public QObject {
     Q_OBJECT
 public:
-    TDocumentHistory(BoardDocument& document, TWindowMenu* menu, TTryTour* tryTour, QObject* parent);
+    TDocumentHistory(BoardDocument& document, TWindowMenu* menu, QObject* parent);
 
     QUndoStack* Stack() const { return FStack; }
     // `change` made to the document as one command named `text`; nothing is
@@ -49,7 +47,6 @@ private:
 
     BoardDocument& FDocument;
     TWindowMenu* FMenu;
-    TTryTour* FTry;
     QUndoStack* FStack;
     bool FRestoring = false;
     uint64_t FGeneration;

@@ -163,8 +163,8 @@ TfrmKnightsMain::TfrmKnightsMain(QWidget* owner, const QString& openPath) : QWid
     parts.Files = new TFileCommands(*this);
     parts.Puzzles = new TPuzzleCommands(*this);
     parts.Trying = new TTryCommands(*this);
-    parts.History = new TDocumentHistory(FDocument, parts.Menu, parts.Try, this);
-    connect(parts.History, &TDocumentHistory::Restored, this, [this] { Guarded([this] { FParts.Files->ShowWhole(); }); });
+    parts.History = new TDocumentHistory(FDocument, parts.Menu, this);
+    connect(parts.History, &TDocumentHistory::Restored, this, [this] { Guarded([this] { ShowRestored(); }); });
     parts.History->ShowInMenu();
     new TViewCommands(*this);
     ConnectRun();
@@ -312,6 +312,16 @@ void TfrmKnightsMain::changeEvent(QEvent* event)
         ApplicationEventsMinimize();
     else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)
         ShowCurrentState();
+}
+
+void TfrmKnightsMain::ShowRestored()
+{
+    if (FParts.Try->IsActive() && FVisualBoard->Shape() == FDocument.Shape()
+        && FVisualBoard->EndCell() == FDocument.EndCell()) {
+        FParts.Try->Follow(FDocument.HandMoves());
+        return;
+    }
+    FParts.Files->ShowWhole();
 }
 
 void TfrmKnightsMain::closeEvent(QCloseEvent* event)

@@ -116,6 +116,9 @@ public:
     void ShowMoveCount(int32_t placements, bool forced);
     // Brings memo, status panels, tray tip and board up to date on screen now.
     void FlushDisplay();
+    // The document as Undo or Redo put it back: a tour by hand on the same
+    // board follows its moves; anything else is shown afresh.
+    void ShowRestored();
 
     // The option and run handlers, named after their controls.
     void btnPlayClick();

@@ -1,6 +1,7 @@
 // A tour by hand, and Finish from here.
 #include "TryCommands.h"
 
+#include "DocumentHistory.h"
 #include "KnightsMain.h"
 #include "RunReplay.h"
 #include "RunStatistics.h"
@@ -12,14 +13,21 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QUndoStack>
 
 TTryCommands::TTryCommands(TfrmKnightsMain& window) : QObject(&window), FWindow(window)
 {
     const TWindowParts& parts = window.Parts();
     const TWindowMenu& m = *parts.Menu;
     connect(m.TryYourself, &QAction::toggled, this, &TTryCommands::Toggle);
-    connect(m.UndoMove, &QAction::triggered, parts.Try, &TTryTour::Undo);
-    connect(m.RedoMove, &QAction::triggered, parts.Try, &TTryTour::Redo);
+    // The moves by hand are the document's: each is a change on its undo
+    // stack, and the Try menu's Undo move and Redo move are the Edit menu's.
+    connect(m.UndoMove, &QAction::triggered, m.Undo, &QAction::trigger);
+    connect(m.RedoMove, &QAction::triggered, m.Redo, &QAction::trigger);
+    connect(parts.Try, &TTryTour::Moved, this, [this](const QString& what) {
+        FWindow.Parts().History->Record(
+            what, [this] { FWindow.Document().SetHandMoves(FWindow.Parts().Try->Attempt()->Path()); });
+    });
     connect(m.Hint, &QAction::triggered, parts.Try, &TTryTour::Hint);
     connect(m.FinishFromHere, &QAction::triggered, this, &TTryCommands::FinishFromHere);
     connect(parts.Try, &TTryTour::Changed, this, &TTryCommands::UpdateCommands);
@@ -44,6 +52,8 @@ void TTryCommands::Toggle(bool on)
         parts.Replay->ReturnToPresent();
         parts.Replay->SetCandidatesShown(false);
         parts.Try->Begin(FWindow.GetVisualBoard(), FWindow.chkShowHeuristics->isChecked());
+        if (!FWindow.Document().HandMoves().empty())
+            parts.Try->Follow(FWindow.Document().HandMoves());  // the moves made before, kept by the document
     } else {
         parts.Try->End();
         parts.Replay->SetCandidatesShown(parts.Menu->ShowCandidates->isChecked());
@@ -81,7 +91,7 @@ void TTryCommands::UpdateCommands()
     const bool searching = FWindow.Run()->Searching();
     parts.Menu->TryYourself->setEnabled(!searching);
     parts.Menu->UndoMove->setEnabled(trying && attempt->CanUndo());
-    parts.Menu->RedoMove->setEnabled(trying && attempt->CanRedo());
+    parts.Menu->RedoMove->setEnabled(trying && parts.History && parts.History->Stack()->canRedo());
     parts.Menu->Hint->setEnabled(trying && !attempt->Path().empty());
     parts.Menu->FinishFromHere->setEnabled(trying && !attempt->Path().empty() && !searching);
 }

@@ -125,6 +125,22 @@ void TTryTour::Choose(int32_t row, int32_t column)
     Show();
     SayWhereItStands();
     emit Changed();
+    emit Moved(tr("Move %1 to %2,%3").arg(FAttempt->Path().size()).arg(row + 1).arg(column + 1));
+}
+
+void TTryTour::Follow(const std::vector<int32_t>& path)
+{
+    if (!FAttempt)
+        return;
+    while (FAttempt->Undo()) {
+    }
+    for (const int32_t cell : path)
+        if (!FAttempt->Move(cell))
+            break;
+    FHinted = -1;
+    Show();
+    SayWhereItStands();
+    emit Changed();
 }
 
 void TTryTour::Undo()

@@ -30,6 +30,9 @@ public:
     bool IsActive() const { return FAttempt != nullptr; }
 
     void Choose(int32_t row, int32_t column);
+    // The tour by hand made again as `path` has it (the document's moves, or
+    // an undo of one), up to its first move that is no longer legal.
+    void Follow(const std::vector<int32_t>& path);
     void Undo();
     void Redo();
     void Hint();
@@ -44,6 +47,8 @@ signals:
     void Said(const QString& message);
     // The tour changed: what Undo, Redo and Finish may do changed with it.
     void Changed();
+    // The user moved the knight: `what` names the move ("Move 3 to 2,4").
+    void Moved(const QString& what);
 
 private:
     void Show();

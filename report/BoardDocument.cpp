@@ -29,7 +29,7 @@ bool BoardDocument::Modified() const
 {
     if (!FModified)
         return false;
-    return !FPath.empty() || What() != Kind::Board || !F.Shape.IsPlain() || F.EndCell >= 0;
+    return !FPath.empty() || What() != Kind::Board || !F.Shape.IsPlain() || F.EndCell >= 0 || !F.HandMoves.empty();
 }
 
 std::string BoardDocument::SuggestedName() const
@@ -55,6 +55,7 @@ BoardFile::Contents BoardDocument::Contents() const
         : !F.Givens.empty()        ? F.Givens
                                   : std::vector<int32_t>(size_t(F.Shape.Cells()), 0);
     c.Title = F.Title;
+    c.Moves = F.HandMoves;
     return c;
 }
 
@@ -69,6 +70,7 @@ void BoardDocument::Open(const BoardFile::Contents& file, const std::string& pat
     else if (file.HasNumbers())
         F.Givens = file.Numbers;
     F.Title = file.Title;
+    F.HandMoves = file.Moves;
     FPath = path;
     ++FGeneration;
     FSolutionOf.clear();
@@ -95,6 +97,7 @@ void BoardDocument::SetShape(const BoardRules::Board& shape, int32_t endCell)
     F.Shape = shape;
     F.EndCell = endCell;
     F.Numbers.clear();
+    F.HandMoves.clear();
     if (!keepGivens) {
         F.Givens.clear();
         F.Title.clear();
@@ -108,8 +111,9 @@ bool BoardDocument::BeginSearch()
     const bool puzzle = !F.Givens.empty();
     if (puzzle)
         Renew();
-    if (!F.Numbers.empty() || puzzle) {
+    if (!F.Numbers.empty() || !F.HandMoves.empty() || puzzle) {
         F.Numbers.clear();
+        F.HandMoves.clear();
         F.Givens.clear();
         F.Title.clear();
         FModified = true;
@@ -123,6 +127,7 @@ void BoardDocument::TakeTour(std::vector<int32_t> numbers, std::string title)
     if (!F.Givens.empty())
         Renew();
     F.Givens.clear();
+    F.HandMoves.clear();
     F.Numbers = std::move(numbers);
     F.Title = std::move(title);
     FModified = true;
@@ -135,6 +140,7 @@ void BoardDocument::TakeSolution(std::vector<int32_t> numbers)
         FSolutionOf = Stem(FPath);
     FPath.clear();
     ++FGeneration;
+    F.HandMoves.clear();
     F.Numbers = std::move(numbers);
     F.Title = "solution" + (FSolutionOf.empty() ? std::string() : " of " + FSolutionOf);
     FModified = true;
@@ -145,8 +151,18 @@ void BoardDocument::TakePuzzle(std::vector<int32_t> givens, std::string title)
 {
     Renew();
     F.Numbers.clear();
+    F.HandMoves.clear();
     F.Givens = std::move(givens);
     F.Title = std::move(title);
+    FModified = true;
+    Tell();
+}
+
+void BoardDocument::SetHandMoves(std::vector<int32_t> cells)
+{
+    if (cells == F.HandMoves)
+        return;
+    F.HandMoves = std::move(cells);
     FModified = true;
     Tell();
 }

@@ -28,6 +28,9 @@ public:
     const std::vector<int32_t>& Numbers() const { return F.Numbers; }
     // Each cell's given move, 0 where none; empty: no puzzle.
     const std::vector<int32_t>& Givens() const { return F.Givens; }
+    // The moves made by hand (Try it yourself), their cells in order: the
+    // document's like its givens, saved with it and read back.
+    const std::vector<int32_t>& HandMoves() const { return F.HandMoves; }
     Kind What() const;
     // The file it came from or was saved to; empty: a new document.
     const std::string& Path() const { return FPath; }
@@ -58,6 +61,8 @@ public:
     void TakeSolution(std::vector<int32_t> numbers);
     // A puzzle made on the board: a new document.
     void TakePuzzle(std::vector<int32_t> givens, std::string title);
+    // The tour by hand as it now stands.
+    void SetHandMoves(std::vector<int32_t> cells);
     // Written to `path`: named by it, unmodified.
     void Saved(const std::string& path);
 
@@ -70,7 +75,7 @@ public:
     struct State {
         BoardRules::Board Shape;
         int32_t EndCell = -1;
-        std::vector<int32_t> Numbers, Givens;
+        std::vector<int32_t> Numbers, Givens, HandMoves;
         std::string Title;
         bool operator==(const State&) const = default;
     };

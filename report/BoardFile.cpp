@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
 #include "ReadFile.h"
 #include "ShownText.h"
 
@@ -58,7 +59,8 @@ bool SquareText(std::string_view text, int64_t& row, int64_t& column)
 
 // A key line: "name: value". Keys come before the first row.
 bool ReadKey(std::string_view line, int64_t lineNumber, Contents& c, int64_t& endRow, int64_t& endColumn,
-             int64_t& endLine, std::vector<std::string>& seen, std::string& error)
+             int64_t& endLine, std::vector<std::pair<int64_t, int64_t>>& moves, int64_t& movesLine,
+             std::vector<std::string>& seen, std::string& error)
 {
     const size_t colon = line.find(':');
     const std::string key(Trimmed(line.substr(0, colon)));
@@ -93,8 +95,25 @@ bool ReadKey(std::string_view line, int64_t lineNumber, Contents& c, int64_t& en
         endLine = lineNumber;
     } else if (key == "title") {
         c.Title = std::string(value);
+    } else if (key == "moves") {
+        // Squares as ROW,COLUMN, a space between; checked against the board once its rows are read.
+        for (size_t at = 0; at < value.size();) {
+            const size_t space = std::min(value.find(' ', at), value.size());
+            int64_t row = 0, column = 0;
+            if (!SquareText(value.substr(at, space - at), row, column)) {
+                error = Where(lineNumber, valueColumn)
+                    + "the moves must be squares ROW,COLUMN with spaces between, not "
+                    + Quoted(value.substr(at, space - at));
+                return false;
+            }
+            moves.emplace_back(row, column);
+            at = value.find_first_not_of(' ', space);
+            if (at == std::string_view::npos)
+                break;
+        }
+        movesLine = lineNumber;
     } else {
-        error = Where(lineNumber, 1) + "unknown key " + Quoted(key) + " (piece, wrap, end and title are known)";
+        error = Where(lineNumber, 1) + "unknown key " + Quoted(key) + " (piece, wrap, end, title and moves are known)";
         return false;
     }
     return true;
@@ -111,6 +130,8 @@ Reading Read(std::string_view text)
     std::vector<std::string> seen;
     int64_t endRow = 0, endColumn = 0;
     int64_t endLine = 0;
+    std::vector<std::pair<int64_t, int64_t>> moves;
+    int64_t movesLine = 0;
     int32_t columns = 0, rows = 0;
     std::vector<int64_t> rowLines;  // each row's line in the file
     int64_t lineNumber = 0;
@@ -124,7 +145,7 @@ Reading Read(std::string_view text)
             continue;
         const size_t colon = line.find(':');
         if (colon != std::string_view::npos && rows == 0) {
-            if (!ReadKey(line, lineNumber, c, endRow, endColumn, endLine, seen, error))
+            if (!ReadKey(line, lineNumber, c, endRow, endColumn, endLine, moves, movesLine, seen, error))
                 return reading;
             continue;
         }
@@ -224,6 +245,18 @@ Reading Read(std::string_view text)
         c.EndRow = int32_t(endRow - 1);
         c.EndColumn = int32_t(endColumn - 1);
     }
+    std::vector<uint8_t> moved(size_t(c.Shape.Cells()), 0);
+    for (const auto& [row, column] : moves) {
+        const bool onBoard = row >= 1 && row <= rows && column >= 1 && column <= columns;
+        const int32_t cell = onBoard ? int32_t((row - 1) * columns + column - 1) : 0;
+        if (!onBoard || c.Shape.IsBlocked(cell) || moved[size_t(cell)]) {
+            error = Where(movesLine, 0) + "the move to " + std::to_string(row) + "," + std::to_string(column)
+                + (!onBoard || c.Shape.IsBlocked(cell) ? " is not to a free square of the board" : " comes twice");
+            return reading;
+        }
+        moved[size_t(cell)] = 1;
+        c.Moves.push_back(cell);
+    }
     return reading;
 }
 
@@ -251,6 +284,12 @@ std::string Write(const Contents& c)
     text += "wrap: " + std::string(BoardRules::WrapName(c.Shape.Edges)) + "\n";
     if (c.EndRow >= 0)
         text += "end: " + std::to_string(c.EndRow + 1) + "," + std::to_string(c.EndColumn + 1) + "\n";
+    if (!c.Moves.empty()) {
+        text += "moves:";
+        for (const int32_t cell : c.Moves)
+            text += " " + std::to_string(cell / c.Shape.Columns + 1) + "," + std::to_string(cell % c.Shape.Columns + 1);
+        text += "\n";
+    }
     // Columns as wide as the largest number, so that the rows line up.
     int32_t width = 1;
     for (const int32_t n : c.Numbers)

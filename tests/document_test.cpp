@@ -13,6 +13,8 @@
 #include "PuzzleGrade.h"
 #include "SearchRun.h"
 #include "SolverOutput.h"
+#include "TourAttempt.h"
+#include "TryTour.h"
 #include "WindowFixture.h"
 #include "WindowMenu.h"
 
@@ -285,6 +287,42 @@ private slots:
             QVERIFY(!w->Document().Shape().IsBlocked(free));
             QVERIFY(w->isWindowModified());  // the file on disk now holds the hole
         }
+    }
+
+    // Moves made by hand are the document's: marked in the title, undone and    // redone from the Edit menu, kept when the mode is left, saved, and read
+    // back into the mode when the file is opened again.
+    void movesByHandAreKeptSavedAndReadBack()
+    {
+        SetSize(5, 5);
+        w->Menu()->TryYourself->setChecked(true);
+        QVERIFY(!w->isWindowModified());
+        for (const auto& [row, column] : {std::pair{0, 0}, {1, 2}, {2, 4}})
+            w->Parts().Try->Choose(row, column);
+        QCOMPARE(w->Document().HandMoves(), (std::vector<int32_t>{0, 7, 14}));
+        QVERIFY(w->isWindowModified());
+        QVERIFY(w->Document().Modified());  // closing would ask
+        QCOMPARE(w->Menu()->Undo->text().remove(QLatin1Char('&')), QStringLiteral("Undo Move 3 to 3,5"));
+        Press(w->Menu()->UndoMove);  // the Try menu's is the same history
+        QCOMPARE(w->Parts().Try->Attempt()->Path(), (std::vector<int32_t>{0, 7}));
+        QCOMPARE(w->Document().HandMoves(), (std::vector<int32_t>{0, 7}));
+        Press(w->Menu()->Redo);
+        QCOMPARE(w->Parts().Try->Attempt()->Path(), (std::vector<int32_t>{0, 7, 14}));
+        // Left and entered again: the moves are still there.
+        w->Menu()->TryYourself->setChecked(false);
+        w->Menu()->TryYourself->setChecked(true);
+        QCOMPARE(w->Parts().Try->Attempt()->Path(), (std::vector<int32_t>{0, 7, 14}));
+        const QString path = FFolder.filePath(QStringLiteral("by-hand.board"));
+        QVERIFY(w->Parts().Files->SaveBoardPath(path));
+        QVERIFY(Bytes(path).contains("moves: 1,1 2,3 3,5\n"));
+        QVERIFY(!w->isWindowModified());
+
+        w.reset();
+        QVERIFY(OpenWindow());
+        QVERIFY(w->Parts().Files->OpenBoardPath(path));
+        QVERIFY(!w->isWindowModified());
+        w->Menu()->TryYourself->setChecked(true);
+        QCOMPARE(w->Parts().Try->Attempt()->Path(), (std::vector<int32_t>{0, 7, 14}));
+        QVERIFY(!w->isWindowModified());  // shown again, not changed
     }
 
     void saveDuringASearchWritesNoHalfMadePath()

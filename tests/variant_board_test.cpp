@@ -216,10 +216,12 @@ TEST(VariantBoards, BoardFilesAreReadWrittenAndRefusedByLineAndColumn)
     c.EndRow = 2;
     c.EndColumn = 0;
     c.Title = "round trip";
+    c.Moves = {0, 7, 11};  // moves made by hand beside the givens
     const BoardFile::Reading back = BoardFile::Read(BoardFile::Write(c));
     ASSERT_EQ(back.Error, "");
     EXPECT_TRUE(back.File.Shape == c.Shape);
     EXPECT_EQ(back.File.Numbers, c.Numbers);
+    EXPECT_EQ(back.File.Moves, c.Moves);
     EXPECT_EQ(back.File.EndRow, 2);
     EXPECT_EQ(back.File.Title, "round trip");
 
@@ -229,7 +231,7 @@ TEST(VariantBoards, BoardFilesAreReadWrittenAndRefusedByLineAndColumn)
     } bad[] = {
         {". . .\n. x .\n", "line 2, column 3: a square is '.' (free), '#' (blocked) or a move number from 1, not 'x'"},
         {". . .\n. .\n", "line 2: this row has 2 squares, the first (line 1) has 3"},
-        {"colour: blue\n. .\n", "line 1, column 1: unknown key 'colour' (piece, wrap, end and title are known)"},
+        {"colour: blue\n. .\n", "line 1, column 1: unknown key 'colour' (piece, wrap, end, title and moves are known)"},
         {"piece: dragon\n. .\n",
          "line 1, column 8: the piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
          "numbers from 0 to 40, or such leaps joined by +), not 'dragon'"},
@@ -241,6 +243,9 @@ TEST(VariantBoards, BoardFilesAreReadWrittenAndRefusedByLineAndColumn)
         {"1 9\n. .\n", "line 1: move 9 (row 1, column 2) is past the last move, 4 (the free squares)"},
         {"end: 3,3\n. .\n. .\n", "line 1: the end square 3,3 is not a free square of the board"},
         {"wrap: none\nwrap: torus\n.\n", "line 2, column 1: 'wrap' is given twice"},
+        {"moves: 1,1 2\n. .\n", "line 1, column 8: the moves must be squares ROW,COLUMN with spaces between, not '2'"},
+        {"moves: 1,1 3,1\n. .\n", "line 1: the move to 3,1 is not to a free square of the board"},
+        {"moves: 1,2 1,2\n. .\n", "line 1: the move to 1,2 comes twice"},
     };
     for (const auto& b : bad)
         EXPECT_EQ(BoardFile::Read(b.Text).Error, b.Error) << b.Text;
