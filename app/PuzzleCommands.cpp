@@ -135,17 +135,24 @@ void TPuzzleCommands::Solve(bool count)
         document.Givens().empty() ? std::vector<int32_t>(size_t(puzzle->Shape.Cells()), 0) : document.Givens();
     auto result = std::make_shared<PuzzleSolver::Result>();
     const QString what = count ? tr("Counting the solutions of the puzzle") : tr("Solving the puzzle");
+    // What was asked: an answer that comes after the document changed is of this, not of that.
+    const BoardDocument::State asked = document.Snapshot();
+    const uint64_t generation = document.Generation();
     Begin(new TBackgroundWork(
         &FWindow, count ? tr("Count solutions") : tr("Solve"), what,
         [puzzle, result, count](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress&) {
             *result = PuzzleSolver::Solve(*puzzle, count ? 0 : 1, 0, cancel);
         },
-        [this, result, count](bool cancelled) {
+        [this, result, count, asked, generation, puzzle](bool cancelled) {
             TAnswers* answers = FWindow.Parts().Answers;
+            const bool changed =
+                FWindow.Document().Generation() != generation || !(FWindow.Document().Snapshot() == asked);
             if (count) {
                 const QString figure = QLocale().toString(qlonglong(result->Solutions));
                 answers->Answer(cancelled ? tr("At least %1 solutions (the count was cancelled).").arg(figure)
-                                          : tr("Solutions: %1.").arg(figure));
+                                    : changed
+                                    ? tr("Solutions: %1, of the board as it was when the count began.").arg(figure)
+                                    : tr("Solutions: %1.").arg(figure));
                 return;
             }
             if (result->Solutions == 0) {
@@ -156,6 +163,22 @@ void TPuzzleCommands::Solve(bool count)
             std::vector<int32_t> numbers(result->Grid.size(), 0);
             for (size_t cell = 0; cell < numbers.size(); ++cell)
                 numbers[cell] = std::max(0, result->Grid[cell]);
+            if (changed) {
+                // The board changed meanwhile: the answer is a document of its own, never written into this one.
+                FWindow.Parts().Files->ConfirmLosingWork([this, numbers, puzzle] {
+                    BoardFile::Contents solved;
+                    solved.Shape = puzzle->Shape;
+                    solved.Numbers = numbers;
+                    if (puzzle->EndCell >= 0) {
+                        solved.EndRow = puzzle->EndCell / puzzle->Shape.Columns;
+                        solved.EndColumn = puzzle->EndCell % puzzle->Shape.Columns;
+                    }
+                    if (FWindow.Parts().Files->OpenContents(solved, {}))
+                        FWindow.Parts().Answers->Answer(
+                            tr("Solved as the board was when Solve began, in a new document."));
+                });
+                return;
+            }
             BoardDocument& document = FWindow.Document();
             if (document.Givens().empty()) {
                 FWindow.Parts().History->Record(tr("Tour found"), [&] { document.TakeTour(numbers, "Tour found"); });
@@ -216,16 +239,19 @@ void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed
                 answers->Answer(QString::fromStdString(making->Error));
                 return;
             }
-            // The board made on, then its givens: a new, unsaved puzzle.
-            BoardFile::Contents board;
-            board.Shape = making->Made.Shape;
-            board.Numbers.assign(size_t(board.Shape.Cells()), 0);
-            if (!FWindow.Parts().Files->OpenContents(board, {}))
-                return;
-            const std::vector<int32_t>& givens = making->Made.Givens;
-            FWindow.Document().TakePuzzle(givens, title);
-            FWindow.Parts().Files->ShowDocument();
-            const int count = int(std::count_if(givens.begin(), givens.end(), [](int32_t n) { return n > 0; }));
-            answers->Answer(tr("A puzzle with %n given move(s) and exactly one solution.", nullptr, count));
+            // A new, unsaved puzzle: work done on the board meanwhile is asked about first.
+            FWindow.Parts().Files->ConfirmLosingWork([this, making, title] {
+                BoardFile::Contents board;
+                board.Shape = making->Made.Shape;
+                board.Numbers.assign(size_t(board.Shape.Cells()), 0);
+                if (!FWindow.Parts().Files->OpenContents(board, {}))
+                    return;
+                const std::vector<int32_t>& givens = making->Made.Givens;
+                FWindow.Document().TakePuzzle(givens, title);
+                FWindow.Parts().Files->ShowDocument();
+                const int count = int(std::count_if(givens.begin(), givens.end(), [](int32_t n) { return n > 0; }));
+                FWindow.Parts().Answers->Answer(
+                    tr("A puzzle with %n given move(s) and exactly one solution.", nullptr, count));
+            });
         }));
 }

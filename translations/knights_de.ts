@@ -584,14 +584,6 @@ A,B (je 0 bis %1):</translation>
 <context>
     <name>TDocumentHistory</name>
     <message>
-        <source>&amp;Undo move</source>
-        <translation>Zug &amp;rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo move</source>
-        <translation>Zug &amp;wiederholen</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
@@ -1011,6 +1003,14 @@ A,B (je 0 bis %1):</translation>
         <source>Tour found</source>
         <translation>Tour gefunden</translation>
     </message>
+    <message>
+        <source>Solutions: %1, of the board as it was when the count began.</source>
+        <translation>Lösungen: %1, auf dem Brett, wie es beim Beginn der Zählung war.</translation>
+    </message>
+    <message>
+        <source>Solved as the board was when Solve began, in a new document.</source>
+        <translation>Gelöst auf dem Brett, wie es beim Beginn von „Lösen“ war, in einem neuen Dokument.</translation>
+    </message>
 </context>
 <context>
     <name>TRunReplay</name>
@@ -1337,6 +1337,10 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>Puzzle solved: a tour through every given move.</source>
         <translation>Rätsel gelöst: eine Tour durch jeden vorgegebenen Zug.</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2,%3</source>
+        <translation>Zug %1 auf %2,%3</translation>
     </message>
 </context>
 <context>

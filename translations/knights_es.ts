@@ -584,14 +584,6 @@ A,B (cada uno de 0 a %1):</translation>
 <context>
     <name>TDocumentHistory</name>
     <message>
-        <source>&amp;Undo move</source>
-        <translation>&amp;Deshacer movimiento</translation>
-    </message>
-    <message>
-        <source>&amp;Redo move</source>
-        <translation>&amp;Rehacer movimiento</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Deshacer: %1</translation>
     </message>
@@ -1011,6 +1003,14 @@ A,B (cada uno de 0 a %1):</translation>
         <source>Tour found</source>
         <translation>Recorrido encontrado</translation>
     </message>
+    <message>
+        <source>Solutions: %1, of the board as it was when the count began.</source>
+        <translation>Soluciones: %1, del tablero tal como estaba al empezar el recuento.</translation>
+    </message>
+    <message>
+        <source>Solved as the board was when Solve began, in a new document.</source>
+        <translation>Resuelto con el tablero tal como estaba al empezar, en un documento nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>TRunReplay</name>
@@ -1337,6 +1337,10 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>Puzzle solved: a tour through every given move.</source>
         <translation>Acertijo resuelto: un recorrido por cada movimiento dado.</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2,%3</source>
+        <translation>Movimiento %1 a %2,%3</translation>
     </message>
 </context>
 <context>

@@ -584,14 +584,6 @@ A,B (chacun de 0 à %1) :</translation>
 <context>
     <name>TDocumentHistory</name>
     <message>
-        <source>&amp;Undo move</source>
-        <translation>&amp;Annuler le coup</translation>
-    </message>
-    <message>
-        <source>&amp;Redo move</source>
-        <translation>&amp;Rétablir le coup</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annuler : %1</translation>
     </message>
@@ -1011,6 +1003,14 @@ A,B (chacun de 0 à %1) :</translation>
         <source>Tour found</source>
         <translation>Tour trouvé</translation>
     </message>
+    <message>
+        <source>Solutions: %1, of the board as it was when the count began.</source>
+        <translation>Solutions : %1, de l’échiquier tel qu’il était au début du décompte.</translation>
+    </message>
+    <message>
+        <source>Solved as the board was when Solve began, in a new document.</source>
+        <translation>Résolu sur l’échiquier tel qu’il était au début de la résolution, dans un nouveau document.</translation>
+    </message>
 </context>
 <context>
     <name>TRunReplay</name>
@@ -1337,6 +1337,10 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>Puzzle solved: a tour through every given move.</source>
         <translation>Énigme résolue : un tour par chaque coup donné.</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2,%3</source>
+        <translation>Coup %1 en %2,%3</translation>
     </message>
 </context>
 <context>

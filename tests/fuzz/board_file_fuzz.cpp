@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const BoardFile::Reading again = BoardFile::Read(BoardFile::Write(read.File));
     if (!again.Error.empty() || again.File.Numbers != read.File.Numbers || again.File.EndRow != read.File.EndRow
         || again.File.Shape.Cells() != read.File.Shape.Cells()
-        || again.File.Shape.FreeSquares() != read.File.Shape.FreeSquares())
+        || again.File.Shape.FreeSquares() != read.File.Shape.FreeSquares() || again.File.Moves != read.File.Moves)
         std::abort();
     if (read.File.IsFilled())
         (void)BoardFile::CheckTour(read.File);
