@@ -5,7 +5,8 @@
 #include "BoardShape.h"
 #include "ClosedTourBuilder.h"
 #include "DocumentHistory.h"
-#include "KnightsMain.h"
+#include "SearchRun.h"
+#include "WindowHost.h"
 #include "RunReplay.h"
 #include "RunStrip.h"
 #include "SolveReport.h"
@@ -14,7 +15,7 @@
 
 #include <QAction>
 
-TAnswers::TAnswers(TfrmKnightsMain& window) : QObject(&window), FWindow(window) {}
+TAnswers::TAnswers(TWindowHost& window) : QObject(window.Widget()), FWindow(window) {}
 
 void TAnswers::Forget()
 {
@@ -167,7 +168,7 @@ void TAnswers::BuildClosedTour()
         ClosedTourBuilder::Build(rows, columns, FWindow.spnStartRow->value() - 1, FWindow.spnStartColumn->value() - 1);
     if (FConstructed.empty())
         return;
-    FWindow.FTourFound = true;
+    FWindow.MarkTourFound();
     // The whole tour at once: the history holds it as where the run stands.
     std::vector<int32_t> path(FConstructed.size());
     for (size_t cell = 0; cell < FConstructed.size(); ++cell)

@@ -12,13 +12,13 @@
 
 #include <vector>
 
-class TfrmKnightsMain;
+class TWindowHost;
 struct SolveReport;
 
 class TAnswers : public QObject {
     Q_OBJECT
 public:
-    explicit TAnswers(TfrmKnightsMain& window);
+    explicit TAnswers(TWindowHost& window);
 
     // The board changed or a search begins: the last answer was of the board before.
     void Forget();
@@ -41,7 +41,7 @@ private:
     bool AnswerOnOtherBoard(bool closed, bool finishing, const std::vector<GameBoard::Position>& beginning);
     void Blocked(const TourObstacles::Obstacle& blocked, std::vector<int32_t> grid, const QString& line);
 
-    TfrmKnightsMain& FWindow;
+    TWindowHost& FWindow;
     std::vector<int32_t> FConstructed;  // the tour built without a search
     TourObstacles::Obstacle FBlocked;   // a beginning that could not be completed, told without a search
     std::vector<int32_t> FBlockedGrid;

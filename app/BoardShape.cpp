@@ -6,7 +6,7 @@
 #include "DocumentHistory.h"
 #include "ExceptionDisplay.h"
 #include "FileCommands.h"
-#include "KnightsMain.h"
+#include "WindowHost.h"
 #include "RunReplay.h"
 #include "RunStrip.h"
 #include "TryTour.h"
@@ -22,8 +22,8 @@
 #include <algorithm>
 #include <iterator>
 
-TBoardShape::TBoardShape(BoardDocument& document, TWindowMenu* menu, TfrmKnightsMain* window)
-    : QObject(window), FDocument(document), FMenu(menu), FWindow(window)
+TBoardShape::TBoardShape(BoardDocument& document, TWindowMenu* menu, TWindowHost* window)
+    : QObject(window->Widget()), FDocument(document), FMenu(menu), FWindow(window)
 {
     // Each change starts the board afresh, as a new size does.
     connect(this, &TBoardShape::Changed, this, [this] {
@@ -185,7 +185,7 @@ void TBoardShape::PieceChosen(QAction* action)
 void TBoardShape::AskForLeaper()
 {
     Dialogs::AskText(
-        FWindow, tr("Other leaper"),
+        FWindow->Widget(), tr("Other leaper"),
         tr("A leaper goes A squares one way and B the other, in all eight directions.\nA,B (each 0 to %1):")
             .arg(BoardRules::MaxLeap),
         QStringLiteral("1,3"), [this](const QString& text) { TakeLeaper(text); });
@@ -195,7 +195,7 @@ bool TBoardShape::TakeLeaper(const QString& text)
 {
     BoardRules::Piece piece;
     if (!BoardRules::PieceNamed(text.trimmed().toStdString(), piece)) {
-        Dialogs::Tell(FWindow, QMessageBox::Warning, tr("Other leaper"),
+        Dialogs::Tell(FWindow->Widget(), QMessageBox::Warning, tr("Other leaper"),
                       tr("\"%1\" is not a leaper: give two whole numbers from 0 to %2, not both 0, as A,B.")
                           .arg(text)
                           .arg(BoardRules::MaxLeap));

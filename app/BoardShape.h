@@ -13,12 +13,12 @@
 
 class QAction;
 class TWindowMenu;
-class TfrmKnightsMain;
+class TWindowHost;
 
 class TBoardShape : public QObject {
     Q_OBJECT
 public:
-    TBoardShape(BoardDocument& document, TWindowMenu* menu, TfrmKnightsMain* window);
+    TBoardShape(BoardDocument& document, TWindowMenu* menu, TWindowHost* window);
 
     const BoardRules::Board& Board() const { return FDocument.Shape(); }
     int32_t EndCell() const { return FDocument.EndCell(); }
@@ -63,5 +63,5 @@ private:
 
     BoardDocument& FDocument;
     TWindowMenu* FMenu;
-    TfrmKnightsMain* FWindow;
+    TWindowHost* FWindow;
 };

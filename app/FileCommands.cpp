@@ -8,7 +8,7 @@
 #include "Dialogs.h"
 #include "DocumentHistory.h"
 #include "ExceptionDisplay.h"
-#include "KnightsMain.h"
+#include "WindowHost.h"
 #include "MakePuzzleDialog.h"
 #include "PrintSheet.h"
 #include "PuzzleBooklet.h"
@@ -62,8 +62,8 @@ QPageLayout LocalPage()
 
 }  // namespace
 
-TFileCommands::TFileCommands(TfrmKnightsMain& window)
-    : QObject(&window), FWindow(window), FFormTitle(window.windowTitle())
+TFileCommands::TFileCommands(TWindowHost& window)
+    : QObject(window.Widget()), FWindow(window), FFormTitle(window.Widget()->windowTitle())
 {
     const TWindowMenu& m = *window.Menu();
     connect(m.OpenFile, &QAction::triggered, this, [this] { Guarded([this] { OpenWithDialog(); }); });
@@ -86,15 +86,15 @@ void TFileCommands::ShowTitle()
     const BoardDocument& document = FWindow.Document();
     const QString path = QFile::decodeName(QByteArray::fromStdString(document.Path()));
     if (path.isEmpty() && !document.Modified()) {
-        FWindow.setWindowTitle(FFormTitle);
-        FWindow.setWindowFilePath({});
-        FWindow.setWindowModified(false);
+        FWindow.Widget()->setWindowTitle(FFormTitle);
+        FWindow.Widget()->setWindowFilePath({});
+        FWindow.Widget()->setWindowModified(false);
         return;
     }
     const QString name = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
-    FWindow.setWindowTitle(name + QStringLiteral("[*] \u2014 ") + FFormTitle);
-    FWindow.setWindowFilePath(path);
-    FWindow.setWindowModified(document.Modified());
+    FWindow.Widget()->setWindowTitle(name + QStringLiteral("[*] \u2014 ") + FFormTitle);
+    FWindow.Widget()->setWindowFilePath(path);
+    FWindow.Widget()->setWindowModified(document.Modified());
 }
 
 QString TFileCommands::StartFolder() const
@@ -135,7 +135,8 @@ void TFileCommands::ConfirmLosingWork(std::function<void()> then)
         then();
         return;
     }
-    Dialogs::Ask(&FWindow, tr("Unsaved board"), tr("The board or what stands on it has changed. Save it first?"),
+    Dialogs::Ask(FWindow.Widget(), tr("Unsaved board"),
+                 tr("The board or what stands on it has changed. Save it first?"),
                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
                  [this, then](QMessageBox::StandardButton answer) {
                      if (answer == QMessageBox::Save)
@@ -148,7 +149,7 @@ void TFileCommands::ConfirmLosingWork(std::function<void()> then)
 void TFileCommands::OpenWithDialog()
 {
     ConfirmLosingWork([this] {
-        Dialogs::AskOpenName(&FWindow, tr("Open"), StartFolder(), BoardFiles(), [this](const QString& path) {
+        Dialogs::AskOpenName(FWindow.Widget(), tr("Open"), StartFolder(), BoardFiles(), [this](const QString& path) {
             TWindowSettings::KeepFolder(path);
             OpenBoardPath(path);
         });
@@ -159,7 +160,7 @@ bool TFileCommands::OpenBoardPath(const QString& path)
 {
     const BoardFile::Reading read = BoardFile::ReadFile(Name(path), MostBoardFileBytes);
     if (!read.Error.empty()) {
-        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Open"), QString::fromStdString(read.Error));
+        Dialogs::Tell(FWindow.Widget(), QMessageBox::Warning, tr("Open"), QString::fromStdString(read.Error));
         return false;
     }
     if (!OpenContents(read.File, path))
@@ -180,7 +181,7 @@ bool TFileCommands::OpenContents(const BoardFile::Contents& contents, const QStr
 {
     const BoardRules::Board& board = contents.Shape;
     if (board.Rows > FWindow.spnRows->maximum() || board.Columns > FWindow.spnColumns->maximum()) {
-        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Open"),
+        Dialogs::Tell(FWindow.Widget(), QMessageBox::Warning, tr("Open"),
                       tr("The window shows boards up to %1 by %2; this one is %3 by %4 (knights-solve --board "
                          "takes it).")
                           .arg(FWindow.spnRows->maximum())
@@ -249,7 +250,7 @@ void TFileCommands::Save(bool askForName, std::function<void()> saved)
             saved();
     };
     if (askForName || path.isEmpty())
-        Dialogs::AskSaveName(&FWindow, tr("Save as"), Suggested(QStringLiteral(".board")), BoardFiles(), write);
+        Dialogs::AskSaveName(FWindow.Widget(), tr("Save as"), Suggested(QStringLiteral(".board")), BoardFiles(), write);
     else
         write(path);
 }
@@ -260,7 +261,7 @@ bool TFileCommands::SaveBoardPath(const QString& path)
     if (SafeFile::WriteAll(Name(path), BoardFile::Write(FWindow.Document().Contents()), SafeFile::Replace::Allowed,
                            error, SafeFile::Links::Follow, SafeFile::Readers::DoNotWait)
         != SafeFile::Status::Ok) {
-        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Save"), QString::fromStdString(error));
+        Dialogs::Tell(FWindow.Widget(), QMessageBox::Warning, tr("Save"), QString::fromStdString(error));
         return false;
     }
     FWindow.Document().Saved(Name(path));
@@ -276,12 +277,12 @@ void TFileCommands::ExportAnimationWithDialog()
     SolveReport report;
     int64_t from = 0, to = 0;
     if (!FWindow.Parts().Timeline->Stretch(from, to) && !TourToAnimate(report)) {
-        Dialogs::Tell(&FWindow, QMessageBox::Information, tr("Export animation"),
+        Dialogs::Tell(FWindow.Widget(), QMessageBox::Information, tr("Export animation"),
                       tr("There is no tour to animate yet: press Play, open a tour or solve a puzzle "
                          "first."));
         return;
     }
-    Dialogs::AskSaveName(&FWindow, tr("Export animation"), Suggested(QStringLiteral(".gif")),
+    Dialogs::AskSaveName(FWindow.Widget(), tr("Export animation"), Suggested(QStringLiteral(".gif")),
                          tr("GIF animations (*.gif)"), [this](const QString& path) { ExportAnimationPath(path); });
 }
 
@@ -291,7 +292,7 @@ bool TFileCommands::ExportAnimationPath(const QString& path)
         return ExportStretchPath(path, from, to);
     auto report = std::make_shared<SolveReport>();
     if (!TourToAnimate(*report)) {
-        Dialogs::Tell(&FWindow, QMessageBox::Information, tr("Export animation"),
+        Dialogs::Tell(FWindow.Widget(), QMessageBox::Information, tr("Export animation"),
                       tr("There is no tour to animate yet: press Play, open a tour or solve a puzzle "
                          "first."));
         return false;
@@ -309,7 +310,7 @@ void TFileCommands::AnimateInBackground(const QString& path, const QString& done
     auto error = std::make_shared<std::string>();
     auto made = std::make_shared<bool>(false);
     FWork = new TBackgroundWork(
-        &FWindow, tr("Export animation"), tr("Drawing the animation"),
+        FWindow.Widget(), tr("Export animation"), tr("Drawing the animation"),
         [encode, bytes, error, made](const volatile std::sig_atomic_t*, TBackgroundWork::TProgress&) {
             *made = encode(*bytes, *error);
         },
@@ -317,7 +318,8 @@ void TFileCommands::AnimateInBackground(const QString& path, const QString& done
             if (cancelled)
                 return;
             if (!*made)
-                Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Export animation"), QString::fromStdString(*error));
+                Dialogs::Tell(FWindow.Widget(), QMessageBox::Warning, tr("Export animation"),
+                              QString::fromStdString(*error));
             else
                 WriteExport(path, *bytes, tr("Export animation"), done);
         });
@@ -354,7 +356,7 @@ bool TFileCommands::ExportStretchPath(const QString& path, int64_t from, int64_t
         stretch->Steps.push_back(event.What == RunHistory::Kind::Removed ? -1 : event.Cell);
     }
     if (stretch->Steps.size() > TourAnimation::MaxStretchFrames) {
-        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Export animation"),
+        Dialogs::Tell(FWindow.Widget(), QMessageBox::Warning, tr("Export animation"),
                       tr("An animation of the search takes at most %1 events: choose a shorter stretch "
                          "on the timeline (Shift and a click, a drag or the arrow keys).")
                           .arg(TourAnimation::MaxStretchFrames));
@@ -381,7 +383,7 @@ bool TFileCommands::WriteExport(const QString& path, const std::string& bytes, c
     if (SafeFile::WriteAll(Name(path), bytes, SafeFile::Replace::Allowed, error, SafeFile::Links::Follow,
                            SafeFile::Readers::DoNotWait)
         != SafeFile::Status::Ok) {
-        Dialogs::Tell(&FWindow, QMessageBox::Warning, command, QString::fromStdString(error));
+        Dialogs::Tell(FWindow.Widget(), QMessageBox::Warning, command, QString::fromStdString(error));
         return false;
     }
     TWindowSettings::KeepFolder(path);
@@ -395,11 +397,12 @@ void TFileCommands::ExportBookletWithDialog()
 {
     if (FWork)
         return;
-    auto* ask = new TMakePuzzleDialog(FWindow.Document().Shape(), &FWindow, TMakePuzzleDialog::TPurpose::Booklet);
+    auto* ask =
+        new TMakePuzzleDialog(FWindow.Document().Shape(), FWindow.Widget(), TMakePuzzleDialog::TPurpose::Booklet);
     Dialogs::Open(ask, [this, ask] {
         ask->Keep();
         const TBookletOrder order{ask->Board(), ask->Graded(), ask->Grade(), ask->Seed(), ask->Count()};
-        Dialogs::AskSaveName(&FWindow, tr("Export booklet"), StartFolder() + QStringLiteral("/puzzles.pdf"),
+        Dialogs::AskSaveName(FWindow.Widget(), tr("Export booklet"), StartFolder() + QStringLiteral("/puzzles.pdf"),
                              tr("PDF files (*.pdf)"),
                              [this, order](const QString& path) { ExportBookletPath(path, order); });
     });
@@ -412,7 +415,7 @@ void TFileCommands::ExportBookletPath(const QString& path, const TBookletOrder& 
     auto bytes = std::make_shared<std::string>();
     auto error = std::make_shared<std::string>();
     FWork = new TBackgroundWork(
-        &FWindow, tr("Export booklet"), tr("Making %n puzzle(s) for the booklet", nullptr, order.Count),
+        FWindow.Widget(), tr("Export booklet"), tr("Making %n puzzle(s) for the booklet", nullptr, order.Count),
         [order, paper, bytes, error](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress& progress) {
             std::vector<PuzzleBooklet::Entry> entries;
             progress.Total = int64_t(order.Count) * 1000;
@@ -439,7 +442,8 @@ void TFileCommands::ExportBookletPath(const QString& path, const TBookletOrder& 
             if (cancelled)
                 FWindow.AddInfoLine(tr("The booklet was cancelled; nothing was written."), true);
             else if (bytes->empty())
-                Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Export booklet"), QString::fromStdString(*error));
+                Dialogs::Tell(FWindow.Widget(), QMessageBox::Warning, tr("Export booklet"),
+                              QString::fromStdString(*error));
             else
                 WriteExport(path, *bytes, tr("Export booklet"),
                             tr("Exported a booklet of %n puzzle(s) and their solutions to %1.", nullptr, order.Count)
@@ -505,7 +509,8 @@ bool TFileCommands::ExportPdfPath(const QString& path, const QPageLayout& layout
 
 void TFileCommands::ExportPdfWithDialog()
 {
-    Dialogs::AskSaveName(&FWindow, tr("Export PDF"), Suggested(QStringLiteral(".pdf")), tr("PDF documents (*.pdf)"),
+    Dialogs::AskSaveName(FWindow.Widget(), tr("Export PDF"), Suggested(QStringLiteral(".pdf")),
+                         tr("PDF documents (*.pdf)"),
                          [this](const QString& path) { ExportPdfPath(path, LocalPage()); });
 }
 
@@ -516,7 +521,7 @@ void TFileCommands::PrintWithDialog()
     printer->setPageLayout(LocalPage());
     const TPrintSheet sheet = SheetOfTheBoard();
     printer->setDocName(sheet.Title);
-    auto* dialog = new QPrintDialog(printer.get(), &FWindow);
+    auto* dialog = new QPrintDialog(printer.get(), FWindow.Widget());
     dialog->setWindowTitle(tr("Print"));
     Dialogs::Open(dialog, [this, printer, sheet] {
         // Printed to a file, the PDF goes through the safe writer like every file here.

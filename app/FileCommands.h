@@ -19,13 +19,13 @@
 #include <functional>
 #include <string>
 
-class TfrmKnightsMain;
+class TWindowHost;
 struct TPrintSheet;
 
 class TFileCommands : public QObject {
     Q_OBJECT
 public:
-    explicit TFileCommands(TfrmKnightsMain& window);
+    explicit TFileCommands(TWindowHost& window);
 
     // The one question before unsaved work goes: `then` runs once it may
     // (saved, or let go), never where the user kept it. Asked only where the
@@ -91,7 +91,7 @@ private:
     void AnimateInBackground(const QString& path, const QString& done,
                              std::function<bool(std::string& bytes, std::string& error)> encode);
 
-    TfrmKnightsMain& FWindow;
+    TWindowHost& FWindow;
     QString FFormTitle;
     QPointer<TBackgroundWork> FWork;
 };

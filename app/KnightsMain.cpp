@@ -63,7 +63,7 @@ QString MoveCountText(int32_t count)
 
 }  // namespace
 
-TfrmKnightsMain::TfrmKnightsMain(QWidget* owner, const QString& openPath) : QWidget(owner)
+TfrmKnightsMain::TfrmKnightsMain(QWidget* owner, const QString& openPath) : QWidget(owner), TWindowHost(this)
 {
     Q_INIT_RESOURCE(knights);
     setupUi(this);
@@ -313,6 +313,8 @@ void TfrmKnightsMain::changeEvent(QEvent* event)
     else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)
         ShowCurrentState();
 }
+
+void TfrmKnightsMain::StopRun() { FRun->Stop(); }
 
 void TfrmKnightsMain::ShowRestored()
 {

@@ -11,7 +11,8 @@
 #include "BoardShape.h"
 #include "ExceptionDisplay.h"
 #include "FileCommands.h"
-#include "KnightsMain.h"
+#include "SearchRun.h"
+#include "WindowHost.h"
 #include "MakePuzzleDialog.h"
 #include "PuzzleCode.h"
 #include "PuzzleSolver.h"
@@ -32,7 +33,7 @@
 #include <algorithm>
 #include <memory>
 
-TPuzzleCommands::TPuzzleCommands(TfrmKnightsMain& window) : QObject(&window), FWindow(window)
+TPuzzleCommands::TPuzzleCommands(TWindowHost& window) : QObject(window.Widget()), FWindow(window)
 {
     const TWindowMenu& m = *window.Menu();
     connect(m.CheckTour, &QAction::triggered, this, [this] { Guarded([this] { CheckTour(); }); });
@@ -42,7 +43,7 @@ TPuzzleCommands::TPuzzleCommands(TfrmKnightsMain& window) : QObject(&window), FW
     connect(m.CopyCode, &QAction::triggered, this, [this] { Guarded([this] { CopyCode(); }); });
     connect(m.EnterCode, &QAction::triggered, this, [this] {
         Guarded([this] {
-            Dialogs::AskText(&FWindow, tr("Enter code"), tr("A board's or puzzle's code (KT1...):"), QString(),
+            Dialogs::AskText(FWindow.Widget(), tr("Enter code"), tr("A board's or puzzle's code (KT1...):"), QString(),
                              [this](const QString& code) { EnterCode(code); });
         });
     });
@@ -62,7 +63,8 @@ bool TPuzzleCommands::EnterCode(const QString& code)
     BoardFile::Contents contents;
     std::string error;
     if (!PuzzleCode::Decode(code.toStdString(), contents, error)) {
-        Dialogs::Tell(&FWindow, QMessageBox::Warning, tr("Enter code"), QString::fromStdString(ShownText(error)));
+        Dialogs::Tell(FWindow.Widget(), QMessageBox::Warning, tr("Enter code"),
+                      QString::fromStdString(ShownText(error)));
         return false;
     }
     FWindow.Parts().Files->ConfirmLosingWork([this, contents] {
@@ -139,7 +141,7 @@ void TPuzzleCommands::Solve(bool count)
     const BoardDocument::State asked = document.Snapshot();
     const uint64_t generation = document.Generation();
     Begin(new TBackgroundWork(
-        &FWindow, count ? tr("Count solutions") : tr("Solve"), what,
+        FWindow.Widget(), count ? tr("Count solutions") : tr("Solve"), what,
         [puzzle, result, count](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress&) {
             *result = PuzzleSolver::Solve(*puzzle, count ? 0 : 1, 0, cancel);
         },
@@ -201,7 +203,7 @@ void TPuzzleCommands::MakePuzzle()
     if (FWork)
         return;
     FWindow.Parts().Files->ConfirmLosingWork([this] {
-        auto* ask = new TMakePuzzleDialog(FWindow.Document().Shape(), &FWindow);
+        auto* ask = new TMakePuzzleDialog(FWindow.Document().Shape(), FWindow.Widget());
         Dialogs::Open(ask, [this, ask] {
             ask->Keep();
             MakePuzzleOf(ask->Board(), ask->Seed(), ask->Graded(), ask->Grade());
@@ -219,7 +221,8 @@ void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed
         title += ", " + std::string(PuzzleGrade::GradeName(grade));
     auto making = std::make_shared<PuzzleSolver::Making>();
     Begin(new TBackgroundWork(
-        &FWindow, tr("Make a puzzle"), tr("Making a puzzle of the %1 by %2 board").arg(board.Rows).arg(board.Columns),
+        FWindow.Widget(), tr("Make a puzzle"),
+        tr("Making a puzzle of the %1 by %2 board").arg(board.Rows).arg(board.Columns),
         [board, seed, graded, grade, making](const volatile std::sig_atomic_t* cancel,
                                              TBackgroundWork::TProgress& progress) {
             const auto shown = [&progress](int32_t tried, int32_t givens) {

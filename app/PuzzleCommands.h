@@ -17,12 +17,12 @@
 #include <cstdint>
 #include <vector>
 
-class TfrmKnightsMain;
+class TWindowHost;
 
 class TPuzzleCommands : public QObject {
     Q_OBJECT
 public:
-    explicit TPuzzleCommands(TfrmKnightsMain& window);
+    explicit TPuzzleCommands(TWindowHost& window);
 
     void CheckTour();
     void Solve(bool count);
@@ -46,6 +46,6 @@ public:
 private:
     void Begin(TBackgroundWork* work);
 
-    TfrmKnightsMain& FWindow;
+    TWindowHost& FWindow;
     QPointer<TBackgroundWork> FWork;
 };

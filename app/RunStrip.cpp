@@ -2,7 +2,8 @@
 #include "RunStrip.h"
 
 #include "BoardShape.h"
-#include "KnightsMain.h"
+#include "SearchRun.h"
+#include "WindowHost.h"
 #include "RunReplay.h"
 #include "RunStatistics.h"
 #include "Timeline.h"
@@ -23,11 +24,11 @@ constexpr int RunStripHeight = 72;  // the run's figures, and the timeline with 
 
 }  // namespace
 
-TRunStrip::TRunStrip(TfrmKnightsMain& window, TWindowParts& parts) : QObject(&window), FWindow(window)
+TRunStrip::TRunStrip(TWindowHost& window, TWindowParts& parts) : QObject(window.Widget()), FWindow(window)
 {
-    QWidget* strip = window.pnlRun = new QWidget(&window);
+    QWidget* strip = window.pnlRun = new QWidget(window.Widget());
     strip->setObjectName(QStringLiteral("pnlRun"));
-    strip->resize(window.width(), RunStripHeight);
+    strip->resize(window.Widget()->width(), RunStripHeight);
     parts.Statistics = new TRunStatistics(strip);
     parts.Shortcuts->WatchMenuKey(parts.Statistics);
     auto* right = new QWidget(strip);
@@ -52,7 +53,7 @@ TRunStrip::TRunStrip(TfrmKnightsMain& window, TWindowParts& parts) : QObject(&wi
     row->addWidget(right, 1);
     connect(window.splitMain, &QSplitter::splitterMoved, this, &TRunStrip::LayOut);
 
-    TRunReplay* replay = parts.Replay = new TRunReplay(timeline, &window);
+    TRunReplay* replay = parts.Replay = new TRunReplay(timeline, window.Widget());
     replay->SetMayBrowse([this] { return MayBrowse(); });
     replay->SetValuesShown(
         [&window] { return window.rbHeuristics2->isChecked() && window.chkShowHeuristics->isChecked(); });
@@ -62,7 +63,7 @@ TRunStrip::TRunStrip(TfrmKnightsMain& window, TWindowParts& parts) : QObject(&wi
         ShowStatistics();
     });
 
-    parts.Try = new TTryTour(&window);
+    parts.Try = new TTryTour(window.Widget());
     connect(parts.Try, &TTryTour::Said, this, [this](const QString& message) {
         FWindow.lblMoment->setText(message);
         Announce(message);

@@ -7,14 +7,14 @@
 #include <QObject>
 #include <QString>
 
-class TfrmKnightsMain;
+class TWindowHost;
 
 class TRunStrip : public QObject {
     Q_OBJECT
 public:
     // Makes the strip's widgets (the window's pnlRun and lblMoment, the
     // figures, the timeline and its replay) into `parts`.
-    explicit TRunStrip(TfrmKnightsMain& window, struct TWindowParts& parts);
+    explicit TRunStrip(TWindowHost& window, struct TWindowParts& parts);
 
     // The timeline starts where the board panel does.
     void LayOut();
@@ -27,5 +27,5 @@ public:
     void ShowCaption();
 
 private:
-    TfrmKnightsMain& FWindow;
+    TWindowHost& FWindow;
 };

@@ -4,7 +4,7 @@
 #include "BackgroundWork.h"
 #include "Dialogs.h"
 #include "FileCommands.h"
-#include "KnightsMain.h"
+#include "WindowHost.h"
 #include "SafeFile.h"
 #include "StudyReport.h"
 
@@ -46,7 +46,7 @@ const QColor TStudyBoard::Finished(0x8f, 0xd1, 0x9e);
 const QColor TStudyBoard::Stopped(0xe6, 0x8a, 0x80);
 const QColor TStudyBoard::Impossible(0xc8, 0xc8, 0xc8);
 
-TStudyDialog::TStudyDialog(TfrmKnightsMain& window) : QDialog(&window), FWindow(window)
+TStudyDialog::TStudyDialog(TWindowHost& window) : QDialog(window.Widget()), FWindow(window)
 {
     setObjectName(QStringLiteral("dlgStudy"));
     setWindowTitle(tr("Study the rule"));
@@ -220,7 +220,7 @@ void TStudyDialog::PlayFrom(int side, int32_t start)
         FWindow.spnStartRow->setValue(start / side + 1);
         FWindow.spnStartColumn->setValue(start % side + 1);
         FWindow.rbHeuristics2->setChecked(true);
-        FWindow.activateWindow();
+        FWindow.Widget()->activateWindow();
         FWindow.btnPlay->click();
     });
 }

@@ -16,14 +16,14 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class TBackgroundWork;
-class TfrmKnightsMain;
+class TWindowHost;
 class TStudyBoard;
 class TStudyPlot;
 
 class TStudyDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TStudyDialog(TfrmKnightsMain& window);
+    explicit TStudyDialog(TWindowHost& window);
 
     void SetSizes(int from, int to);
     void SetRules(const std::vector<RuleStudy::Rule>& rules);
@@ -39,7 +39,7 @@ private:
     void Export();
     void PlayFrom(int side, int32_t start);
 
-    TfrmKnightsMain& FWindow;
+    TWindowHost& FWindow;
     QSpinBox* FFrom;
     QSpinBox* FTo;
     QSpinBox* FTrials;

@@ -2,7 +2,8 @@
 #include "TryCommands.h"
 
 #include "DocumentHistory.h"
-#include "KnightsMain.h"
+#include "SearchRun.h"
+#include "WindowHost.h"
 #include "RunReplay.h"
 #include "RunStatistics.h"
 #include "RunStrip.h"
@@ -15,7 +16,7 @@
 #include <QLabel>
 #include <QUndoStack>
 
-TTryCommands::TTryCommands(TfrmKnightsMain& window) : QObject(&window), FWindow(window)
+TTryCommands::TTryCommands(TWindowHost& window) : QObject(window.Widget()), FWindow(window)
 {
     const TWindowParts& parts = window.Parts();
     const TWindowMenu& m = *parts.Menu;

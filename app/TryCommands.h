@@ -10,12 +10,12 @@
 
 #include <vector>
 
-class TfrmKnightsMain;
+class TWindowHost;
 
 class TTryCommands : public QObject {
     Q_OBJECT
 public:
-    explicit TTryCommands(TfrmKnightsMain& window);
+    explicit TTryCommands(TWindowHost& window);
 
     void Toggle(bool on);
     void FinishFromHere();
@@ -25,6 +25,6 @@ public:
     std::vector<GameBoard::Position> TakeBeginning();
 
 private:
-    TfrmKnightsMain& FWindow;
+    TWindowHost& FWindow;
     std::vector<GameBoard::Position> FBeginning;
 };

@@ -7,7 +7,7 @@
 #include "CountDialog.h"
 #include "Dialogs.h"
 #include "InfoMemo.h"
-#include "KnightsMain.h"
+#include "WindowHost.h"
 #include "RunReplay.h"
 #include "SolveReport.h"
 #include "StudyDialog.h"
@@ -32,7 +32,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-TViewCommands::TViewCommands(TfrmKnightsMain& window) : QObject(&window), FWindow(window)
+TViewCommands::TViewCommands(TWindowHost& window) : QObject(window.Widget()), FWindow(window)
 {
     const TWindowParts& parts = window.Parts();
     const TWindowMenu& m = *parts.Menu;
@@ -44,14 +44,14 @@ TViewCommands::TViewCommands(TfrmKnightsMain& window) : QObject(&window), FWindo
             [this] { QApplication::clipboard()->setText(FWindow.Parts().BoardMenu->BoardText()); });
     connect(m.SavePicture, &QAction::triggered, parts.BoardMenu, &TBoardMenu::SavePictureWithDialog);
     connect(m.SaveLog, &QAction::triggered, window.mmoInfo, &TInfoMemo::SaveWithDialog);
-    connect(m.Quit, &QAction::triggered, &window, &QWidget::close);
+    connect(m.Quit, &QAction::triggered, window.Widget(), &QWidget::close);
     // The buttons' own click: exactly what the mouse does, nested in a running search or not.
     connect(m.Play, &QAction::triggered, window.btnPlay, &QAbstractButton::click);
     connect(m.Pause, &QAction::triggered, window.btnPause, &QAbstractButton::click);
     connect(m.Stop, &QAction::triggered, window.btnStop, &QAbstractButton::click);
     connect(m.CountTours, &QAction::triggered, this, &TViewCommands::ShowCountDialog);
     connect(m.StudyRule, &QAction::triggered, this, [this] {
-        auto* dialog = FWindow.findChild<TStudyDialog*>();
+        auto* dialog = FWindow.Widget()->findChild<TStudyDialog*>();
         if (!dialog)
             dialog = new TStudyDialog(FWindow);
         dialog->show();
@@ -79,7 +79,7 @@ TViewCommands::TViewCommands(TfrmKnightsMain& window) : QObject(&window), FWindo
     connect(m.Languages, &QActionGroup::triggered, this, &TViewCommands::ChooseLanguage);
     connect(m.ResetSettings, &QAction::triggered, this, &TViewCommands::ResetSettings);
     connect(m.Handbook, &QAction::triggered, this, &TViewCommands::ShowHandbook);
-    connect(m.About, &QAction::triggered, this, [this] { TWindowShortcuts::ShowAbout(&FWindow); });
+    connect(m.About, &QAction::triggered, this, [this] { TWindowShortcuts::ShowAbout(FWindow.Widget()); });
 }
 
 void TViewCommands::ShowCountDialog()
@@ -110,7 +110,7 @@ void TViewCommands::ResetSettings()
         ResetSettingsNow();
         return;
     }
-    Dialogs::Ask(&FWindow, tr("Reset settings"),
+    Dialogs::Ask(FWindow.Widget(), tr("Reset settings"),
                  tr("Go back to the default view, zoom, language and Count tours choices? The files "
                     "opened lately and the folder of the file dialogs are kept."),
                  QMessageBox::Reset | QMessageBox::Cancel, QMessageBox::Cancel,
@@ -130,10 +130,10 @@ void TViewCommands::ResetSettingsNow()
 void TViewCommands::ShowHandbook()
 {
     // One window for the handbook: asked again, it comes to the front.
-    auto* dialog = FWindow.findChild<QDialog*>(QStringLiteral("Handbook"));
+    auto* dialog = FWindow.Widget()->findChild<QDialog*>(QStringLiteral("Handbook"));
     if (!dialog) {
         Q_INIT_RESOURCE(handbook);  // the pages live in the window's library
-        dialog = new QDialog(&FWindow);
+        dialog = new QDialog(FWindow.Widget());
         dialog->setObjectName(QStringLiteral("Handbook"));
         dialog->setWindowTitle(tr("Knight's Tour Vantor Handbook"));
         auto* text = new QTextBrowser(dialog);

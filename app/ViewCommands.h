@@ -9,12 +9,12 @@
 #include <QObject>
 
 class QAction;
-class TfrmKnightsMain;
+class TWindowHost;
 
 class TViewCommands : public QObject {
     Q_OBJECT
 public:
-    explicit TViewCommands(TfrmKnightsMain& window);
+    explicit TViewCommands(TWindowHost& window);
 
     // Help > Handbook: the user's guide, rendered from the docs inside the program.
     void ShowHandbook();
@@ -26,5 +26,5 @@ private:
     void ChooseLanguage(QAction* choice);
     void ShowCountDialog();
 
-    TfrmKnightsMain& FWindow;
+    TWindowHost& FWindow;
 };

@@ -4,7 +4,7 @@
 #include "CountDialog.h"
 #include "SettingsStore.h"
 #include "TourCounter.h"
-#include "KnightsMain.h"
+#include "WindowHost.h"
 #include "VisualBoard.h"
 #include "WindowMenu.h"
 
@@ -42,7 +42,7 @@ void TWindowSettings::Enable(bool enabled)
 }
 bool TWindowSettings::Enabled() { return KeepingOn; }
 
-TWindowSettings::TWindowSettings(TfrmKnightsMain* window) : QObject(window), FWindow(window) {}
+TWindowSettings::TWindowSettings(TWindowHost* window) : QObject(window->Widget()), FWindow(window) {}
 
 void TWindowSettings::Keep(const QString& key, const QVariant& value)
 {
@@ -69,7 +69,7 @@ void TWindowSettings::Restore()
                 view->ZoomBy(scale / view->Scale());
         }
         if (const QVariantList at = settings.Value(PositionKey).toList(); at.size() == 2)
-            FWindow->move(QPoint(at[0].toInt(), at[1].toInt()));
+            FWindow->Widget()->move(QPoint(at[0].toInt(), at[1].toInt()));
         const QString language = settings.Value(LanguageKey).toString();
         for (QAction* choice : menu->Languages->actions())
             if (choice->data().toString() == language)
@@ -83,7 +83,7 @@ void TWindowSettings::Restore()
     for (QAction* zoom : {menu->ZoomIn, menu->ZoomOut, menu->ZoomToFit, menu->ActualSize})
         connect(zoom, &QAction::triggered, this, &TWindowSettings::KeepZoom);
     connect(menu->CountTours, &QAction::triggered, this, &TWindowSettings::WatchCountDialog);
-    FWindow->installEventFilter(this);
+    FWindow->Widget()->installEventFilter(this);
 }
 
 void TWindowSettings::KeepZoom()
@@ -122,8 +122,8 @@ void TWindowSettings::WatchCountDialog()
 
 bool TWindowSettings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FWindow && event->type() == QEvent::Move && FWindow->isVisible())
-        Keep(PositionKey, QVariantList{FWindow->pos().x(), FWindow->pos().y()});
+    if (watched == FWindow->Widget() && event->type() == QEvent::Move && FWindow->Widget()->isVisible())
+        Keep(PositionKey, QVariantList{FWindow->Widget()->pos().x(), FWindow->Widget()->pos().y()});
     return QObject::eventFilter(watched, event);
 }
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-class TfrmKnightsMain;
+class TWindowHost;
 
 class TWindowSettings : public QObject {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     static void Enable(bool enabled = true);
     static bool Enabled();
 
-    explicit TWindowSettings(TfrmKnightsMain* window);
+    explicit TWindowSettings(TWindowHost* window);
 
     // Puts the kept settings into the window; connects the changes.
     void Restore();
@@ -48,6 +48,6 @@ private:
     void KeepZoom();
     void WatchCountDialog();
 
-    TfrmKnightsMain* FWindow;
+    TWindowHost* FWindow;
     bool FRestoring = false;
 };
