@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CountTypes.h"
+#include "SafeFile.h"
 #include "SolveArguments.h"
 #include "Version.h"
 
@@ -33,6 +34,8 @@ int RunSolve(const SolveOptions& options, std::FILE* out, std::FILE* err, Counti
 // "knights-solve: MESSAGE" on its own line, the message's control
 // characters and bytes that are not UTF-8 written as escapes.
 void PrintError(std::FILE* err, const std::string& message);
+// Why --output could not be written: "FILE exists; add --force ...", or the writer's reason.
+std::string OutputError(const std::string& output, SafeFile::Status status, const std::string& error);
 // What memory that ran out says: roughly how much the process held.
 std::string OutOfMemoryLine();
 // What a count stopped at its memory bound says: which bound (--max-memory,
