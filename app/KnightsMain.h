@@ -81,6 +81,7 @@ protected:
 
 private:
     friend class KnightsMainTest;
+    friend class WindowAtRestTest;
 
     void FormCreate();
     void FormClose();
