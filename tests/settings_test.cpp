@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 #include "WindowMenu.h"
 #include "SettingsStore.h"
+#include "TryTour.h"
 #include "WindowSettings.h"
 
 #include <QAccessible>
@@ -150,6 +151,30 @@ private slots:
         // What it reset is said, and the files opened lately stay.
         QVERIFY2(MemoLines().last().startsWith(QStringLiteral("Settings reset:")), qPrintable(MemoLines().last()));
         QCOMPARE(TWindowSettings::Recent(), QStringList{recent});
+    }
+
+    // Moves made by hand are work of the user's: closing asks first, and
+    // Cancel keeps the window and the moves.
+    void closingWithMovesByHandAsks()
+    {
+        w->show();
+        w->Menu()->TryYourself->setChecked(true);
+        w->Parts().Try->Choose(0, 0);
+        w->Parts().Try->Choose(1, 2);
+        QString asked;
+        auto* poll = new QTimer(w.get());
+        connect(poll, &QTimer::timeout, poll, [poll, &asked] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                poll->deleteLater();
+                box->button(QMessageBox::Cancel)->click();
+            }
+        });
+        poll->start(5);
+        QVERIFY(!w->close());  // the question first
+        QTRY_VERIFY2(asked.contains(QStringLiteral("Save it first?")), qPrintable(asked));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Document().HandMoves(), (std::vector<int32_t>{0, 10}));
     }
 
     void aLanguageChosenInTheWindowIsTheNextStartsLanguage()
