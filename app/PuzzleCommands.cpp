@@ -14,6 +14,7 @@
 #include "SearchRun.h"
 #include "WindowHost.h"
 #include "MakePuzzleDialog.h"
+#include "PuzzleChecker.h"
 #include "PuzzleCode.h"
 #include "PuzzleSolver.h"
 #include "ShownText.h"
@@ -143,7 +144,11 @@ void TPuzzleCommands::Solve(bool count)
     Begin(new TBackgroundWork(
         FWindow.Widget(), count ? tr("Count solutions") : tr("Solve"), what,
         [puzzle, result, count](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress&) {
-            *result = PuzzleSolver::Solve(*puzzle, count ? 0 : 1, 0, cancel);
+            // The solver answers at once whether there is a solution, and a second; the exact count of
+            // a puzzle with several is the move-by-move search's.
+            *result = PuzzleSolver::SolveBySat(*puzzle, count ? 2 : 1, cancel);
+            if (count && result->Complete && result->Solutions > 1)
+                *result = PuzzleSolver::Solve(*puzzle, 0, 0, cancel);
         },
         [this, result, count, asked, generation, puzzle](bool cancelled) {
             TAnswers* answers = FWindow.Parts().Answers;

@@ -1,4 +1,5 @@
-// Whether a puzzle made from a known tour has another solution. The board
+// A puzzle's questions put to a satisfiability solver: its solutions
+// (SolveBySat), and whether a puzzle made from a known tour has another. The board
 // becomes a satisfiability problem (a variable for each square and move:
 // each square one move, each move one square, each move one leap from the
 // next), solved by CaDiCaL, and the one solver serves every check of a
@@ -10,6 +11,7 @@
 #pragma once
 
 #include "BoardRules.h"
+#include "PuzzleSolver.h"
 
 #include <csignal>
 #include <cstdint>
@@ -22,6 +24,12 @@ class Solver;
 }
 
 namespace PuzzleSolver {
+
+// A puzzle's solutions found by the same solver, one fresh solver a
+// question: the first solution, and others up to `limit` (0: every one),
+// each found then ruled out. Its givens, end square and closedness are
+// clauses of their own. Placements stay 0: it places nothing.
+Result SolveBySat(const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt = nullptr);
 
 class UniquenessChecker {
 public:

@@ -24,8 +24,8 @@ const char* MethodName(TourCounter::Method method)
     switch (method) {
     case TourCounter::Method::Frontier: return "frontier";
     case TourCounter::Method::Pruned: return "pruned";
-    case TourCounter::Method::Walk:
-    case TourCounter::Method::Fastest: break;
+    case TourCounter::Method::Fastest: return "satisfiability";  // a puzzle's count the solver settled
+    case TourCounter::Method::Walk: break;
     }
     return "walk";
 }
@@ -52,8 +52,9 @@ std::string OutcomeLine(const SolveReport& r)
         case TourCounter::Method::Pruned:
             return "Tours: " + tours + PartialMark(c) + "\nPositions searched: " + std::to_string(c.Positions)
                 + PartialMark(c);
-        case TourCounter::Method::Walk:
-        case TourCounter::Method::Fastest: break;
+        case TourCounter::Method::Fastest:  // a puzzle's count the satisfiability solver settled
+            return "Tours: " + tours + PartialMark(c) + "\nAnswered by the satisfiability solver (no placements)";
+        case TourCounter::Method::Walk: break;
         }
         return "Tours: " + tours + PartialMark(c) + "\nPlacements: " + std::to_string(c.Placements) + PartialMark(c);
     }

@@ -4,6 +4,7 @@
 // board has no tour.
 #include "BoardFile.h"
 #include "GifFrames.h"
+#include "PuzzleChecker.h"
 #include "PuzzleSolver.h"
 #include "SolveCommand.h"
 #include "SolverOutput.h"
@@ -446,6 +447,9 @@ TEST(Puzzles, AMadePuzzleHasOneSolutionAndNoGivenToSpare)
         EXPECT_EQ(made.Err, "");
         EXPECT_EQ(made.Out, run(make).Out);  // the same seed, the same puzzle
         const std::string path = TempFile(made.Out);
+        // Counted by the move-by-move search, a method apart from the maker's solver.
+        EXPECT_EQ(CountOf(RunSolver({"--board", path, "--count", "--method", "walk", "--quiet"})), "Tours: 1")
+            << made.Out;
         EXPECT_EQ(CountOf(RunSolver({"--board", path, "--count", "--quiet"})), "Tours: 1") << made.Out;
         std::remove(path.c_str());
         // Each given taken away: more than one solution.
@@ -456,11 +460,69 @@ TEST(Puzzles, AMadePuzzleHasOneSolutionAndNoGivenToSpare)
             BoardFile::Contents fewer = BoardFile::Read(made.Out).File;
             fewer.Numbers[cell] = 0;
             const std::string fewerPath = TempFile(BoardFile::Write(fewer));
-            const std::string count = CountOf(RunSolver({"--board", fewerPath, "--count", "--quiet"}));
+            const std::string count =
+                CountOf(RunSolver({"--board", fewerPath, "--count", "--method", "walk", "--quiet"}));
             EXPECT_NE(count, "Tours: 1") << "move " << givens[cell] << " is to spare in\n" << made.Out;
             EXPECT_NE(count, "Tours: 0");
             std::remove(fewerPath.c_str());
         }
+    }
+}
+
+TEST(Puzzles, TheSolverAnswersAsTheWalkDoes)
+{
+    // Made puzzles with a given taken away, on the boards a setter picks:
+    // every solution the solver finds (one ruled out at a time) against the
+    // walk's count, and its first solution a tour through every given.
+    struct Board {
+        const char* Name;
+        BoardRules::Board Shape;
+        bool Closed = false;
+    };
+    std::vector<Board> boards;
+    boards.push_back({"6x6", BoardRules::Board(6, 6)});
+    boards.push_back({"king 5x5", BoardRules::Board(5, 5)});
+    boards.back().Shape.Mover = BoardRules::Piece::Named("king");
+    boards.push_back({"wazir 5x6", BoardRules::Board(5, 6)});
+    boards.back().Shape.Mover = BoardRules::Piece::Named("wazir");
+    boards.push_back({"holes 6x6", BoardRules::Board(6, 6)});
+    boards.back().Shape.Block(14);
+    boards.back().Shape.Block(15);
+    boards.push_back({"cylinder 5x6", BoardRules::Board(5, 6)});
+    boards.back().Shape.Edges = BoardRules::Wrap::Cylinder;
+    boards.push_back({"closed 6x6", BoardRules::Board(6, 6), true});
+    for (const Board& b : boards) {
+        const PuzzleSolver::Making made = PuzzleSolver::MakePuzzle(b.Shape, 3);
+        ASSERT_EQ(made.Error, "") << b.Name;
+        PuzzleSolver::Puzzle puzzle = made.Made;
+        puzzle.Closed = b.Closed;
+        // A given taken away (two on the closed board, whose tours are fewer): a few solutions to count.
+        int taken = 0;
+        for (int32_t& given : puzzle.Givens)
+            if (given > 0 && taken < (b.Closed ? 2 : 1)) {
+                given = 0;
+                ++taken;
+            }
+        const PuzzleSolver::Result walk = PuzzleSolver::Solve(puzzle, 0);
+        const PuzzleSolver::Result sat = PuzzleSolver::SolveBySat(puzzle, 0);
+        ASSERT_TRUE(walk.Complete && sat.Complete) << b.Name;
+        EXPECT_EQ(sat.Solutions, walk.Solutions) << b.Name;
+        EXPECT_EQ(PuzzleSolver::SolveBySat(puzzle, 2).Solutions, std::min<int64_t>(walk.Solutions, 2)) << b.Name;
+        if (walk.Solutions == 0)
+            continue;
+        for (size_t cell = 0; cell < puzzle.Givens.size(); ++cell) {
+            if (puzzle.Givens[cell] > 0) {
+                EXPECT_EQ(sat.Grid[cell], puzzle.Givens[cell]) << b.Name;
+            }
+        }
+        BoardFile::Contents tour;
+        tour.Shape = b.Shape;
+        tour.Numbers = sat.Grid;
+        for (int32_t& n : tour.Numbers)
+            n = std::max(n, 0);
+        const BoardFile::Verdict verdict = BoardFile::CheckTour(tour);
+        EXPECT_EQ(verdict.Fault, "") << b.Name;
+        EXPECT_TRUE(!b.Closed || verdict.Closed) << b.Name;
     }
 }
 

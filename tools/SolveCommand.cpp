@@ -9,6 +9,7 @@
 #include "ClosedTourBuilder.h"
 #include "Exchange.h"
 #include "GameBoard.h"
+#include "PuzzleChecker.h"
 #include "PuzzleCode.h"
 #include "PuzzleSolver.h"
 #include "SafeFile.h"
@@ -305,13 +306,23 @@ SolveReport RunPuzzle(const SolveOptions& o, bool& interrupted)
     puzzle.Givens = o.Givens;
     puzzle.Closed = o.Closed;
     puzzle.EndCell = o.EndRow > 0 ? (o.EndRow - 1) * o.Columns + o.EndColumn - 1 : -1;
-    const PuzzleSolver::Result solved = PuzzleSolver::Solve(puzzle, o.Count ? 0 : 1, PlacementBound(o), &Interrupted);
+    // The solver answers at once whether there is a solution, and a second; only a puzzle of
+    // several is counted on by the move-by-move search (or searched, where a placement bound asks for it).
+    // --method walk asks for the search alone: the count of a second, independent method.
+    const bool walkAsked = PlacementBound(o) > 0 || o.Method == TourCounter::Method::Walk;
+    PuzzleSolver::Result solved =
+        walkAsked ? PuzzleSolver::Result{} : PuzzleSolver::SolveBySat(puzzle, o.Count ? 2 : 1, &Interrupted);
+    const bool walked = walkAsked || (o.Count && solved.Complete && solved.Solutions > 1 && !Interrupted);
+    if (walked)
+        solved = PuzzleSolver::Solve(puzzle, o.Count ? 0 : 1, PlacementBound(o), &Interrupted);
+    else if (solved.Solutions > 0)
+        solved.Placements = puzzle.Shape.FreeSquares();  // the solver's tour: each move placed once
     interrupted = Interrupted != 0;
     report.Placements = solved.Placements;
     report.Partial = !solved.Complete;
     report.Found = solved.Solutions > 0;
     if (o.Count) {
-        report.Counted.Used = TourCounter::Method::Walk;
+        report.Counted.Used = walked ? TourCounter::Method::Walk : TourCounter::Method::Fastest;
         report.Counted.Tours = TourCount(solved.Solutions);
         report.Counted.Placements = solved.Placements;
         report.Counted.Complete = solved.Complete;
