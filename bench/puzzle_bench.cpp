@@ -1,7 +1,9 @@
 // Puzzle making's times: a board size over many seeds (median, slowest and
 // the givens kept); the same tours made the plain way (each check "not this
-// tour" over every square, the givens kept as assumptions); and the grades'
-// times and givens.
+// tour" over every square, the givens kept as assumptions); each puzzle made
+// solved and counted (one, or two and more) by the solver, beside the plain
+// check of it (a fresh solver asked for a solution other than the tour);
+// and the grades' times and givens.
 // Prints figures; passes or fails nothing.
 #include "PuzzleChecker.h"
 #include "PuzzleGrade.h"
@@ -60,7 +62,7 @@ void Summary(const char* what, std::vector<double> times, const std::vector<int3
 int main(int argc, char** argv)
 {
     int32_t side = 10, seeds = 20;
-    bool grades = false, plain = false;
+    bool grades = false, plain = false, answers = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--side" && i + 1 < argc)
@@ -71,14 +73,16 @@ int main(int argc, char** argv)
             grades = true;
         else if (arg == "--plain")
             plain = true;
+        else if (arg == "--answers")
+            answers = true;
         else {
-            std::fprintf(stderr, "usage: puzzle_bench [--side N] [--seeds N] [--plain] [--grades]\n");
+            std::fprintf(stderr, "usage: puzzle_bench [--side N] [--seeds N] [--plain] [--answers] [--grades]\n");
             return 2;
         }
     }
     const BoardRules::Board board(side, side);
     const std::string size = std::to_string(side) + "x" + std::to_string(side);
-    std::vector<double> times, plainTimes;
+    std::vector<double> times, plainTimes, solveTimes, countTimes, checkTimes;
     std::vector<int32_t> givens, plainGivens;
     for (int32_t seed = 1; seed <= seeds; ++seed) {
         const auto start = std::chrono::steady_clock::now();
@@ -92,12 +96,35 @@ int main(int argc, char** argv)
             plainTimes.push_back(Seconds(plainStart));
             std::printf("; the plain way %6.2f s, %d givens", plainTimes.back(), plainGivens.back());
         }
+        if (answers) {
+            auto at = std::chrono::steady_clock::now();
+            const PuzzleSolver::Result solved = PuzzleSolver::SolveBySat(made.Made, 1);
+            solveTimes.push_back(Seconds(at));
+            at = std::chrono::steady_clock::now();
+            const PuzzleSolver::Result counted = PuzzleSolver::SolveBySat(made.Made, 2);
+            countTimes.push_back(Seconds(at));
+            at = std::chrono::steady_clock::now();
+            PuzzleSolver::UniquenessChecker plainCheck(board, made.Solution);
+            const bool unique =
+                plainCheck.Ask(made.Made.Givens, 0, 0, nullptr) == PuzzleSolver::UniquenessChecker::Answer::Unique;
+            checkTimes.push_back(Seconds(at));
+            std::printf("; solve %5.2f s, count %5.2f s (%lld), plain check %5.2f s (%s)", solveTimes.back(),
+                        countTimes.back(), static_cast<long long>(counted.Solutions), checkTimes.back(),
+                        unique ? "unique" : "ANOTHER");
+            if (solved.Solutions != 1 || counted.Solutions != 1 || !unique)
+                std::printf(" DISAGREE");
+        }
         std::printf("\n");
         std::fflush(stdout);
     }
     Summary((size + " knight").c_str(), times, givens);
     if (plain)
         Summary((size + " knight, the plain way").c_str(), plainTimes, plainGivens);
+    if (answers) {
+        Summary((size + " solved").c_str(), solveTimes, givens);
+        Summary((size + " counted").c_str(), countTimes, givens);
+        Summary((size + " the plain check").c_str(), checkTimes, givens);
+    }
     if (grades)
         for (const PuzzleGrade::Grade grade :
              {PuzzleGrade::Grade::Easy, PuzzleGrade::Grade::Medium, PuzzleGrade::Grade::Hard}) {

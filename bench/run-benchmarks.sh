@@ -79,6 +79,7 @@ done
 echo
 echo "== Puzzle making: 10x10 knight over 20 seeds (and the plain way on the same tours), the grades over 10 seeds"
 "$bin/puzzle_bench" --side 10 --seeds 20 --plain | tail -2
+"$bin/puzzle_bench" --side 10 --seeds 10 --answers | tail -4
 "$bin/puzzle_bench" --side 10 --seeds 10 --grades | tail -4
 if [ -n "${BENCH_LONG:-}" ]; then
     "$bin/puzzle_bench" --side 12 --seeds 20 | tail -1
