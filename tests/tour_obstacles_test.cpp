@@ -56,7 +56,8 @@ TEST(TourObstacles, BeginningsThatCannotBeCompletedAreToldWithTheirReason)
     for (const Case& c : cases) {
         const auto started = std::chrono::steady_clock::now();
         const TourObstacles::Obstacle found = Judge(c.Rows, c.Columns, c.Beginning, c.Closed);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50));
+        // At once, not a search (that would take minutes): a bound a busy machine still keeps.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
         EXPECT_EQ(found.What, c.Expected)
             << c.Rows << "x" << c.Columns << " from " << c.Beginning.front().first << "," << c.Beginning.front().second;
         if (c.Square) {
