@@ -175,8 +175,9 @@ void TAnswers::BuildClosedTour()
         path[size_t(FConstructed[cell]) - 1] = int32_t(cell);
     FWindow.Parts().Replay->Start(rows, columns, FWindow.rbHeuristics2->isChecked(), path);
     FWindow.GetVisualBoard()->ShowTour(FConstructed.data(), rows * columns);
-    FWindow.Parts().History->Record(
-        tr("Closed tour built"), [this] { FWindow.Document().TakeTour(FConstructed, "Closed tour constructed (no search)."); });
+    FWindow.Parts().History->Record(tr("Closed tour built"), [this] {
+        FWindow.Document().TakeTour(FConstructed, "Closed tour constructed (no search).");
+    });
     FWindow.AddInfoLine(tr("Closed tour constructed (no search)."), true);
 }
 

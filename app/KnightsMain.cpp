@@ -431,8 +431,7 @@ void TfrmKnightsMain::StartSearch()
         LastReport(report);
         std::string title = OutcomeLine(report);
         title.resize(std::min(title.size(), title.find('\n')));
-        FParts.History->Record(tr("Tour found"),
-                               [&] { FDocument.TakeTour(std::move(numbers), std::move(title)); });
+        FParts.History->Record(tr("Tour found"), [&] { FDocument.TakeTour(std::move(numbers), std::move(title)); });
     }
     FParts.Replay->UpdateBrowsable();
     FParts.Trying->UpdateCommands();

@@ -53,7 +53,7 @@ BoardFile::Contents BoardDocument::Contents() const
     }
     c.Numbers = !F.Numbers.empty() ? F.Numbers
         : !F.Givens.empty()        ? F.Givens
-                                  : std::vector<int32_t>(size_t(F.Shape.Cells()), 0);
+                                   : std::vector<int32_t>(size_t(F.Shape.Cells()), 0);
     c.Title = F.Title;
     c.Moves = F.HandMoves;
     return c;

@@ -201,8 +201,10 @@ private slots:
         SetSize(5, 5);
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
         const auto press = [board](int row, int column) {
-            board->tableInterface()->cellAt(row, column)->actionInterface()->doAction(
-                QAccessibleActionInterface::pressAction());
+            board->tableInterface()
+                ->cellAt(row, column)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
         };
         const auto chooseIn = [](QMenu* menu, const QString& text) {
             for (QAction* action : menu->actions())
@@ -213,14 +215,31 @@ private slots:
             const char* Named;
             std::function<void()> Do;
         } cases[] = {
-            {"Block square 2,3", [&] { w->Menu()->BlockSquares->setChecked(true); press(1, 2); }},
+            {"Block square 2,3",
+             [&] {
+                 w->Menu()->BlockSquares->setChecked(true);
+                 press(1, 2);
+             }},
             {"Free square 2,3", [&] { press(1, 2); }},
-            {"End square 5,5", [&] { w->Menu()->EndSquare->setChecked(true); press(4, 4); }},
+            {"End square 5,5",
+             [&] {
+                 w->Menu()->EndSquare->setChecked(true);
+                 press(4, 4);
+             }},
             {"No end square", [&] { press(4, 4); }},
-            {"Piece: camel", [&] { w->Menu()->EndSquare->setChecked(false); chooseIn(w->Menu()->PieceMenu, "Camel"); }},
+            {"Piece: camel",
+             [&] {
+                 w->Menu()->EndSquare->setChecked(false);
+                 chooseIn(w->Menu()->PieceMenu, "Camel");
+             }},
             {"Wrap: Torus", [&] { chooseIn(w->Menu()->WrapMenu, "Torus"); }},
             {"Board size 6 by 5", [&] { w->spnRows->setValue(6); }},
-            {"Tour found", [&] { chooseIn(w->Menu()->PieceMenu, "Knight"); chooseIn(w->Menu()->WrapMenu, "None"); PlayToEnd(); }},
+            {"Tour found",
+             [&] {
+                 chooseIn(w->Menu()->PieceMenu, "Knight");
+                 chooseIn(w->Menu()->WrapMenu, "None");
+                 PlayToEnd();
+             }},
         };
         for (const auto& c : cases) {
             c.Do();
@@ -262,14 +281,19 @@ private slots:
             (givens[size_t(cell)] != 0 ? given : free) = cell;
         w->Menu()->BlockSquares->setChecked(true);
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(View());
-        board->tableInterface()->cellAt(given / 6, given % 6)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
+        board->tableInterface()
+            ->cellAt(given / 6, given % 6)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(!w->Document().Shape().IsBlocked(given));
-        QVERIFY2(MemoLines().last().contains(QStringLiteral("a puzzle keeps its givens")), qPrintable(MemoLines().last()));
+        QVERIFY2(MemoLines().last().contains(QStringLiteral("a puzzle keeps its givens")),
+                 qPrintable(MemoLines().last()));
         QVERIFY(!w->isWindowModified());
         // The last given move is the 36th: a hole anywhere would leave it no square.
-        board->tableInterface()->cellAt(free / 6, free % 6)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
+        board->tableInterface()
+            ->cellAt(free / 6, free % 6)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         const bool lastGiven = *std::max_element(givens.begin(), givens.end()) == 36;
         QCOMPARE(w->Document().Shape().IsBlocked(free), !lastGiven);
         QCOMPARE(w->Document().Givens(), givens);

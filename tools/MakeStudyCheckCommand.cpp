@@ -83,8 +83,8 @@ int RunStudy(const SolveOptions& o, std::FILE* out, std::FILE* err)
     Interrupted = 0;
     std::string early;
     if (!o.Output.empty()) {
-        const SafeFile::Status status = SafeFile::Check(
-            o.Output, o.Force ? SafeFile::Replace::Allowed : SafeFile::Replace::Never, early);
+        const SafeFile::Status status =
+            SafeFile::Check(o.Output, o.Force ? SafeFile::Replace::Allowed : SafeFile::Replace::Never, early);
         if (status != SafeFile::Status::Ok) {
             PrintError(err, OutputError(o.Output, status, early));
             return ExitUsage;
@@ -152,4 +152,3 @@ int CheckTourFile(const SolveOptions& options, std::FILE* out, std::FILE* err)
         return ExitUsage;
     return verdict.Fault.empty() ? ExitTourFound : ExitNoTour;
 }
-

@@ -22,8 +22,8 @@ using namespace ArgumentWords;
 std::string BoardGivesIt(const Reading& r, std::string_view name)
 {
     return r.Has("--board") ? std::string(name) + " comes from the board file; leave it out with --board"
-        : r.Has("--code")       ? std::string(name) + " comes from the code; leave it out with --code"
-                                : std::string();
+        : r.Has("--code")   ? std::string(name) + " comes from the code; leave it out with --code"
+                            : std::string();
 }
 
 const Option Table[] = {
@@ -49,7 +49,8 @@ const Option Table[] = {
          error = std::string(name)
              + (why.empty() ? " must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
                               "numbers from 0 to "
-                        + std::to_string(BoardRules::MaxLeap) + ", not both 0, or such leaps joined by +), not " + Quoted(value)
+                        + std::to_string(BoardRules::MaxLeap) + ", not both 0, or such leaps joined by +), not "
+                        + Quoted(value)
                             : ": " + why);
          return false;
      },
@@ -243,8 +244,7 @@ const Option Table[] = {
              && (r.O.Count || r.O.Closed || r.Has("--start") || !r.BeginningTexts.empty() || r.O.Events))
              return "--format code writes the board or puzzle, not a search: leave out --count, --closed, --start, "
                     "--beginning and --events";
-         if (r.O.Format == SolveFormat::Code
-             && (r.O.Rows > PuzzleCode::MaxSide || r.O.Columns > PuzzleCode::MaxSide))
+         if (r.O.Format == SolveFormat::Code && (r.O.Rows > PuzzleCode::MaxSide || r.O.Columns > PuzzleCode::MaxSide))
              return "--format code takes boards up to " + std::to_string(PuzzleCode::MaxSide) + " by "
                  + std::to_string(PuzzleCode::MaxSide);
          if ((r.O.Format == SolveFormat::Board || r.O.Format == SolveFormat::Gif) && r.O.Count)
@@ -375,9 +375,9 @@ const Option Table[] = {
      [](const Reading& r) -> std::string {
          if (!r.Has("--sizes"))
              return "--study needs --sizes A-B (n by n boards, n from A to B)";
-         for (const std::string_view other : {"--count", "--closed", "--make-puzzle", "--board", "--beginning",
-                                              "--end", "--start", "--events", "--check", "--piece", "--wrap",
-                                              "--blocked", "--rows", "--columns", "--policy"})
+         for (const std::string_view other :
+              {"--count", "--closed", "--make-puzzle", "--board", "--beginning", "--end", "--start", "--events",
+               "--check", "--piece", "--wrap", "--blocked", "--rows", "--columns", "--policy"})
              if (r.Has(other))
                  return "--study walks the knight on the full boards of --sizes from every start: leave out "
                      + std::string(other);
@@ -461,7 +461,6 @@ const Option Table[] = {
     {"--version", "", "", "print the program's version", "", "", nullptr,
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Version = true; }, nullptr},
 };
-
 
 }  // namespace
 
