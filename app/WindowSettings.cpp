@@ -42,7 +42,10 @@ void TWindowSettings::Enable(bool enabled)
 }
 bool TWindowSettings::Enabled() { return KeepingOn; }
 
-TWindowSettings::TWindowSettings(TWindowHost* window) : QObject(window->Widget()), FWindow(window) {}
+TWindowSettings::TWindowSettings(TWindowHost* window)
+    : QObject(window->Widget()), FWindow(window), FWatched(window->Widget())
+{
+}
 
 void TWindowSettings::Keep(const QString& key, const QVariant& value)
 {
@@ -122,8 +125,9 @@ void TWindowSettings::WatchCountDialog()
 
 bool TWindowSettings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FWindow->Widget() && event->type() == QEvent::Move && FWindow->Widget()->isVisible())
-        Keep(PositionKey, QVariantList{FWindow->Widget()->pos().x(), FWindow->Widget()->pos().y()});
+    // The widget, not the host: events still come while the window is taken down, its host part gone first.
+    if (watched == FWatched && event->type() == QEvent::Move && FWatched->isVisible())
+        Keep(PositionKey, QVariantList{FWatched->pos().x(), FWatched->pos().y()});
     return QObject::eventFilter(watched, event);
 }
 

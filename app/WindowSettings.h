@@ -49,5 +49,6 @@ private:
     void WatchCountDialog();
 
     TWindowHost* FWindow;
+    QWidget* FWatched;  // the window, whose moves are kept
     bool FRestoring = false;
 };
