@@ -66,6 +66,7 @@ TFileCommands::TFileCommands(TWindowHost& window)
     : QObject(window.Widget()), FWindow(window), FFormTitle(window.Widget()->windowTitle())
 {
     const TWindowMenu& m = *window.Menu();
+    connect(m.NewFile, &QAction::triggered, this, [this] { Guarded([this] { NewWithQuestion(); }); });
     connect(m.OpenFile, &QAction::triggered, this, [this] { Guarded([this] { OpenWithDialog(); }); });
     connect(m.OpenBoard, &QAction::triggered, this, [this] { Guarded([this] { OpenWithDialog(); }); });
     connect(m.SaveFile, &QAction::triggered, this, [this] { Guarded([this] { Save(false); }); });
@@ -196,6 +197,15 @@ bool TFileCommands::OpenContents(const BoardFile::Contents& contents, const QStr
     FWindow.Document().Open(contents, Name(path));
     ShowWhole();
     return true;
+}
+
+void TFileCommands::NewWithQuestion()
+{
+    // The size set in the boxes, the knight's plain board: what the window starts with.
+    ConfirmLosingWork([this] {
+        NewDocument(BoardRules::Board(FWindow.spnRows->value(), FWindow.spnColumns->value()));
+        FWindow.AddInfoLine(tr("A new board: %1.").arg(FWindow.Parts().Answers->BoardDescription()), true);
+    });
 }
 
 void TFileCommands::NewDocument(const BoardRules::Board& board)

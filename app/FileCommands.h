@@ -73,6 +73,7 @@ public:
 
 private:
     void ShowRecentFiles();
+    void NewWithQuestion();
     void OpenWithDialog();
     // `saved` runs once the document is written.
     void Save(bool askForName, std::function<void()> saved = {});

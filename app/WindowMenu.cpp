@@ -37,6 +37,7 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     FBar->setAccessibleName(tr("Menu bar"));
 
     FileMenu = FBar->addMenu(tr("&File"));
+    NewFile = Add(FileMenu, tr("&New"), {QKeySequence::New}, tr("An empty board of the size set, a new document"));
     OpenFile =
         Add(FileMenu, tr("&Open..."), {QKeySequence::Open}, tr("Open a board, a tour or a puzzle from a board file"));
     RecentMenu = FileMenu->addMenu(tr("Open &recent"));
@@ -53,6 +54,8 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
                 tr("The board as a clean sheet: a puzzle to solve or a tour, on paper or to a PDF"));
     ExportPdf = Add(FileMenu, tr("Export P&DF..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
                     tr("The printed sheet written as a PDF file"));
+    FileMenu->addSeparator();
+    Quit = Add(FileMenu, tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     // Named by what they undo (TDocumentHistory): a change to the document, or a move by hand.
     EditMenu = FBar->addMenu(tr("&Edit"));
@@ -102,8 +105,6 @@ TWindowMenu::TWindowMenu(QWidget* window) : QObject(window)
     // Ctrl+S and Ctrl+Shift+S are the File menu's, as on every desktop.
     SavePicture = Add(BoardMenu, tr("Save &picture..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)});
     SaveLog = Add(BoardMenu, tr("Save &log..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)});
-    BoardMenu->addSeparator();
-    Quit = Add(BoardMenu, tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     SearchMenu = FBar->addMenu(tr("&Search"));
     Play = Add(SearchMenu, tr("&Play"), {QKeySequence(Qt::Key_F5)});

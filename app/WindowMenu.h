@@ -39,7 +39,8 @@ public:
     QAction* CopyBoard;
     QAction* SavePicture;
     QAction* SaveLog;
-    QAction* Quit;
+    QAction* Quit;  // the File menu's last, as on every desktop
+    QAction* NewFile;
     // Search
     QAction* Play;
     QAction* Pause;

@@ -349,6 +349,28 @@ private slots:
         QVERIFY(!w->isWindowModified());  // shown again, not changed
     }
 
+    // File > New (Ctrl+N): an empty board of the size set, a document of its own.
+    void newStartsAnEmptyBoardOfTheSizeSet()
+    {
+        QCOMPARE(Entry(w->Menu()->NewFile)->text(QAccessible::Name), QStringLiteral("New"));
+        QCOMPARE(Entry(w->Menu()->NewFile)->text(QAccessible::Accelerator),
+                 QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
+        QCOMPARE(Entry(w->Menu()->Quit)->text(QAccessible::Accelerator),
+                 QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText));
+        QCOMPARE(w->Menu()->FileMenu->actions().last(), w->Menu()->Quit);
+        SetSize(6, 7);
+        w->Menu()->BlockSquares->setChecked(true);
+        QAccessible::queryAccessibleInterface(View())->tableInterface()->cellAt(1, 1)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QVERIFY(w->Document().Shape().IsBlocked(8));
+        QVERIFY(w->isWindowModified());
+        Press(w->Menu()->NewFile);
+        QVERIFY(w->Document().Shape() == BoardRules::Board(6, 7));
+        QVERIFY(!w->isWindowModified());
+        QVERIFY(!w->Menu()->Undo->isEnabled());  // a new document's history
+        QVERIFY2(MemoLines().last().startsWith(QStringLiteral("A new board: ")), qPrintable(MemoLines().last()));
+    }
+
     void saveDuringASearchWritesNoHalfMadePath()
     {
         const QString board = Write(QStringLiteral("eight.board"), QStringLiteral(". . . . . . . .\n").repeated(8));

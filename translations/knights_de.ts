@@ -756,6 +756,10 @@ A,B (je 0 bis %1):</translation>
             <numerusform>Ein Heft mit %n Rätseln und ihren Lösungen nach %1 exportiert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A new board: %1.</source>
+        <translation>Ein neues Brett: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -1398,7 +1402,7 @@ A,B (je 0 bis %1):</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>B&amp;eenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -1719,6 +1723,14 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>An empty board of the size set, a new document</source>
+        <translation>Ein leeres Brett der eingestellten Größe, ein neues Dokument</translation>
     </message>
 </context>
 <context>

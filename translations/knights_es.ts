@@ -756,6 +756,10 @@ A,B (cada uno de 0 a %1):</translation>
             <numerusform>Folleto de %n acertijos y sus soluciones exportado a %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A new board: %1.</source>
+        <translation>Un tablero nuevo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -1719,6 +1723,14 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>An empty board of the size set, a new document</source>
+        <translation>Un tablero vacío del tamaño elegido, un documento nuevo</translation>
     </message>
 </context>
 <context>

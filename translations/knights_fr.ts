@@ -756,6 +756,10 @@ A,B (chacun de 0 à %1) :</translation>
             <numerusform>Livret de %n énigmes et leurs solutions exporté vers %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A new board: %1.</source>
+        <translation>Un nouvel échiquier : %1.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoMemo</name>
@@ -1719,6 +1723,14 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>An empty board of the size set, a new document</source>
+        <translation>Un échiquier vide de la taille choisie, un nouveau document</translation>
     </message>
 </context>
 <context>
