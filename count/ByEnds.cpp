@@ -78,4 +78,28 @@ std::vector<Job> Jobs(const BoardRules::Board& board)
     return jobs;
 }
 
+bool Splits(const BoardRules::Board& board, const Job& job)
+{
+    const int32_t last = board.Cells() - 1, columns = board.Columns;
+    const bool corner =
+        job.First == 0 || job.First == columns - 1 || job.First == last - (columns - 1) || job.First == last;
+    return corner && board.Edges == BoardRules::Wrap::None && board.FreeSquares() >= 6;
+}
+
+std::vector<SubJob> SubJobs(const BoardRules::Board& board, const Job& job)
+{
+    std::vector<SubJob> subJobs;
+    if (!Splits(board, job))
+        return subJobs;
+    const BoardRules::MoveTable table = board.Table();
+    for (const int32_t* first = table.begin(job.First); first != table.end(job.First); ++first) {
+        if (*first == job.Second)
+            continue;
+        for (const int32_t* second = table.begin(*first); second != table.end(*first); ++second)
+            if (*second != job.First && *second != job.Second)
+                subJobs.push_back({int32_t(subJobs.size()) + 1, {job.First, *first, *second}});
+    }
+    return subJobs;
+}
+
 }  // namespace ByEnds

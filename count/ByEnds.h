@@ -28,4 +28,18 @@ struct Job {
 // The board's jobs, in a fixed order: the same board, the same jobs.
 std::vector<Job> Jobs(const BoardRules::Board& board);
 
+// A job whose first end is a corner carries that end's piece of path across
+// the whole frontier, and is the largest of its board (on 8 by 8 past 21 GB):
+// it is split into sub-jobs by the path's first two moves from the corner.
+// A sub-job counts the paths from the prefix's last square to the job's
+// second end on the board without the prefix's first two squares; the
+// sub-jobs' paths add up to the job's. Numbered 1 up in the move table's
+// order: the same board, the same sub-jobs.
+struct SubJob {
+    int32_t Number = 0;
+    std::vector<int32_t> Prefix;  // the job's first end, then its first two moves
+};
+bool Splits(const BoardRules::Board& board, const Job& job);
+std::vector<SubJob> SubJobs(const BoardRules::Board& board, const Job& job);
+
 }  // namespace ByEnds

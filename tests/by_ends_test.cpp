@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -33,8 +34,9 @@ Outcome Solve(const std::vector<std::string>& words)
     return RunSolver(std::vector<std::string_view>(words.begin(), words.end()));
 }
 
-// Every job of the board run on its own; the files written.
-std::vector<std::string> RunEveryJob(const Folder& folder, int rows, int columns)
+// Every job of the board run on its own, as listed (a split job as its
+// sub-jobs), or each job whole; the files written.
+std::vector<std::string> RunEveryJob(const Folder& folder, int rows, int columns, bool whole = false)
 {
     std::vector<std::string> list = Size(rows, columns);
     list.insert(list.end(), {"--count", "--by-ends", "--list-jobs"});
@@ -45,10 +47,15 @@ std::vector<std::string> RunEveryJob(const Folder& folder, int rows, int columns
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line[0] == '#')
             continue;
-        const std::string job = line.substr(0, line.find(' '));
+        std::string job = line.substr(0, line.find(' '));
+        if (whole && job.find('.') != std::string::npos) {
+            if (job.substr(job.find('.') + 1) != "1")
+                continue;  // the whole job once, for its first sub-job
+            job = job.substr(0, job.find('.'));
+        }
         files.push_back(folder.File(std::to_string(rows) + "x" + std::to_string(columns) + "-job" + job + ".txt"));
         std::vector<std::string> one = Size(rows, columns);
-        one.insert(one.end(), {"--count", "--by-ends", "--job", job, "--output", files.back()});
+        one.insert(one.end(), {"--count", "--by-ends", "--job", job, "--output", files.back(), "--force"});
         const Outcome ran = Solve(one);
         EXPECT_EQ(ran.Code, 0) << ran.Err;
     }
@@ -90,7 +97,8 @@ TEST(ByEnds, TheJobsAddUpToTheOnePassCount)
         fs::directory_iterator(folder.File("kept")), fs::directory_iterator(),
         [](const fs::directory_entry& e) { return e.path().filename().string().rfind("by-ends-job-", 0) == 0; }));
     EXPECT_GT(kept, 50u);
-    fs::remove(folder.File("kept/by-ends-job-3.txt"));
+    fs::remove(folder.File("kept/by-ends-job-3.1.txt"));  // a corner's job: kept as its sub-jobs
+    fs::remove(folder.File("kept/by-ends-job-30.txt"));
     EXPECT_EQ(Solve(inTurn).Out, first.Out);
 }
 
@@ -103,19 +111,35 @@ TEST(ByEnds, TheClassesCoverEveryPairThatCanEndATourOnce)
         int Rows, Columns;
         size_t Jobs;
         int64_t Pairs;
-    } boards[] = {{8, 8, 136, 1024}, {7, 7, 50, 300}, {6, 5, 66, 225}};
+        size_t Split;  // the jobs on a corner
+    } boards[] = {{8, 8, 136, 1024, 16}, {7, 7, 50, 300, 15}, {6, 5, 66, 225, 15}};
     for (const auto& b : boards) {
         const Outcome listed = Solve({"--rows", std::to_string(b.Rows), "--columns", std::to_string(b.Columns),
                                       "--count", "--by-ends", "--list-jobs"});
         ASSERT_EQ(listed.Code, 0) << listed.Err;
+        // A split job is listed as its sub-jobs, K.1, K.2, ..., each line with the job's ends and pairs.
         size_t jobs = 0;
         int64_t pairs = 0;
+        std::set<std::string> split;
         std::istringstream lines(listed.Out);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line[0] != '#') {
-                ++jobs;
-                pairs += std::stoll(line.substr(line.rfind(' ') + 1));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            const std::string job = line.substr(0, line.find(' '));
+            const size_t from = line.find(" from ");
+            if (job.find('.') != std::string::npos) {
+                split.insert(job.substr(0, job.find('.')));
+                if (job.substr(job.find('.') + 1) != "1")
+                    continue;
             }
+            ++jobs;
+            const std::string counted = line.substr(0, from);
+            pairs += std::stoll(counted.substr(counted.rfind(' ') + 1));
+        }
+        EXPECT_EQ(split.size(), b.Split) << b.Rows << "x" << b.Columns;
+        if (b.Rows == 8) {  // the two that passed 21 GB whole
+            EXPECT_TRUE(split.count("4") == 1 && split.count("16") == 1);
+        }
         EXPECT_EQ(jobs, b.Jobs) << b.Rows << "x" << b.Columns;
         EXPECT_EQ(pairs, b.Pairs) << b.Rows << "x" << b.Columns;
     }
@@ -144,9 +168,21 @@ TEST(ByEnds, OtherBoardsSplitByTheirOwnSymmetries)
 TEST(ByEnds, ASumRefusesWhatIsNotEveryJobOfOneBoardOnce)
 {
     const Folder folder;
-    const std::vector<std::string> files = RunEveryJob(folder, 5, 5);
-    const std::vector<std::string> other = RunEveryJob(folder, 5, 6);
+    const std::vector<std::string> files = RunEveryJob(folder, 5, 5, true);
+    const std::vector<std::string> other = RunEveryJob(folder, 5, 6, true);
     ASSERT_EQ(files.size(), 16u);
+    // Job 1 (a corner's) as its sub-jobs too: it is taken either way, never both.
+    const std::vector<std::string> parts = [&] {
+        std::vector<std::string> all = RunEveryJob(folder, 5, 5), mine;
+        for (const std::string& f : all)
+            if (f.find("-job1.") != std::string::npos)
+                mine.push_back(f);
+        return mine;
+    }();
+    ASSERT_GT(parts.size(), 1u);
+    std::vector<std::string> split = parts;
+    split.insert(split.end(), files.begin() + 1, files.end());
+    EXPECT_EQ(Sum(split).Out, Sum(files).Out);
     const auto withText = [&folder](const std::string& name, const std::string& text) {
         std::ofstream(folder.File(name)) << text;
         return folder.File(name);
@@ -163,7 +199,38 @@ TEST(ByEnds, ASumRefusesWhatIsNotEveryJobOfOneBoardOnce)
         std::vector<std::string> Files;
         std::string Error;
     } cases[] = {
-        {std::vector<std::string>(files.begin() + 1, files.end()), "1 of the 16 jobs are missing: 1"},
+        {std::vector<std::string>(files.begin() + 1, files.end()), "1 of the 16 jobs (and sub-jobs) are missing: 1"},
+        {std::vector<std::string>(split.begin() + 1, split.end()), "1 of the 16 jobs (and sub-jobs) are missing: 1.1"},
+        {[&] {
+             auto f = split;
+             f.push_back(files[0]);
+             return f;
+         }(),
+         "job 1 is given whole and as sub-jobs: " + files[0]},
+        {[&] {
+             // A sub-job's output that names a job that is not split.
+             std::ifstream one(parts[0]);
+             std::stringstream text;
+             text << one.rdbuf();
+             std::string foreign = text.str();
+             foreign.replace(foreign.find("job: 1.1 of"), 11, "job: 9.1 of");
+             auto f = files;
+             f[8] = withText("foreign.txt", foreign);
+             return f;
+         }(),
+         folder.File("foreign.txt") + ": damaged: job 9.1 is not of the ends and pairs given"},
+        {[&] {
+             // A sub-job's output whose squares are not that sub-job's.
+             std::ifstream one(parts[0]);
+             std::stringstream text;
+             text << one.rdbuf();
+             std::string moved = text.str();
+             moved.replace(moved.find("from: "), 6, "from: 2,2 ");
+             auto f = split;
+             f[0] = withText("from.txt", moved);
+             return f;
+         }(),
+         folder.File("from.txt") + ": damaged: job 1 has no sub-job 1 from the squares given"},
         {[&] {
              auto f = files;
              f.push_back(files[4]);
@@ -187,7 +254,7 @@ TEST(ByEnds, ASumRefusesWhatIsNotEveryJobOfOneBoardOnce)
              f[2] = withText("cut.txt", third.str().substr(0, 40));
              return f;
          }(),
-         folder.File("cut.txt") + ": damaged: a job's output has 6 lines, this one 2"},
+         folder.File("cut.txt") + ": damaged: a job's output has 6 lines (7 a sub-job's), this one 2"},
         {[&] {
              auto f = files;
              f[5] = other[5];

@@ -229,8 +229,8 @@ thirdRound() {
     printf 'piece: 1,1+0,1 leaper\n. . . .\n. . . .\n' >"$work/third/king.board"
     printf 'piece: 1,2+1,3 leaper\n. . . .\n. . . .\n' >"$work/third/wide.board"
     echo "someone's file" >"$work/victim"
-    ln -s "$work/victim" "$work/third/kept/by-ends-job-3.txt"
-    mkdir "$work/third/fifo" && mkfifo "$work/third/fifo/by-ends-job-4.txt"
+    ln -s "$work/victim" "$work/third/kept/by-ends-job-1.2.txt"  # a corner's job is kept as its sub-jobs
+    mkdir "$work/third/fifo" && mkfifo "$work/third/fifo/by-ends-job-10.txt"
     while IFS='|' read -r arguments code said; do
         # shellcheck disable=SC2086
         timeout 20 "$solve" $arguments >"$work/out" 2>"$work/err"
@@ -262,8 +262,8 @@ thirdRound() {
 --sum-jobs $(echo $work/third/jobs/job-*.txt)|0|^Tours: 1728$
 --code KT1242G80010J1EJ09S --count --by-ends|2|this board is a puzzle: its givens would be dropped
 --board $work/third/end.board --count --by-ends|2|this board's tours must end on 5,5
---rows 5 --columns 5 --count --by-ends --checkpoint $work/third/kept|2|cannot keep job 3: .* is a symbolic link, left as it is
---rows 5 --columns 5 --count --by-ends --checkpoint $work/third/fifo|2|cannot keep job 4: .* is not a regular file, left as it is
+--rows 5 --columns 5 --count --by-ends --checkpoint $work/third/kept|2|cannot keep job 1.2: .* is a symbolic link, left as it is
+--rows 5 --columns 5 --count --by-ends --checkpoint $work/third/fifo|2|cannot keep job 10: .* is not a regular file, left as it is
 --make-puzzle --rows 5 --columns 6 --seed 9223372036854775806 --puzzles 3 --format code|2|would pass the last seed, 9223372036854775807: start at --seed 9223372036854775805 or lower
 CASES
     [ "$(cat "$work/victim")" = "someone's file" ] || fail "third round: a kept job was written through a link"

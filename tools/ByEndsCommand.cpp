@@ -34,12 +34,35 @@ std::string BoardCode(const BoardRules::Board& board)
     return PuzzleCode::Encode(c);
 }
 
-// A job's output: what it is of, and its count, a line each.
-std::string Record(const BoardRules::Board& board, const ByEnds::Job& job, size_t jobs, TourCount paths)
+// What a job's output names: the job, or one of its sub-jobs (SubNumber
+// from 1, with the squares its paths begin with).
+struct Piece {
+    int32_t Number = 0, SubNumber = 0;
+    std::string From;  // a sub-job's first squares, "1,1 2,3 1,5"
+};
+
+std::string PrefixText(const BoardRules::Board& board, const std::vector<int32_t>& prefix)
 {
-    return "knights-solve by-ends job\nboard: " + BoardCode(board) + "\njob: " + std::to_string(job.Number) + " of "
+    std::string text;
+    for (const int32_t cell : prefix)
+        text += (text.empty() ? "" : " ") + SquareText(board, cell);
+    return text;
+}
+
+std::string JobName(const ByEnds::Job& job, const ByEnds::SubJob* sub)
+{
+    return std::to_string(job.Number) + (sub ? "." + std::to_string(sub->Number) : std::string());
+}
+
+// A job's output: what it is of, and its count, a line each; a sub-job's
+// also the squares its paths begin with.
+std::string Record(const BoardRules::Board& board, const ByEnds::Job& job, const ByEnds::SubJob* sub, size_t jobs,
+                   TourCount paths)
+{
+    return "knights-solve by-ends job\nboard: " + BoardCode(board) + "\njob: " + JobName(job, sub) + " of "
         + std::to_string(jobs) + "\nends: " + SquareText(board, job.First) + " and " + SquareText(board, job.Second)
-        + "\npairs: " + std::to_string(job.Pairs) + "\npaths: " + TourCounter::ToString(paths) + "\n";
+        + "\npairs: " + std::to_string(job.Pairs) + "\npaths: " + TourCounter::ToString(paths) + "\n"
+        + (sub ? "from: " + PrefixText(board, sub->Prefix) + "\n" : std::string());
 }
 
 bool ParseCount(const std::string& text, TourCount& value)
@@ -58,9 +81,9 @@ bool ParseCount(const std::string& text, TourCount& value)
     return true;
 }
 
-// A job's output read back: its board's code, job number and count; false
-// with `error` where it is not one, or not whole.
-bool ReadRecord(const std::string& text, std::string& board, int32_t& number, size_t& jobs, std::string& ends,
+// A job's output read back: its board's code, job (and sub-job) number and
+// count; false with `error` where it is not one, or not whole.
+bool ReadRecord(const std::string& text, std::string& board, Piece& piece, size_t& jobs, std::string& ends,
                 int64_t& pairs, TourCount& paths, std::string& error)
 {
     std::istringstream in(text);
@@ -72,24 +95,29 @@ bool ReadRecord(const std::string& text, std::string& board, int32_t& number, si
         error = "not the output of a --by-ends job (its first line is not 'knights-solve by-ends job')";
         return false;
     }
-    const char* const keys[] = {"board: ", "job: ", "ends: ", "pairs: ", "paths: "};
-    if (lines.size() != 6) {
-        error = "damaged: a job's output has 6 lines, this one " + std::to_string(lines.size());
+    const char* const keys[] = {"board: ", "job: ", "ends: ", "pairs: ", "paths: ", "from: "};
+    if (lines.size() != 6 && lines.size() != 7) {
+        error = "damaged: a job's output has 6 lines (7 a sub-job's), this one " + std::to_string(lines.size());
         return false;
     }
-    for (int i = 0; i < 5; ++i)
-        if (lines[size_t(i) + 1].rfind(keys[i], 0) != 0) {
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i + 1].rfind(keys[i], 0) != 0) {
             error = "damaged: line " + std::to_string(i + 2) + " should begin '" + keys[i] + "'";
             return false;
         }
     board = lines[1].substr(7);
-    unsigned long long n = 0, of = 0;
+    unsigned long long n = 0, sub = 0, of = 0;
     char rest = 0;
-    if (std::sscanf(lines[2].c_str() + 5, "%llu of %llu%c", &n, &of, &rest) != 2 || n < 1 || n > of) {
-        error = "damaged: its job line is not 'job: K of N'";
+    const char* job = lines[2].c_str() + 5;
+    const bool whole = std::sscanf(job, "%llu of %llu%c", &n, &of, &rest) == 2;
+    const bool part = !whole && std::sscanf(job, "%llu.%llu of %llu%c", &n, &sub, &of, &rest) == 3;
+    if ((!whole && !part) || n < 1 || n > of || (part && (sub < 1 || sub > 1000000)) || part != (lines.size() == 7)) {
+        error = "damaged: its job line is not 'job: K of N' (or 'K.S of N' with a from line)";
         return false;
     }
-    number = int32_t(n);
+    piece.Number = int32_t(n);
+    piece.SubNumber = int32_t(sub);
+    piece.From = part ? lines[6].substr(6) : std::string();
     jobs = size_t(of);
     ends = lines[3].substr(6);
     TourCount p = 0;
@@ -122,19 +150,30 @@ bool AddTours(TourCount& total, const ByEnds::Job& job, TourCount paths)
 
 const char* const PastCount = "the jobs' tours add up to more than a count holds (2^128 - 1)";
 
-// One job's count: the paths from its first square to its second; the exit
-// code, said on `err`, where the count did not finish.
-int CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds::Job& job, TourCount& paths,
-             std::FILE* err, Counting::Exchange* shared)
+// One job's count (or a sub-job's): the paths from its first square (or
+// the sub-job's last given square) to its second; the exit code, said on
+// `err`, where the count did not finish.
+int CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds::Job& job, const ByEnds::SubJob* sub,
+             TourCount& paths, std::FILE* err, Counting::Exchange* shared)
 {
     ProgressLine progress(err);
     SolveOptions one = o;
-    one.StartRow = job.First / board.Columns + 1;
-    one.StartColumn = job.First % board.Columns + 1;
+    BoardRules::Board counted = board;
+    int32_t start = job.First;
+    if (sub) {
+        // The prefix's first two squares are behind the path: holes; it goes on from the third.
+        for (size_t i = 0; i + 1 < sub->Prefix.size(); ++i) {
+            counted.Block(sub->Prefix[i]);
+            one.BlockedCells.push_back(sub->Prefix[i]);
+        }
+        start = sub->Prefix.back();
+    }
+    one.StartRow = start / board.Columns + 1;
+    one.StartColumn = start % board.Columns + 1;
     one.EndRow = job.Second / board.Columns + 1;
     one.EndColumn = job.Second % board.Columns + 1;
     one.AllStarts = false;
-    TourCounter::Question q = CountQuestion(one, &board);
+    TourCounter::Question q = CountQuestion(one, &counted);
     q.Shared = shared;
     q.Interrupt = &Interrupted;
     q.Progress = [&progress](int32_t square, int32_t squares, uint64_t states) {
@@ -146,7 +185,7 @@ int CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds
     };
     const TourCounter::Answer a = TourCounter::CountTours(q);
     progress.Clear();
-    const std::string which = "job " + std::to_string(job.Number);
+    const std::string which = "job " + JobName(job, sub);
     if (a.Interrupted) {
         PrintError(err, "interrupted; " + which + " is not counted");
         return ExitInterrupted;
@@ -199,10 +238,17 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
     const std::vector<ByEnds::Job> jobs = ByEnds::Jobs(board);
     if (o.ListJobs) {
         std::string text = "# " + std::to_string(jobs.size()) + " jobs of " + board.Describe()
-            + ": run each with --count --by-ends --job K, add them with --sum-jobs\n# job ends pairs\n";
-        for (const ByEnds::Job& job : jobs)
-            text += std::to_string(job.Number) + " " + SquareText(board, job.First) + " "
-                + SquareText(board, job.Second) + " " + std::to_string(job.Pairs) + "\n";
+            + ": run each with --count --by-ends --job K (K.S a sub-job), add them with --sum-jobs\n"
+              "# job ends pairs [from: a sub-job's first squares]\n";
+        for (const ByEnds::Job& job : jobs) {
+            const std::string line =
+                SquareText(board, job.First) + " " + SquareText(board, job.Second) + " " + std::to_string(job.Pairs);
+            const std::vector<ByEnds::SubJob> subJobs = ByEnds::SubJobs(board, job);
+            if (subJobs.empty())
+                text += std::to_string(job.Number) + " " + line + "\n";
+            for (const ByEnds::SubJob& sub : subJobs)
+                text += JobName(job, &sub) + " " + line + " from " + PrefixText(board, sub.Prefix) + "\n";
+        }
         return !writes || Deliver(text, o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
     }
     if (o.Job > 0) {
@@ -213,51 +259,74 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
             return ExitUsage;
         }
         const ByEnds::Job& job = jobs[size_t(o.Job) - 1];
+        const std::vector<ByEnds::SubJob> subJobs = ByEnds::SubJobs(board, job);
+        if (o.SubJob > 0 && size_t(o.SubJob) > subJobs.size()) {
+            PrintError(err,
+                       "--job " + std::to_string(o.Job) + "." + std::to_string(o.SubJob) + ": job "
+                           + std::to_string(o.Job) + " of " + board.Describe()
+                           + (subJobs.empty() ? std::string(" is not split")
+                                              : " has " + std::to_string(subJobs.size()) + " sub-jobs"));
+            return ExitUsage;
+        }
+        const ByEnds::SubJob* sub = o.SubJob > 0 ? &subJobs[size_t(o.SubJob) - 1] : nullptr;
         TourCount paths = 0;
-        if (const int code = CountJob(o, board, job, paths, err, shared); code != ExitTourFound)
+        if (const int code = CountJob(o, board, job, sub, paths, err, shared); code != ExitTourFound)
             return code;
-        return !writes || Deliver(Record(board, job, jobs.size(), paths), o.Output, o.Force, out, err) ? ExitTourFound
-                                                                                                       : ExitUsage;
+        return !writes || Deliver(Record(board, job, sub, jobs.size(), paths), o.Output, o.Force, out, err)
+            ? ExitTourFound
+            : ExitUsage;
     }
-    // Every job in turn; with a checkpoint folder each is kept there as it
-    // finishes, and one found there (of this board) is not counted again.
+    // Every job in turn (a split job's sub-jobs); with a checkpoint folder
+    // each is kept there as it finishes, and one found there (of this board)
+    // is not counted again.
     TourCount tours = 0;
     const std::string code = BoardCode(board);
     for (const ByEnds::Job& job : jobs) {
-        const std::string kept = o.CheckpointDirectory.empty()
-            ? std::string()
-            : o.CheckpointDirectory + "/by-ends-job-" + std::to_string(job.Number) + ".txt";
-        TourCount paths = 0;
-        bool known = false;
-        if (!kept.empty()) {
-            // The folder may be shared: a link or special file at a kept job's name is not ours to
-            // write through, and is refused before the job is counted rather than after.
-            std::string unkept;
-            if (writes
-                && SafeFile::Check(kept, SafeFile::Replace::Allowed, unkept, SafeFile::Links::OwnName)
-                    != SafeFile::Status::Ok) {
-                PrintError(err, "cannot keep job " + std::to_string(job.Number) + ": " + unkept);
+        const std::vector<ByEnds::SubJob> subJobs = ByEnds::SubJobs(board, job);
+        TourCount jobPaths = 0;
+        for (size_t at = 0; at < std::max<size_t>(subJobs.size(), 1); ++at) {
+            const ByEnds::SubJob* sub = subJobs.empty() ? nullptr : &subJobs[at];
+            const std::string kept = o.CheckpointDirectory.empty()
+                ? std::string()
+                : o.CheckpointDirectory + "/by-ends-job-" + JobName(job, sub) + ".txt";
+            TourCount paths = 0;
+            bool known = false;
+            if (!kept.empty()) {
+                // The folder may be shared: a link or special file at a kept job's name is not ours to
+                // write through, and is refused before the job is counted rather than after.
+                std::string unkept;
+                if (writes
+                    && SafeFile::Check(kept, SafeFile::Replace::Allowed, unkept, SafeFile::Links::OwnName)
+                        != SafeFile::Status::Ok) {
+                    PrintError(err, "cannot keep job " + JobName(job, sub) + ": " + unkept);
+                    return ExitUsage;
+                }
+                const ReadFile::Result read = ReadFile::Whole(kept, 4096, "a job's output");
+                std::string keptBoard, ends, error;
+                Piece piece;
+                size_t of = 0;
+                int64_t pairs = 0;
+                known = read.Error.empty() && ReadRecord(read.Bytes, keptBoard, piece, of, ends, pairs, paths, error)
+                    && keptBoard == code && piece.Number == job.Number && piece.SubNumber == (sub ? sub->Number : 0)
+                    && of == jobs.size() && pairs == job.Pairs;
+            }
+            if (!known) {
+                if (const int code = CountJob(o, board, job, sub, paths, err, shared); code != ExitTourFound)
+                    return code;
+                std::string error;
+                if (writes && !kept.empty()
+                    && SafeFile::WriteAll(kept, Record(board, job, sub, jobs.size(), paths), SafeFile::Replace::Allowed,
+                                          error, SafeFile::Links::OwnName, SafeFile::Readers::DoNotWait)
+                        != SafeFile::Status::Ok)
+                    PrintError(err, "warning: " + error);
+            }
+            if (paths > ~TourCount(0) - jobPaths) {
+                PrintError(err, PastCount);
                 return ExitUsage;
             }
-            const ReadFile::Result read = ReadFile::Whole(kept, 4096, "a job's output");
-            std::string keptBoard, ends, error;
-            int32_t number = 0;
-            size_t of = 0;
-            int64_t pairs = 0;
-            known = read.Error.empty() && ReadRecord(read.Bytes, keptBoard, number, of, ends, pairs, paths, error)
-                && keptBoard == code && number == job.Number && of == jobs.size() && pairs == job.Pairs;
+            jobPaths += paths;
         }
-        if (!known) {
-            if (const int code = CountJob(o, board, job, paths, err, shared); code != ExitTourFound)
-                return code;
-            std::string error;
-            if (writes && !kept.empty()
-                && SafeFile::WriteAll(kept, Record(board, job, jobs.size(), paths), SafeFile::Replace::Allowed, error,
-                                      SafeFile::Links::OwnName, SafeFile::Readers::DoNotWait)
-                    != SafeFile::Status::Ok)
-                PrintError(err, "warning: " + error);
-        }
-        if (!AddTours(tours, job, paths)) {
+        if (!AddTours(tours, job, jobPaths)) {
             PrintError(err, PastCount);
             return ExitUsage;
         }
@@ -276,8 +345,9 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
     size_t jobs = 0;
     std::vector<ByEnds::Job> expected;  // the board's own list of jobs
     BoardRules::Board shape;
-    std::vector<std::string> seen;  // each job's file
-    TourCount tours = 0;
+    // Each job's outputs: the whole job's file, or each of its sub-jobs' (index 0 the whole).
+    std::vector<std::vector<std::string>> seen;
+    std::vector<TourCount> jobPaths;
     for (const std::string& path : o.SumJobFiles) {
         const ReadFile::Result read = ReadFile::Whole(path, 4096, "a job's output");
         if (!read.Error.empty()) {
@@ -285,11 +355,11 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
             return ExitUsage;
         }
         std::string code, ends, error;
-        int32_t number = 0;
+        Piece piece;
         size_t of = 0;
         int64_t pairs = 0;
         TourCount paths = 0;
-        if (!ReadRecord(read.Bytes, code, number, of, ends, pairs, paths, error)) {
+        if (!ReadRecord(read.Bytes, code, piece, of, ends, pairs, paths, error)) {
             PrintError(err, path + ": " + error);
             return ExitUsage;
         }
@@ -313,36 +383,77 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
                 return ExitUsage;
             }
             seen.assign(jobs, {});
+            jobPaths.assign(jobs, 0);
         }
         if (code != board || of != jobs) {
             PrintError(err, path + ": a job of another board than " + firstPath + "'s");
             return ExitUsage;
         }
-        if (!seen[size_t(number) - 1].empty()) {
-            PrintError(
-                err, "job " + std::to_string(number) + " is given twice: " + seen[size_t(number) - 1] + " and " + path);
-            return ExitUsage;
-        }
-        const ByEnds::Job& job = expected[size_t(number) - 1];
+        const ByEnds::Job& job = expected[size_t(piece.Number) - 1];
+        const std::string name = std::to_string(piece.Number)
+            + (piece.SubNumber > 0 ? "." + std::to_string(piece.SubNumber) : std::string());
         if (job.Pairs != pairs || ends != SquareText(shape, job.First) + " and " + SquareText(shape, job.Second)) {
-            PrintError(err, path + ": damaged: job " + std::to_string(number) + " is not of the ends and pairs given");
+            PrintError(err, path + ": damaged: job " + name + " is not of the ends and pairs given");
             return ExitUsage;
         }
-        seen[size_t(number) - 1] = path;
-        if (!AddTours(tours, job, paths)) {
+        std::vector<std::string>& files = seen[size_t(piece.Number) - 1];
+        if (piece.SubNumber > 0) {
+            // A sub-job belongs to a split job, and names the squares that sub-job begins with.
+            const std::vector<ByEnds::SubJob> subJobs = ByEnds::SubJobs(shape, job);
+            if (size_t(piece.SubNumber) > subJobs.size()
+                || piece.From != PrefixText(shape, subJobs[size_t(piece.SubNumber) - 1].Prefix)) {
+                PrintError(err,
+                           path + ": damaged: job " + std::to_string(piece.Number)
+                               + (subJobs.empty() ? std::string(" is not split into sub-jobs")
+                                                  : " has no sub-job " + std::to_string(piece.SubNumber)
+                                          + " from the squares given"));
+                return ExitUsage;
+            }
+            if (files.empty())
+                files.assign(subJobs.size() + 1, {});
+        } else if (files.empty()) {
+            files.assign(1, {});
+        }
+        // The whole job and its sub-jobs are two ways to the same paths: never both.
+        if (size_t(piece.SubNumber) >= files.size() || (piece.SubNumber == 0 && files.size() > 1)
+            || (piece.SubNumber > 0 && !files[0].empty())) {
+            PrintError(err, "job " + std::to_string(piece.Number) + " is given whole and as sub-jobs: " + path);
+            return ExitUsage;
+        }
+        if (!files[size_t(piece.SubNumber)].empty()) {
+            PrintError(err, "job " + name + " is given twice: " + files[size_t(piece.SubNumber)] + " and " + path);
+            return ExitUsage;
+        }
+        files[size_t(piece.SubNumber)] = path;
+        TourCount& sum = jobPaths[size_t(piece.Number) - 1];
+        if (paths > ~TourCount(0) - sum) {
             PrintError(err, path + ": " + PastCount);
             return ExitUsage;
         }
+        sum += paths;
     }
     std::string missing;
     int missed = 0;
-    for (size_t k = 0; k < jobs; ++k)
-        if (seen[k].empty() && ++missed <= 10)
-            missing += (missing.empty() ? "" : ", ") + std::to_string(k + 1);
+    TourCount tours = 0;
+    for (size_t k = 0; k < jobs; ++k) {
+        const std::vector<std::string>& files = seen[k];
+        if (files.empty()) {
+            if (++missed <= 10)
+                missing += (missing.empty() ? "" : ", ") + std::to_string(k + 1);
+            continue;
+        }
+        for (size_t s = 1; s < files.size(); ++s)
+            if (files[s].empty() && ++missed <= 10)
+                missing += (missing.empty() ? "" : ", ") + std::to_string(k + 1) + "." + std::to_string(s);
+        if (!AddTours(tours, expected[k], jobPaths[k])) {
+            PrintError(err, files[files.size() > 1 ? 1 : 0] + ": " + PastCount);
+            return ExitUsage;
+        }
+    }
     if (missed > 0) {
         PrintError(err,
-                   std::to_string(missed) + " of the " + std::to_string(jobs) + " jobs are missing: " + missing
-                       + (missed > 10 ? ", ..." : ""));
+                   std::to_string(missed) + " of the " + std::to_string(jobs)
+                       + " jobs (and sub-jobs) are missing: " + missing + (missed > 10 ? ", ..." : ""));
         return ExitUsage;
     }
     if (!Deliver("Tours: " + TourCounter::ToString(tours) + "\n", o.Output, o.Force, out, err))

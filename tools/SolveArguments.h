@@ -44,6 +44,7 @@ struct SolveOptions {
     bool ByEnds = false;                                        // --by-ends: the open count as jobs of end pairs
     bool ListJobs = false;                                      // --list-jobs
     int32_t Job = 0;                                            // --job K; 0: every job in turn
+    int32_t SubJob = 0;                                         // --job K.S: a split job's sub-job S; 0: the whole job
     std::vector<std::string> SumJobFiles;                       // --sum-jobs FILE...
     TourCounter::Method Method = TourCounter::Method::Fastest;  // as --method says; TourCounter chooses for Fastest
     int64_t MaxMemoryMegabytes = TourCounter::DefaultMaxMegabytes;

@@ -296,10 +296,15 @@ const Option Table[] = {
      [](const Reading& r) -> std::string {
          return r.Has("--job") ? "--list-jobs lists every job: leave out --job" : std::string();
      }},
-    {"--job", "K", "", "with --by-ends: count the K-th job alone and print\nits output for --sum-jobs", "--by-ends",
-     "--by-ends", [](const SolveOptions& o) { return o.ByEnds; },
+    {"--job", "K", "",
+     "with --by-ends: count the K-th job alone (K.S: its\nS-th sub-job) and print its output for --sum-jobs",
+     "--by-ends", "--by-ends", [](const SolveOptions& o) { return o.ByEnds; },
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
-         return ParseBounded(name, value, 1, 1 << 30, r.O.Job, error);
+         const size_t dot = value.find('.');
+         if (dot == std::string_view::npos)
+             return ParseBounded(name, value, 1, 1 << 30, r.O.Job, error);
+         return ParseBounded(name, value.substr(0, dot), 1, 1 << 30, r.O.Job, error)
+             && ParseBounded(name, value.substr(dot + 1), 1, 1 << 20, r.O.SubJob, error);
      },
      nullptr},
     {"--sum-jobs", "FILE ...", "FILE ...",
