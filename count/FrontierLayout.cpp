@@ -18,8 +18,10 @@ Layout PlanLayout(const TourCounter::Settings& s)
     const std::vector<int8_t> colour = BoardRules::Colouring(board, table);
     // Every way of laying the board out (turned or not, turned over either
     // way, and where its edges meet, folded): the one with the smallest
-    // window; among those, the latest start. The plain board keeps its own
-    // rule: along its shorter side.
+    // window; among those, the one whose ends come latest (the start, and
+    // a fixed end: the two together), since a path's end is carried in
+    // every state from where it lies to the board's end. The plain board
+    // keeps its own rule: along its shorter side.
     const bool rowsMeet = board.Edges == BoardRules::Wrap::Torus, columnsMeet = board.Edges != BoardRules::Wrap::None;
     int bestWindow = 1 << 30, bestStart = -1;
     for (int order = 0; order < 32; ++order) {
@@ -53,11 +55,12 @@ Layout PlanLayout(const TourCounter::Settings& s)
             for (const int32_t* next = table.begin(cell); next != table.end(cell); ++next)
                 window = std::max(window, placeOf(*next) - placeOf(cell) + 1);
         const int start = fromSquare ? placeOf(s.StartRow * board.Columns + s.StartColumn) : 0;
-        if (window > bestWindow || (window == bestWindow && start <= bestStart))
+        const int ends = fromSquare && s.EndRow >= 0 ? start + placeOf(s.EndRow * board.Columns + s.EndColumn) : start;
+        if (window > bestWindow || (window == bestWindow && ends <= bestStart))
             continue;
         bestWindow = window;
         layout.Order = order;
-        bestStart = start;
+        bestStart = ends;
         layout.Rows = rows;
         layout.Columns = columns;
         layout.Window = layout.Plain ? 2 * columns + 2 : window;

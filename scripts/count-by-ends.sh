@@ -31,7 +31,7 @@ for k in "${jobs[@]}"; do
         "${command[@]}" 2> "$folder/job-$k.err" || status=$?
     if [ $status -ne 0 ]; then
         echo "job $k: exit $status: $(tail -n 1 "$folder/job-$k.err")"
-        rm -f "$out.part"
+        rm -f "$out.part" "$folder/job-$k.measured" "$folder/job-$k.err"
         continue
     fi
     mv "$out.part" "$out"
