@@ -9,15 +9,33 @@
 #include "PuzzleCommands.h"
 #include "VisualBoard.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QSpinBox>
 #include <QTimer>
 
+#include <map>
+
 #include <QtTest>
 
 #include <memory>
+
+// Every key the window's actions are given, and those given to two ("Ctrl+Z: 'Undo' and 'Undo move'").
+inline QStringList KeysGivenTwice(const QWidget* window, int& keys)
+{
+    std::map<QString, QString> taken;
+    QStringList faults;
+    for (QAction* action : window->findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString name = key.toString(QKeySequence::PortableText);
+            if (const auto [at, fresh] = taken.emplace(name, action->text()); !fresh)
+                faults << QStringLiteral("%1: '%2' and '%3'").arg(name, at->second, action->text());
+        }
+    keys = int(taken.size());
+    return faults;
+}
 
 class TWindowFixture {
 protected:
