@@ -21,6 +21,7 @@
 #include "SolveReport.h"
 #include "Timeline.h"
 #include "TourAnimation.h"
+#include "Translations.h"
 #include "VisualBoard.h"
 #include "WindowMenu.h"
 #include "WindowSettings.h"
@@ -411,7 +412,14 @@ void TFileCommands::ExportBookletWithDialog()
         new TMakePuzzleDialog(FWindow.Document().Shape(), FWindow.Widget(), TMakePuzzleDialog::TPurpose::Booklet);
     Dialogs::Open(ask, [this, ask] {
         ask->Keep();
-        const TBookletOrder order{ask->Board(), ask->Graded(), ask->Grade(), ask->Seed(), ask->Count()};
+        const TBookletOrder order{ask->Board(),
+                                  ask->Graded(),
+                                  ask->Grade(),
+                                  ask->Seed(),
+                                  ask->Count(),
+                                  ask->Choices(),
+                                  ask->BookletTitle().toStdString(),
+                                  ask->BookletCodes()};
         Dialogs::AskSaveName(FWindow.Widget(), tr("Export booklet"), StartFolder() + QStringLiteral("/puzzles.pdf"),
                              tr("PDF files (*.pdf)"),
                              [this, order](const QString& path) { ExportBookletPath(path, order); });
@@ -426,7 +434,8 @@ void TFileCommands::ExportBookletPath(const QString& path, const TBookletOrder& 
     auto error = std::make_shared<std::string>();
     FWork = new TBackgroundWork(
         FWindow.Widget(), tr("Export booklet"), tr("Making %n puzzle(s) for the booklet", nullptr, order.Count),
-        [order, paper, bytes, error](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress& progress) {
+        [order, paper, bytes, error, language = WindowLanguage().toStdString()](
+            const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress& progress) {
             std::vector<PuzzleBooklet::Entry> entries;
             progress.Total = int64_t(order.Count) * 1000;
             for (int i = 0; i < order.Count; ++i) {
@@ -435,8 +444,8 @@ void TFileCommands::ExportBookletPath(const QString& path, const TBookletOrder& 
                     progress.Done = int64_t(i) * 1000 + int64_t(tried) * 1000 / std::max(givens, 1);
                 };
                 const PuzzleSolver::Making making = order.Graded
-                    ? PuzzleGrade::MakeGraded(order.Board, seed, order.Grade, cancel, shown)
-                    : PuzzleSolver::MakePuzzle(order.Board, seed, cancel, shown);
+                    ? PuzzleGrade::MakeGraded(order.Board, seed, order.Grade, cancel, shown, order.Choices)
+                    : PuzzleSolver::MakePuzzle(order.Board, seed, cancel, shown, order.Choices);
                 if (making.Interrupted)
                     return;
                 if (!making.Error.empty()) {
@@ -446,7 +455,7 @@ void TFileCommands::ExportBookletPath(const QString& path, const TBookletOrder& 
                 entries.push_back(PuzzleBooklet::EntryOf(
                     making, order.Graded ? std::string(PuzzleGrade::GradeName(order.Grade)) : std::string(), seed));
             }
-            PuzzleBooklet::Write(entries, paper, *bytes, *error);
+            PuzzleBooklet::Write(entries, paper, {order.Title, order.Codes, language}, *bytes, *error);
         },
         [this, path, order, bytes, error](bool cancelled) {
             if (cancelled)

@@ -52,6 +52,9 @@ public:
         PuzzleGrade::Grade Grade = PuzzleGrade::Grade::Hard;
         uint64_t Seed = 1;
         int Count = 1;
+        PuzzleSolver::MakingChoices Choices;
+        std::string Title;  // empty: the booklet's own
+        bool Codes = true;
     };
     void ExportBookletPath(const QString& path, const TBookletOrder& order);
     TBackgroundWork* Work() const { return FWork; }

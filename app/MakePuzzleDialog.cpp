@@ -3,11 +3,13 @@
 
 #include "SettingsStore.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@ namespace {
 const char* const PieceKeys[] = {"knight", "king", "wazir", "board"};
 constexpr int BoardMenuPiece = 3;
 const char* const GradeKeys[] = {"any", "easy", "medium", "hard"};
+const char* const PatternKeys[] = {"none", "turn", "mirror"};
 
 int IndexOf(const char* const* keys, int count, const QString& key)
 {
@@ -73,12 +76,27 @@ TMakePuzzleDialog::TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidg
     SeedChoice->setAccessibleName(tr("Puzzle seed"));
     SeedChoice->setToolTip(tr("The same seed and choices make the same puzzle again."));
 
+    PatternChoice = new QComboBox(this);
+    PatternChoice->addItem(tr("None: the givens anywhere"));
+    PatternChoice->addItem(tr("Half turn: the same turned about the centre"));
+    PatternChoice->addItem(tr("Mirror: the same across the vertical middle"));
+    PatternChoice->setAccessibleName(tr("Givens' symmetry"));
+    PatternChoice->setCurrentIndex(
+        IndexOf(PatternKeys, 3, settings.Value(QStringLiteral("puzzle/symmetry"), QStringLiteral("none")).toString()));
+    EndsChoice = new QCheckBox(tr("The first and last &moves given"), this);
+    EndsChoice->setChecked(settings.Value(QStringLiteral("puzzle/ends"), false).toBool());
+    ClosedChoice = new QCheckBox(tr("A c&losed tour, the only closed one"), this);
+    ClosedChoice->setChecked(settings.Value(QStringLiteral("puzzle/closed"), false).toBool());
+
     auto* form = new QFormLayout;
     auto* sizeLabel = new QLabel(tr("&Size:"), this);
     sizeLabel->setBuddy(Rows);  // a row of two spin boxes: its key goes to the first
     form->addRow(sizeLabel, size);
     form->addRow(tr("&Piece:"), PieceChoice);
     form->addRow(tr("&Grade:"), GradeChoice);
+    form->addRow(tr("S&ymmetry:"), PatternChoice);
+    form->addRow(QString(), EndsChoice);
+    form->addRow(QString(), ClosedChoice);
     form->addRow(tr("S&eed:"), SeedChoice);
     if (purpose == TPurpose::Booklet) {
         CountChoice = new QSpinBox(this);
@@ -86,6 +104,14 @@ TMakePuzzleDialog::TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidg
         CountChoice->setValue(settings.Value(QStringLiteral("puzzle/count"), 8).toInt());
         CountChoice->setAccessibleName(tr("Puzzles in the booklet"));
         form->addRow(tr("P&uzzles:"), CountChoice);
+        TitleChoice = new QLineEdit(settings.Value(QStringLiteral("booklet/title")).toString(), this);
+        TitleChoice->setMaxLength(200);
+        TitleChoice->setPlaceholderText(tr("Knight's tour puzzles"));
+        TitleChoice->setAccessibleName(tr("Booklet title"));
+        form->addRow(tr("&Title:"), TitleChoice);
+        CodesChoice = new QCheckBox(tr("C&odes and seeds under the puzzles (else beside the solutions)"), this);
+        CodesChoice->setChecked(settings.Value(QStringLiteral("booklet/codes"), true).toBool());
+        form->addRow(QString(), CodesChoice);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(purpose == TPurpose::Booklet ? tr("&Export") : tr("&Make"));
@@ -133,6 +159,19 @@ uint64_t TMakePuzzleDialog::Seed() const { return uint64_t(SeedChoice->value());
 
 int TMakePuzzleDialog::Count() const { return CountChoice ? CountChoice->value() : 1; }
 
+PuzzleSolver::MakingChoices TMakePuzzleDialog::Choices() const
+{
+    PuzzleSolver::MakingChoices choices;
+    PuzzleSolver::SymmetryNamed(PatternKeys[PatternChoice->currentIndex()], choices.Pattern);
+    choices.WithEnds = EndsChoice->isChecked();
+    choices.Closed = ClosedChoice->isChecked();
+    return choices;
+}
+
+QString TMakePuzzleDialog::BookletTitle() const { return TitleChoice ? TitleChoice->text().trimmed() : QString(); }
+
+bool TMakePuzzleDialog::BookletCodes() const { return !CodesChoice || CodesChoice->isChecked(); }
+
 void TMakePuzzleDialog::Keep() const
 {
     TSettingsStore& settings = TSettingsStore::Shared();
@@ -144,6 +183,12 @@ void TMakePuzzleDialog::Keep() const
     settings.SetValue(QStringLiteral("puzzle/grade"), QLatin1String(GradeKeys[GradeChoice->currentIndex()]));
     // The last seed used: a booklet's last puzzle's.
     settings.SetValue(QStringLiteral("puzzle/seed"), SeedChoice->value() + Count() - 1);
-    if (CountChoice)
+    settings.SetValue(QStringLiteral("puzzle/symmetry"), QLatin1String(PatternKeys[PatternChoice->currentIndex()]));
+    settings.SetValue(QStringLiteral("puzzle/ends"), EndsChoice->isChecked());
+    settings.SetValue(QStringLiteral("puzzle/closed"), ClosedChoice->isChecked());
+    if (CountChoice) {
         settings.SetValue(QStringLiteral("puzzle/count"), CountChoice->value());
+        settings.SetValue(QStringLiteral("booklet/title"), TitleChoice->text().trimmed());
+        settings.SetValue(QStringLiteral("booklet/codes"), CodesChoice->isChecked());
+    }
 }

@@ -1,9 +1,11 @@
 // What Make a puzzle asks: the board (a size for the knight, the king's
 // number snake or the wazir's, or the Board menu's own board with its piece,
-// wrap and holes), the grade and the seed. The choices are kept in the
+// wrap and holes), the grade, the givens' pattern (symmetric, the ends
+// given), closed or open, and the seed. The choices are kept in the
 // settings; the seed offered is the one after the last used, so that asking
 // again gives a new puzzle and a seed written down gives the same one back.
-// For a booklet it asks how many puzzles too (seeds one after another).
+// For a booklet it asks how many puzzles too (seeds one after another),
+// its title and whether the codes stand under the puzzles.
 #pragma once
 
 #include "BoardRules.h"
@@ -13,7 +15,9 @@
 
 #include <cstdint>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QSpinBox;
 
 class TMakePuzzleDialog : public QDialog {
@@ -27,6 +31,9 @@ public:
     PuzzleGrade::Grade Grade() const;
     uint64_t Seed() const;
     int Count() const;  // the booklet's puzzles; 1 for a puzzle
+    PuzzleSolver::MakingChoices Choices() const;
+    QString BookletTitle() const;  // empty: the booklet's own
+    bool BookletCodes() const;
     // The choices into the settings, for the next time.
     void Keep() const;
 
@@ -35,7 +42,12 @@ public:
     QComboBox* PieceChoice;
     QComboBox* GradeChoice;
     QSpinBox* SeedChoice;
-    QSpinBox* CountChoice = nullptr;  // a booklet's only
+    QComboBox* PatternChoice;
+    QCheckBox* EndsChoice;
+    QCheckBox* ClosedChoice;
+    QSpinBox* CountChoice = nullptr;  // a booklet's only, as the two below
+    QLineEdit* TitleChoice = nullptr;
+    QCheckBox* CodesChoice = nullptr;
 
 private:
     void ShowWhatTheBoardAllows();

@@ -134,6 +134,7 @@ void TPuzzleCommands::Solve(bool count)
     auto puzzle = std::make_shared<PuzzleSolver::Puzzle>();
     puzzle->Shape = document.Shape();
     puzzle->EndCell = document.EndCell();
+    puzzle->Closed = document.ClosedPuzzle();
     puzzle->Givens =
         document.Givens().empty() ? std::vector<int32_t>(size_t(puzzle->Shape.Cells()), 0) : document.Givens();
     auto result = std::make_shared<PuzzleSolver::Result>();
@@ -211,12 +212,13 @@ void TPuzzleCommands::MakePuzzle()
         auto* ask = new TMakePuzzleDialog(FWindow.Document().Shape(), FWindow.Widget());
         Dialogs::Open(ask, [this, ask] {
             ask->Keep();
-            MakePuzzleOf(ask->Board(), ask->Seed(), ask->Graded(), ask->Grade());
+            MakePuzzleOf(ask->Board(), ask->Seed(), ask->Graded(), ask->Grade(), ask->Choices());
         });
     });
 }
 
-void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed, bool graded, PuzzleGrade::Grade grade)
+void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed, bool graded, PuzzleGrade::Grade grade,
+                                   const PuzzleSolver::MakingChoices& choices)
 {
     if (FWork)
         return;
@@ -228,14 +230,14 @@ void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed
     Begin(new TBackgroundWork(
         FWindow.Widget(), tr("Make a puzzle"),
         tr("Making a puzzle of the %1 by %2 board").arg(board.Rows).arg(board.Columns),
-        [board, seed, graded, grade, making](const volatile std::sig_atomic_t* cancel,
-                                             TBackgroundWork::TProgress& progress) {
+        [board, seed, graded, grade, choices, making](const volatile std::sig_atomic_t* cancel,
+                                                      TBackgroundWork::TProgress& progress) {
             const auto shown = [&progress](int32_t tried, int32_t givens) {
                 progress.Total = givens;
                 progress.Done = tried;
             };
-            *making = graded ? PuzzleGrade::MakeGraded(board, seed, grade, cancel, shown)
-                             : PuzzleSolver::MakePuzzle(board, seed, cancel, shown);
+            *making = graded ? PuzzleGrade::MakeGraded(board, seed, grade, cancel, shown, choices)
+                             : PuzzleSolver::MakePuzzle(board, seed, cancel, shown, choices);
         },
         [this, making, title](bool cancelled) {
             TAnswers* answers = FWindow.Parts().Answers;
@@ -255,7 +257,7 @@ void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed
                 if (!FWindow.Parts().Files->OpenContents(board, {}))
                     return;
                 const std::vector<int32_t>& givens = making->Made.Givens;
-                FWindow.Document().TakePuzzle(givens, title);
+                FWindow.Document().TakePuzzle(givens, title, making->Made.Closed);
                 FWindow.Parts().Files->ShowDocument();
                 const int count = int(std::count_if(givens.begin(), givens.end(), [](int32_t n) { return n > 0; }));
                 FWindow.Parts().Answers->Answer(

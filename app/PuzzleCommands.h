@@ -28,7 +28,8 @@ public:
     void Solve(bool count);
     // Asks the size, piece, grade and seed (after the one question), then makes it in the background.
     void MakePuzzle();
-    void MakePuzzleOf(const BoardRules::Board& board, uint64_t seed, bool graded, PuzzleGrade::Grade grade);
+    void MakePuzzleOf(const BoardRules::Board& board, uint64_t seed, bool graded, PuzzleGrade::Grade grade,
+                      const PuzzleSolver::MakingChoices& choices = {});
     // The document as a code on the clipboard (and in the log); the code.
     QString CopyCode();
     // A code's board or puzzle in the window, a new unsaved document (once

@@ -42,9 +42,16 @@ void UseLocaleOf(const QString& asked)
 
 }  // namespace
 
+namespace {
+QString LoadedLanguage;  // the last translation installed; empty: English
+}  // namespace
+
+QString WindowLanguage() { return LoadedLanguage.isEmpty() ? QStringLiteral("en") : LoadedLanguage.left(2); }
+
 QString InstallTranslations(const QString& asked)
 {
     UseLocaleOf(asked);
+    LoadedLanguage.clear();
     for (QString language : Wanted(asked)) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
         // English is the program's own language: a preference for it ends the search.
@@ -64,6 +71,7 @@ QString InstallTranslations(const QString& asked)
             QCoreApplication::installTranslator(qt);
         else
             delete qt;
+        LoadedLanguage = own->language();
         return own->language();
     }
     InstallEnglishPlurals();

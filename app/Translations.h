@@ -9,3 +9,5 @@
 // Installs the translators for `asked` (a code such as "de" or "fr_CA";
 // empty: the system's choice). Gives the language loaded, empty for English.
 QString InstallTranslations(const QString& asked);
+// The language the window's texts are in: "de", "fr", "es", or "en".
+QString WindowLanguage();

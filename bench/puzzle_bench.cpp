@@ -32,14 +32,14 @@ int32_t Givens(const PuzzleSolver::Puzzle& p)
 int32_t MadeThePlainWay(const BoardRules::Board& board, uint64_t seed)
 {
     PuzzleSolver::Making making;
-    std::vector<int32_t> order;
+    std::vector<std::vector<int32_t>> order;
     PuzzleSolver::FromTour(board, seed, nullptr, making, order);
-    PuzzleSolver::UniquenessChecker checker(board, making.Solution);
+    PuzzleSolver::UniquenessChecker checker(board, making.Solution, PuzzleSolver::UniquenessChecker::Way::Plain);
     std::vector<int32_t>& givens = making.Made.Givens;
-    for (const int32_t cell : order) {
-        const int32_t given = givens[size_t(cell)];
+    for (const std::vector<int32_t>& group : order) {
+        const int32_t cell = group.front(), given = givens[size_t(cell)];
         givens[size_t(cell)] = 0;
-        if (checker.Ask(givens, cell, given, nullptr) == PuzzleSolver::UniquenessChecker::Answer::Another)
+        if (checker.Ask(givens, {{cell, given}}, nullptr) == PuzzleSolver::UniquenessChecker::Answer::Another)
             givens[size_t(cell)] = given;
     }
     return Givens(making.Made);
@@ -104,9 +104,10 @@ int main(int argc, char** argv)
             const PuzzleSolver::Result counted = PuzzleSolver::SolveBySat(made.Made, 2);
             countTimes.push_back(Seconds(at));
             at = std::chrono::steady_clock::now();
-            PuzzleSolver::UniquenessChecker plainCheck(board, made.Solution);
+            PuzzleSolver::UniquenessChecker plainCheck(board, made.Solution,
+                                                       PuzzleSolver::UniquenessChecker::Way::Plain);
             const bool unique =
-                plainCheck.Ask(made.Made.Givens, 0, 0, nullptr) == PuzzleSolver::UniquenessChecker::Answer::Unique;
+                plainCheck.Ask(made.Made.Givens, {}, nullptr) == PuzzleSolver::UniquenessChecker::Answer::Unique;
             checkTimes.push_back(Seconds(at));
             std::printf("; solve %5.2f s, count %5.2f s (%lld), plain check %5.2f s (%s)", solveTimes.back(),
                         countTimes.back(), static_cast<long long>(counted.Solutions), checkTimes.back(),

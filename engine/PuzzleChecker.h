@@ -28,24 +28,31 @@ namespace PuzzleSolver {
 // A puzzle's solutions found by the same solver, one fresh solver a
 // question: the first solution, and others up to `limit` (0: every one),
 // each found then ruled out. Its givens, end square and closedness are
-// clauses of their own. Placements stay 0: it places nothing.
-Result SolveBySat(const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt = nullptr);
+// clauses of their own, and with `facts` what the givens say at once of
+// the other moves (their distances, the colours). Placements stay 0: it
+// places nothing.
+Result SolveBySat(const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt = nullptr,
+                  bool facts = true);
 
 class UniquenessChecker {
 public:
-    explicit UniquenessChecker(const BoardRules::Board& board);
-    // The plain way, kept to measure the maker against (make bench): each
-    // check asks for a solution other than `tour` (each cell's move) over
-    // every square, and kept givens stay assumptions.
-    UniquenessChecker(const BoardRules::Board& board, std::vector<int32_t> tour);
+    // The maker's way: the givens' facts said once, givens found needed kept
+    // for good, a check the one literal of the given taken. The plain way,
+    // kept to measure the maker against (make bench): each check asks for a
+    // solution other than the tour over every square, kept givens stay
+    // assumptions. `tour`: each cell's move; `closed`: closed tours only.
+    enum class Way { Maker, Plain };
+    UniquenessChecker(const BoardRules::Board& board, std::vector<int32_t> tour, Way way = Way::Maker,
+                      bool closed = false);
     ~UniquenessChecker();
     UniquenessChecker(const UniquenessChecker&) = delete;
     UniquenessChecker& operator=(const UniquenessChecker&) = delete;
 
     enum class Answer { Unique, Another, Interrupted };
     // With `givens` (each cell's given move, 0 where none; all of them the
-    // tour's), whether some solution puts another move than `move` on `cell`.
-    Answer Ask(const std::vector<int32_t>& givens, int32_t cell, int32_t move,
+    // tour's), whether some solution puts another move than the tour's on
+    // a square of `taken` (cell, move), the givens just taken away.
+    Answer Ask(const std::vector<int32_t>& givens, const std::vector<std::pair<int32_t, int32_t>>& taken,
                const volatile std::sig_atomic_t* interrupt);
     // A given that stays in the puzzle: from now on a fact, not an assumption.
     void Keep(int32_t cell, int32_t move);
@@ -57,7 +64,8 @@ private:
     const BoardRules::Board Shape;
     std::vector<int32_t> Index;  // each cell's place among the free squares, -1 blocked
     int32_t Squares;
-    std::vector<int32_t> PlainTour;                 // the plain way's tour; empty: the maker's way
+    const std::vector<int32_t> Tour;
+    const bool Plain, Closed;
     std::vector<std::pair<int32_t, int32_t>> Kept;  // (cell, move) of the givens kept so far
     std::unique_ptr<CaDiCaL::Solver> Solver;        // made at the first check the steps leave open
 };

@@ -151,7 +151,9 @@ Grade GradeOf(const PuzzleSolver::Puzzle& puzzle)
 }
 
 PuzzleSolver::Making MakeGraded(const BoardRules::Board& board, uint64_t seed, Grade grade,
-                                const volatile std::sig_atomic_t* interrupt, const PuzzleSolver::MakingProgress& progress)
+                                const volatile std::sig_atomic_t* interrupt,
+                                const PuzzleSolver::MakingProgress& progress,
+                                const PuzzleSolver::MakingChoices& choices)
 {
     constexpr int Tries = 12;  // tours tried for a puzzle of the grade
     PuzzleSolver::Making making;
@@ -159,33 +161,42 @@ PuzzleSolver::Making MakeGraded(const BoardRules::Board& board, uint64_t seed, G
         const uint64_t tourSeed = seed * 7919 + uint64_t(attempt);
         if (grade == Grade::Hard) {
             // Unique and minimal by the search; hard when the steps do not solve it.
-            making = PuzzleSolver::MakePuzzle(board, tourSeed, interrupt, progress);
+            making = PuzzleSolver::MakePuzzle(board, tourSeed, interrupt, progress, choices);
             if (!making.Error.empty() || making.Interrupted || GradeOf(making.Made) == Grade::Hard)
                 return making;
             continue;
         }
         // A random tour, then givens taken away while the grade's steps still solve it.
-        std::vector<int32_t> order;
-        if (!PuzzleSolver::FromTour(board, tourSeed, interrupt, making, order))
+        std::vector<std::vector<int32_t>> order;
+        if (!PuzzleSolver::FromTour(board, tourSeed, interrupt, making, order, choices))
             return making;
         PuzzleSolver::Puzzle& p = making.Made;
         std::vector<int32_t> numbers;
         int32_t tried = 0;
-        for (const int32_t cell : order) {
+        std::vector<int32_t> given;
+        for (const std::vector<int32_t>& group : order) {
             if (progress)
                 progress(tried++, int32_t(order.size()));
             if (interrupt && *interrupt) {
                 making.Interrupted = true;
                 return making;
             }
-            const int32_t given = p.Givens[size_t(cell)];
-            p.Givens[size_t(cell)] = 0;
+            given.clear();
+            for (const int32_t cell : group) {
+                given.push_back(p.Givens[size_t(cell)]);
+                p.Givens[size_t(cell)] = 0;
+            }
             if (!SolveBySteps(p, grade, numbers))
-                p.Givens[size_t(cell)] = given;
+                for (size_t i = 0; i < group.size(); ++i)
+                    p.Givens[size_t(group[i])] = given[i];
         }
         // A medium puzzle needs its own step: one the easy steps solve is tried again.
-        if (grade == Grade::Easy || GradeOf(p) == Grade::Medium)
+        if (grade == Grade::Easy || GradeOf(p) == Grade::Medium) {
+            making.Error = PuzzleSolver::CheckedAgain(making, interrupt);
+            if (interrupt && *interrupt)
+                making.Interrupted = true;
             return making;
+        }
     }
     making.Error = std::string("no ") + std::string(GradeName(grade)) + " puzzle found on " + board.Describe() + " in "
         + std::to_string(Tries) + " tours";

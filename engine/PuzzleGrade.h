@@ -32,10 +32,11 @@ Grade GradeOf(const PuzzleSolver::Puzzle& puzzle);
 
 // A puzzle of the grade on the board from a random tour (seeded), with
 // exactly one solution and none of the givens the grade's steps need to
-// spare; a hard one is looked for among a few tours. Error says when none
-// was found.
+// spare (a group at a time, as the choices ask); a hard one is looked for
+// among a few tours. Error says when none was found.
 PuzzleSolver::Making MakeGraded(const BoardRules::Board& board, uint64_t seed, Grade grade,
                                 const volatile std::sig_atomic_t* interrupt = nullptr,
-                                const PuzzleSolver::MakingProgress& progress = {});
+                                const PuzzleSolver::MakingProgress& progress = {},
+                                const PuzzleSolver::MakingChoices& choices = {});
 
 }  // namespace PuzzleGrade

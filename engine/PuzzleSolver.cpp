@@ -280,66 +280,187 @@ Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements, const v
         }
 }
 
-bool FromTour(const BoardRules::Board& board, uint64_t seed, const volatile std::sig_atomic_t* interrupt,
-              Making& making, std::vector<int32_t>& order)
+std::string_view SymmetryName(Symmetry symmetry)
 {
+    switch (symmetry) {
+    case Symmetry::Turn: return "turn";
+    case Symmetry::Mirror: return "mirror";
+    case Symmetry::None: break;
+    }
+    return "none";
+}
+
+bool SymmetryNamed(std::string_view name, Symmetry& symmetry)
+{
+    for (const Symmetry s : {Symmetry::None, Symmetry::Turn, Symmetry::Mirror})
+        if (SymmetryName(s) == name) {
+            symmetry = s;
+            return true;
+        }
+    return false;
+}
+
+namespace {
+
+// The square a cell's given pairs with in the pattern (itself on the axis or at the centre).
+int32_t ImageOf(const BoardRules::Board& board, Symmetry symmetry, int32_t cell)
+{
+    const int32_t row = cell / board.Columns, column = cell % board.Columns;
+    switch (symmetry) {
+    case Symmetry::Turn: return (board.Rows - 1 - row) * board.Columns + (board.Columns - 1 - column);
+    case Symmetry::Mirror: return row * board.Columns + (board.Columns - 1 - column);
+    case Symmetry::None: break;
+    }
+    return cell;
+}
+
+}  // namespace
+
+std::string ChoicesFault(const BoardRules::Board& board, const MakingChoices& choices)
+{
+    if (choices.Closed && BoardRules::WhyNoTour(board, true).What != BoardRules::NoTour::Kind::None)
+        return "a closed puzzle needs a closed tour, and " + board.Describe() + " has none";
+    for (int32_t cell = 0; cell < board.Cells(); ++cell)
+        if (board.IsBlocked(cell) != board.IsBlocked(ImageOf(board, choices.Pattern, cell)))
+            return "the givens cannot be symmetric by a " + std::string(SymmetryName(choices.Pattern)) + " on "
+                + board.Describe() + ": its blocked squares are not";
+    return {};
+}
+
+bool FromTour(const BoardRules::Board& board, uint64_t seed, const volatile std::sig_atomic_t* interrupt,
+              Making& making, std::vector<std::vector<int32_t>>& order, const MakingChoices& choices)
+{
+    if (const std::string fault = ChoicesFault(board, choices); !fault.empty()) {
+        making.Error = fault;
+        return false;
+    }
     Puzzle& p = making.Made;
     p.Shape = board;
     p.Givens.assign(size_t(board.Cells()), 0);
+    p.Closed = choices.Closed;
     // A random tour first: the fewest-onward-moves order with random ties
-    // finds one at once on boards of puzzle size; a few seeds if not.
+    // finds one at once on boards of puzzle size; a few seeds if not. A
+    // closed one the walk misses is the solver's, from a random first square
+    // (any square of a closed tour can be its first).
     Result tour;
     for (uint64_t attempt = 0; attempt < 20 && tour.Solutions == 0; ++attempt)
         tour = Solve(p, 1, 2'000'000, interrupt, seed * 1000003 + attempt + 1);
+    if (tour.Solutions == 0 && choices.Closed && !(interrupt && *interrupt)) {
+        std::mt19937_64 random(seed);
+        Puzzle first = p;
+        std::vector<int32_t> free;
+        for (int32_t cell = 0; cell < board.Cells(); ++cell)
+            if (!board.IsBlocked(cell))
+                free.push_back(cell);
+        first.Givens[size_t(free[random() % free.size()])] = 1;
+        tour = SolveBySat(first, 1, interrupt);
+    }
     if (interrupt && *interrupt) {
         making.Interrupted = true;
         return false;
     }
     if (tour.Solutions == 0) {
-        making.Error = "no tour found on " + board.Describe() + " to make a puzzle from";
+        making.Error = std::string("no ") + (choices.Closed ? "closed " : "") + "tour found on " + board.Describe()
+            + " to make a puzzle from";
         return false;
     }
     for (int32_t cell = 0; cell < board.Cells(); ++cell)
         p.Givens[size_t(cell)] = std::max(0, tour.Grid[size_t(cell)]);
     making.Solution = p.Givens;
-    order.clear();
+    const int32_t last = board.FreeSquares();
+    std::vector<int32_t> cells;
     for (int32_t cell = 0; cell < board.Cells(); ++cell)
         if (p.Givens[size_t(cell)] > 0)
-            order.push_back(cell);
+            cells.push_back(cell);
     std::mt19937_64 random(seed);
-    std::shuffle(order.begin(), order.end(), random);
+    std::shuffle(cells.begin(), cells.end(), random);
+    std::vector<uint8_t> grouped(size_t(board.Cells()), 0);
+    order.clear();
+    const auto isEnd = [&](int32_t cell) { return p.Givens[size_t(cell)] == 1 || p.Givens[size_t(cell)] == last; };
+    for (const int32_t cell : cells) {
+        if (grouped[size_t(cell)])
+            continue;
+        std::vector<int32_t> group{cell};
+        const int32_t image = ImageOf(board, choices.Pattern, cell);
+        if (image != cell)
+            group.push_back(image);
+        for (const int32_t member : group)
+            grouped[size_t(member)] = 1;
+        if (choices.WithEnds && std::any_of(group.begin(), group.end(), isEnd))
+            continue;  // stays given
+        order.push_back(std::move(group));
+    }
     return true;
 }
 
 Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile std::sig_atomic_t* interrupt,
-                  const MakingProgress& progress)
+                  const MakingProgress& progress, const MakingChoices& choices)
 {
     Making making;
-    std::vector<int32_t> order;
-    if (!FromTour(board, seed, interrupt, making, order))
+    std::vector<std::vector<int32_t>> order;
+    if (!FromTour(board, seed, interrupt, making, order, choices))
         return making;
     Puzzle& p = making.Made;
-    // Givens away in a random order, each for good when the solution stays
-    // the only one. Removing more can only add solutions, so a given kept
-    // once is needed at the end too: the puzzle has none to spare.
-    UniquenessChecker checker(board);
+    // Givens away in a random order, each group for good when the solution
+    // stays the only one. Removing more can only add solutions, so a group
+    // kept once is needed at the end too: the puzzle has none to spare.
+    UniquenessChecker checker(board, making.Solution, UniquenessChecker::Way::Maker, choices.Closed);
     int32_t tried = 0;
-    for (const int32_t cell : order) {
+    std::vector<std::pair<int32_t, int32_t>> taken;
+    for (const std::vector<int32_t>& group : order) {
         if (progress)
-            progress(tried++, int32_t(order.size()));
-        const int32_t given = p.Givens[size_t(cell)];
-        p.Givens[size_t(cell)] = 0;
-        const UniquenessChecker::Answer answer = checker.Ask(p.Givens, cell, given, interrupt);
+            progress(tried, int32_t(order.size()));
+        ++tried;
+        taken.clear();
+        for (const int32_t cell : group) {
+            taken.push_back({cell, p.Givens[size_t(cell)]});
+            p.Givens[size_t(cell)] = 0;
+        }
+        const UniquenessChecker::Answer answer = checker.Ask(p.Givens, taken, interrupt);
         if (answer == UniquenessChecker::Answer::Interrupted) {
             making.Interrupted = true;
             return making;
         }
         if (answer == UniquenessChecker::Answer::Unique)
             continue;
-        p.Givens[size_t(cell)] = given;
-        checker.Keep(cell, given);
+        for (const auto& [cell, move] : taken) {
+            p.Givens[size_t(cell)] = move;
+            checker.Keep(cell, move);
+        }
     }
+    making.Error = CheckedAgain(making, interrupt);
+    if (interrupt && *interrupt)
+        making.Interrupted = true;
     return making;
+}
+
+std::string CheckedAgain(const Making& making, const volatile std::sig_atomic_t* interrupt)
+{
+    // The walk where it ends soon; a fresh solver else, told nothing the
+    // making learnt and asked in full for any solution but the tour.
+    constexpr int32_t WalkedSquares = 64;
+    constexpr int64_t WalkPlacements = 20'000'000;
+    const Puzzle& p = making.Made;
+    Result again;
+    const char* how = "the move-by-move search";
+    if (p.Shape.FreeSquares() <= WalkedSquares)
+        again = Solve(p, 2, WalkPlacements, interrupt);
+    if (!again.Complete || p.Shape.FreeSquares() > WalkedSquares) {
+        again = SolveBySat(p, 2, interrupt);
+        how = "a fresh satisfiability solver";
+    }
+    if (interrupt && *interrupt)
+        return {};
+    bool same = again.Solutions == 1 && again.Complete;
+    for (size_t cell = 0; same && cell < again.Grid.size(); ++cell)
+        same = std::max(0, again.Grid[cell]) == making.Solution[cell];
+    if (same)
+        return {};
+    return "the puzzle made failed its second check: " + std::string(how) + " found "
+        + (again.Solutions > 1        ? "another solution"
+               : again.Solutions == 1 ? "a solution other than the tour"
+                                      : "no solution")
+        + " (a fault of this program: please report it with the board and the seed)";
 }
 
 }  // namespace PuzzleSolver

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace PuzzleSolver {
@@ -45,6 +46,24 @@ std::string Fault(const Puzzle& puzzle);
 Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements = 0,
              const volatile std::sig_atomic_t* interrupt = nullptr, uint64_t seed = 0);
 
+// What a setter asks of the givens besides one solution and none to spare.
+enum class Symmetry {
+    None,
+    Turn,   // the givens' squares the same after a half turn about the centre
+    Mirror  // the same mirrored across the vertical middle
+};
+struct MakingChoices {
+    Symmetry Pattern = Symmetry::None;
+    bool WithEnds = false;  // the first and the last move always among the givens
+    bool Closed = false;    // the solution a closed tour, the only closed one
+    bool operator==(const MakingChoices&) const = default;
+};
+std::string_view SymmetryName(Symmetry symmetry);
+bool SymmetryNamed(std::string_view name, Symmetry& symmetry);
+// Why the choices cannot be made on the board (holes the pattern does not
+// keep, a closed tour where none can be), or empty.
+std::string ChoicesFault(const BoardRules::Board& board, const MakingChoices& choices);
+
 struct Making {
     Puzzle Made;
     std::vector<int32_t> Solution;  // the tour it was made from, its one solution
@@ -53,18 +72,25 @@ struct Making {
 };
 // How far the making is: `tried` of the tour's `givens` have been tried away.
 using MakingProgress = std::function<void(int32_t tried, int32_t givens)>;
-// A random tour of the board as a puzzle with every move given (in
-// making.Made), and the random order in which its givens are tried away;
-// false, with making's Error or Interrupted, where there is none.
+// A random tour of the board (closed as the choices ask) as a puzzle with
+// every move given (in making.Made), and the givens to try away in a random
+// order, a group at a time: a square and its image in the pattern together,
+// the ends never where they are to stay; false, with making's Error or
+// Interrupted, where there is none.
 bool FromTour(const BoardRules::Board& board, uint64_t seed, const volatile std::sig_atomic_t* interrupt,
-              Making& making, std::vector<int32_t>& order);
+              Making& making, std::vector<std::vector<int32_t>>& order, const MakingChoices& choices = {});
 
 // A puzzle on the board with exactly one solution from a random tour
-// (seeded: the same seed, the same puzzle), with givens taken away one at a
-// time, in a random order, while the solution stays the only one, as a
-// satisfiability solver tells (UniquenessChecker). A set `interrupt` stops
-// it at once, without a puzzle.
+// (seeded: the same seed, the same puzzle), with givens taken away a group
+// at a time, in a random order, while the solution stays the only one, as
+// a satisfiability solver tells (UniquenessChecker). A set `interrupt`
+// stops it at once, without a puzzle.
 Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile std::sig_atomic_t* interrupt = nullptr,
-                  const MakingProgress& progress = {});
+                  const MakingProgress& progress = {}, const MakingChoices& choices = {});
+
+// The puzzle made checked again by another way than the one that made it:
+// the move-by-move search where it ends soon, else a fresh solver. Empty
+// when it has exactly the one solution; else what went wrong, an error.
+std::string CheckedAgain(const Making& making, const volatile std::sig_atomic_t* interrupt = nullptr);
 
 }  // namespace PuzzleSolver

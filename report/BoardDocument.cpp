@@ -56,6 +56,7 @@ BoardFile::Contents BoardDocument::Contents() const
                                    : std::vector<int32_t>(size_t(F.Shape.Cells()), 0);
     c.Title = F.Title;
     c.Moves = F.HandMoves;
+    c.Closed = ClosedPuzzle();
     return c;
 }
 
@@ -71,6 +72,7 @@ void BoardDocument::Open(const BoardFile::Contents& file, const std::string& pat
         F.Givens = file.Numbers;
     F.Title = file.Title;
     F.HandMoves = file.Moves;
+    F.Closed = file.Closed && !F.Givens.empty();
     FPath = path;
     ++FGeneration;
     FSolutionOf.clear();
@@ -101,6 +103,7 @@ void BoardDocument::SetShape(const BoardRules::Board& shape, int32_t endCell)
     if (!keepGivens) {
         F.Givens.clear();
         F.Title.clear();
+        F.Closed = false;
     }
     FModified = true;
     Tell();
@@ -116,6 +119,7 @@ bool BoardDocument::BeginSearch()
         F.HandMoves.clear();
         F.Givens.clear();
         F.Title.clear();
+        F.Closed = false;
         FModified = true;
         Tell();
     }
@@ -127,6 +131,7 @@ void BoardDocument::TakeTour(std::vector<int32_t> numbers, std::string title)
     if (!F.Givens.empty())
         Renew();
     F.Givens.clear();
+    F.Closed = false;
     F.HandMoves.clear();
     F.Numbers = std::move(numbers);
     F.Title = std::move(title);
@@ -147,12 +152,13 @@ void BoardDocument::TakeSolution(std::vector<int32_t> numbers)
     Tell();
 }
 
-void BoardDocument::TakePuzzle(std::vector<int32_t> givens, std::string title)
+void BoardDocument::TakePuzzle(std::vector<int32_t> givens, std::string title, bool closed)
 {
     Renew();
     F.Numbers.clear();
     F.HandMoves.clear();
     F.Givens = std::move(givens);
+    F.Closed = closed;
     F.Title = std::move(title);
     FModified = true;
     Tell();

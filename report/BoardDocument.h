@@ -59,8 +59,10 @@ public:
     void TakeTour(std::vector<int32_t> numbers, std::string title);
     // The puzzle's solution, through every given: a new document beside the puzzle's file.
     void TakeSolution(std::vector<int32_t> numbers);
-    // A puzzle made on the board: a new document.
-    void TakePuzzle(std::vector<int32_t> givens, std::string title);
+    // A puzzle made on the board (`closed`: its solution a closed tour): a new document.
+    void TakePuzzle(std::vector<int32_t> givens, std::string title, bool closed = false);
+    // A closed puzzle: Solve and Count look for closed tours.
+    bool ClosedPuzzle() const { return F.Closed && !F.Givens.empty(); }
     // The tour by hand as it now stands.
     void SetHandMoves(std::vector<int32_t> cells);
     // Written to `path`: named by it, unmodified.
@@ -77,6 +79,7 @@ public:
         int32_t EndCell = -1;
         std::vector<int32_t> Numbers, Givens, HandMoves;
         std::string Title;
+        bool Closed = false;  // a closed puzzle: its solutions closed tours
         bool operator==(const State&) const = default;
     };
     State Snapshot() const;

@@ -95,6 +95,12 @@ bool ReadKey(std::string_view line, int64_t lineNumber, Contents& c, int64_t& en
         endLine = lineNumber;
     } else if (key == "title") {
         c.Title = std::string(value);
+    } else if (key == "tour") {
+        if (value != "open" && value != "closed") {
+            error = Where(lineNumber, valueColumn) + "the tour must be open or closed, not " + Quoted(value);
+            return false;
+        }
+        c.Closed = value == "closed";
     } else if (key == "moves") {
         // Squares as ROW,COLUMN, a space between; checked against the board once its rows are read.
         for (size_t at = 0; at < value.size();) {
@@ -113,7 +119,8 @@ bool ReadKey(std::string_view line, int64_t lineNumber, Contents& c, int64_t& en
         }
         movesLine = lineNumber;
     } else {
-        error = Where(lineNumber, 1) + "unknown key " + Quoted(key) + " (piece, wrap, end, title and moves are known)";
+        error = Where(lineNumber, 1) + "unknown key " + Quoted(key)
+            + " (piece, wrap, end, title, moves and tour are known)";
         return false;
     }
     return true;
@@ -242,6 +249,11 @@ Reading Read(std::string_view text)
                 + " is not a free square of the board";
             return reading;
         }
+        if (c.Closed) {
+            error =
+                Where(endLine, 0) + "a closed tour ends next to its start: leave out the end line or 'tour: closed'";
+            return reading;
+        }
         c.EndRow = int32_t(endRow - 1);
         c.EndColumn = int32_t(endColumn - 1);
     }
@@ -282,6 +294,8 @@ std::string Write(const Contents& c)
         text += "title: " + c.Title + "\n";
     text += "piece: " + c.Shape.Mover.Name() + "\n";
     text += "wrap: " + std::string(BoardRules::WrapName(c.Shape.Edges)) + "\n";
+    if (c.Closed)
+        text += "tour: closed\n";
     if (c.EndRow >= 0)
         text += "end: " + std::to_string(c.EndRow + 1) + "," + std::to_string(c.EndColumn + 1) + "\n";
     if (!c.Moves.empty()) {

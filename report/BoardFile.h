@@ -1,6 +1,6 @@
 // The board file: a board, a tour or a puzzle as plain text that a person
 // can write in an editor. Lines `key: value` first (piece, wrap, end,
-// title, moves), then one line a row, its squares separated by spaces: `.` a free
+// title, moves, tour), then one line a row, its squares separated by spaces: `.` a free
 // square, `#` a blocked one, a whole number a move that stands there. A
 // board has no numbers, a tour numbers on every free square, a puzzle some.
 // One reader and one writer; the reader's errors name the line and column.
@@ -25,6 +25,9 @@ struct Contents {
     // Moves made by hand on the board (the `moves:` line), their cells in
     // order: a tour being made, kept with the board and its givens.
     std::vector<int32_t> Moves;
+    // A closed puzzle (the `tour: closed` line): its solutions are closed
+    // tours, and its one solution the only closed one.
+    bool Closed = false;
 
     bool HasNumbers() const;
     // Every free square numbered: a tour (to be checked), not a puzzle.

@@ -1,6 +1,7 @@
 // The booklet's pages: a grid of slots, a puzzle or a solution in each.
 #include "PuzzleBooklet.h"
 
+#include "BookletWords.h"
 #include "PuzzleCode.h"
 
 #include <cairo-pdf.h>
@@ -14,7 +15,8 @@ namespace PuzzleBooklet {
 namespace {
 
 constexpr double Margin = 42;       // around the page
-constexpr double TopLine = 26;      // the page's title
+constexpr double TopLine = 26;      // the page's instruction or heading
+constexpr double TitleLine = 30;    // the booklet's title, above it on the first page
 constexpr double Heading = 18;      // above a board
 constexpr double CodeLine = 16;     // below a board
 constexpr double Gap = 14;          // between slots
@@ -102,11 +104,14 @@ Entry EntryOf(const PuzzleSolver::Making& making, const std::string& grade, uint
     entry.Puzzle.Shape = making.Made.Shape;
     entry.Puzzle.Numbers = making.Made.Givens;
     entry.Solution = making.Solution;
-    const std::string graded = grade.empty() ? std::string() : ", " + grade;
-    entry.Puzzle.Title = "puzzle of seed " + std::to_string(seed) + graded;
-    entry.Heading = making.Made.Shape.Describe() + graded + ", seed " + std::to_string(seed);
+    entry.Puzzle.Closed = making.Made.Closed;
+    entry.Grade = grade;
+    entry.Seed = seed;
+    entry.Puzzle.Title = "puzzle of seed " + std::to_string(seed) + (grade.empty() ? std::string() : ", " + grade);
     return entry;
 }
+
+bool LanguageNamed(std::string_view language) { return BookletWords::Known(language); }
 
 int PuzzlesAPage(int32_t rows, int32_t columns, const Paper& paper)
 {
@@ -114,7 +119,8 @@ int PuzzlesAPage(int32_t rows, int32_t columns, const Paper& paper)
     return l.Across * l.Down;
 }
 
-bool Write(const std::vector<Entry>& entries, const Paper& paper, std::string& pdf, std::string& error)
+bool Write(const std::vector<Entry>& entries, const Paper& paper, const Options& options, std::string& pdf,
+           std::string& error)
 {
     pdf.clear();
     if (entries.empty()) {
@@ -129,7 +135,14 @@ bool Write(const std::vector<Entry>& entries, const Paper& paper, std::string& p
     const Layout l = LayoutFor(rows, columns, paper);
     const int perPage = l.Across * l.Down;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &pdf, paper.Width, paper.Height);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Knight's tour puzzles");
+    const std::string& language = options.Language;
+    const std::string title = options.Title.empty() ? BookletWords::DefaultTitle(language) : options.Title;
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    // The piece named where every puzzle has the same one.
+    const BoardRules::Piece* piece = &entries.front().Puzzle.Shape.Mover;
+    for (const Entry& e : entries)
+        if (!(e.Puzzle.Shape.Mover == *piece))
+            piece = nullptr;
     cairo_t* cr = cairo_create(surface);
     const double slotWidth = (paper.Width - 2 * Margin - (l.Across - 1) * Gap) / l.Across;
     const double slotHeight = (paper.Height - 2 * Margin - TopLine - (l.Down - 1) * Gap) / l.Down;
@@ -137,11 +150,12 @@ bool Write(const std::vector<Entry>& entries, const Paper& paper, std::string& p
     for (const bool solutions : {false, true})
         for (int page = 0; page < pagesEach; ++page) {
             cairo_set_source_rgb(cr, 0, 0, 0);
-            Text(cr,
-                 solutions ? "Solutions"
-                           : "Puzzles: number the squares in the order the piece visits them, each once, "
-                             "keeping every given",
-                 Margin, Margin + 12, solutions ? 14 : 10.5, solutions, false, "DejaVu Sans", paper.Width - 2 * Margin);
+            // The first page's title stands in its top margin, above the instruction.
+            if (!solutions && page == 0 && !options.Title.empty())
+                Text(cr, title, paper.Width / 2, Margin - TitleLine / 2, 16, true, true, "DejaVu Sans",
+                     paper.Width - 2 * Margin);
+            Text(cr, solutions ? BookletWords::Solutions(language) : BookletWords::Instruction(language, piece), Margin,
+                 Margin + 12, solutions ? 14 : 10.5, solutions, false, "DejaVu Sans", paper.Width - 2 * Margin);
             for (int slot = 0; slot < perPage; ++slot) {
                 const size_t at = size_t(page * perPage + slot);
                 if (at >= entries.size())
@@ -155,12 +169,16 @@ bool Write(const std::vector<Entry>& entries, const Paper& paper, std::string& p
                 const double top = slotTop + Heading;
                 cairo_set_source_rgb(cr, 0, 0, 0);
                 const double widest = slotLeft + slotWidth - left;
-                Text(cr, std::to_string(at + 1) + ". " + entry.Heading, left, top - 6, 10, true, false, "DejaVu Sans",
-                     widest);
+                const std::string heading = std::to_string(at + 1) + ". "
+                    + BookletWords::Heading(language, shape, entry.Grade, entry.Puzzle.Closed);
+                Text(cr, heading, left, top - 6, 10, true, false, "DejaVu Sans", widest);
                 Board(cr, entry, solutions ? entry.Solution : entry.Puzzle.Numbers, left, top, l.Square);
-                if (!solutions)
-                    Text(cr, "Code: " + PuzzleCode::Encode(entry.Puzzle), left, top + shape.Rows * l.Square + 12, 8,
-                         false, false, "DejaVu Sans Mono", widest);
+                // The code and seed under the puzzle, or, left out there, under its solution.
+                if (solutions != options.Codes)
+                    Text(cr,
+                         BookletWords::Code(language, PuzzleCode::Encode(entry.Puzzle)) + "  ("
+                             + BookletWords::Seed(language, entry.Seed) + ")",
+                         left, top + shape.Rows * l.Square + 12, 8, false, false, "DejaVu Sans Mono", widest);
             }
             char folio[32];
             std::snprintf(folio, sizeof folio, "%d", (solutions ? pagesEach : 0) + page + 1);

@@ -6,7 +6,8 @@
 // and its cell (11); the holes: 0, or 1 and then 0, their count (11) and
 // each one's cell (11), or 1 and a bit a square, whichever is shorter; the
 // givens: 0 for none, or 1, a bit a free square, then each given's number
-// in as many bits as the free squares need. Then two characters of check: a CRC-16 of the packed
+// in as many bits as the free squares need; a closed puzzle then a 1 (codes
+// of open ones end without it, as they did before). Then two characters of check: a CRC-16 of the packed
 // characters, its top ten bits.
 #include "PuzzleCode.h"
 
@@ -131,6 +132,8 @@ std::string Encode(const BoardFile::Contents& c)
     }
     for (const int32_t n : givens)
         out.Put(uint32_t(n), numberBits);
+    if (c.Closed)
+        out.Put(1, 1);
     while (out.Bits.size() % 5 != 0)
         out.Bits.push_back(0);
     std::string code(Prefix);
@@ -261,7 +264,13 @@ bool Decode(std::string_view code, BoardFile::Contents& c, std::string& error)
         seen[size_t(n)] = 1;
         c.Numbers[size_t(cell)] = n;
     }
-    if (in.Short || bits.size() - in.At >= 5)
+    if (in.Short)
+        return damaged();
+    if (in.At < bits.size() && bits[in.At] == 1) {
+        c.Closed = true;
+        ++in.At;
+    }
+    if (bits.size() - in.At >= 5 || (c.Closed && c.EndRow >= 0))
         return damaged();
     c.Shape = board;
     return true;

@@ -232,7 +232,8 @@ TEST(VariantBoards, BoardFilesAreReadWrittenAndRefusedByLineAndColumn)
     } bad[] = {
         {". . .\n. x .\n", "line 2, column 3: a square is '.' (free), '#' (blocked) or a move number from 1, not 'x'"},
         {". . .\n. .\n", "line 2: this row has 2 squares, the first (line 1) has 3"},
-        {"colour: blue\n. .\n", "line 1, column 1: unknown key 'colour' (piece, wrap, end, title and moves are known)"},
+        {"colour: blue\n. .\n",
+         "line 1, column 1: unknown key 'colour' (piece, wrap, end, title, moves and tour are known)"},
         {"piece: dragon\n. .\n",
          "line 1, column 8: the piece must be knight, camel, zebra, giraffe, wazir, fers, king or A,B (two whole "
          "numbers from 0 to 40, or such leaps joined by +), not 'dragon'"},

@@ -6,6 +6,7 @@
 #include "RunControl.h"
 
 #include "BoardFile.h"
+#include "BookletWords.h"
 #include "PuzzleBooklet.h"
 #include "PuzzleCode.h"
 #include "PuzzleGrade.h"
@@ -31,9 +32,11 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
         for (int32_t i = 0; i < options.Puzzles; ++i) {
             const uint64_t seed = options.Seed + uint64_t(i);
             const auto shown = [&progress](int32_t tried, int32_t givens) { progress.Givens(tried, givens); };
+            PuzzleSolver::MakingChoices choices = options.Making;
+            choices.Closed = options.Closed;
             const PuzzleSolver::Making making = options.Graded
-                ? PuzzleGrade::MakeGraded(options.Shape(), seed, options.Difficulty, &Interrupted, shown)
-                : PuzzleSolver::MakePuzzle(options.Shape(), seed, &Interrupted, shown);
+                ? PuzzleGrade::MakeGraded(options.Shape(), seed, options.Difficulty, &Interrupted, shown, choices)
+                : PuzzleSolver::MakePuzzle(options.Shape(), seed, &Interrupted, shown, choices);
             progress.Clear();
             if (making.Interrupted) {
                 if (made.empty()) {
@@ -56,7 +59,11 @@ int MakePuzzle(const SolveOptions& options, std::FILE* out, std::FILE* err)
     std::string text;
     if (options.Format == SolveFormat::Pdf) {
         std::string error;
-        if (!PuzzleBooklet::Write(made, PuzzleBooklet::A4, text, error)) {
+        PuzzleBooklet::Options booklet;
+        booklet.Title = options.BookletTitle;
+        booklet.Codes = options.BookletCodes;
+        booklet.Language = options.BookletLanguage.empty() ? BookletWords::OfLocale() : options.BookletLanguage;
+        if (!PuzzleBooklet::Write(made, PuzzleBooklet::A4, booklet, text, error)) {
             PrintError(err, error);
             return ExitUsage;
         }

@@ -76,6 +76,7 @@ std::string SettleBoard(Reading& r)
             if (r.Has("--events") || r.Has("--make-puzzle"))
                 return given + " is a puzzle already: leave out --events and --make-puzzle";
             o.Givens = file.Numbers;
+            o.Closed = o.Closed || file.Closed;  // a closed puzzle's solutions are closed tours
         }
         o.Rows = file.Shape.Rows;
         o.Columns = file.Shape.Columns;

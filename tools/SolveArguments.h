@@ -74,6 +74,12 @@ struct SolveOptions {
     bool MakePuzzle = false;
     int32_t Puzzles = 1;  // --puzzles: how many to make, seeds Seed, Seed + 1, ...
     bool Graded = false;  // --difficulty given
+    // --symmetry, --with-ends; closed when --closed is given.
+    PuzzleSolver::MakingChoices Making;
+    // --format pdf: the booklet's --title, its codes (--no-codes) and --lang.
+    std::string BookletTitle;
+    bool BookletCodes = true;
+    std::string BookletLanguage;  // empty: the locale's
     PuzzleGrade::Grade Difficulty = PuzzleGrade::Grade::Hard;
     // --study: the greedy walks of rules on the n by n boards from StudyFrom to StudyTo.
     bool Study = false;

@@ -4,6 +4,7 @@
 #include "ArgumentWords.h"
 #include "BoardFile.h"
 #include "BoardRules.h"
+#include "PuzzleBooklet.h"
 #include "PuzzleCode.h"
 #include "TourCounter.h"
 
@@ -326,10 +327,10 @@ const Option Table[] = {
      "", "", nullptr,
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.MakePuzzle = true; },
      [](const Reading& r) -> std::string {
-         if (r.O.Count || r.O.Closed || r.Has("--start") || !r.BeginningTexts.empty() || r.Has("--end") || r.O.Events
+         if (r.O.Count || r.Has("--start") || !r.BeginningTexts.empty() || r.Has("--end") || r.O.Events
              || r.Has("--policy"))
-             return "--make-puzzle makes an open puzzle of the board: leave out --count, --closed, --start, "
-                    "--beginning, --end, --events and --policy";
+             return "--make-puzzle makes a puzzle of the board: leave out --count, --start, --beginning, --end, "
+                    "--events and --policy";
          if (r.O.Format != SolveFormat::Text && r.O.Format != SolveFormat::Board && r.O.Format != SolveFormat::Code
              && r.O.Format != SolveFormat::Pdf)
              return "--make-puzzle writes a board file, a code or a booklet: leave out --format or give --format "
@@ -350,6 +351,51 @@ const Option Table[] = {
              return false;
          }
          return r.O.Graded = true;
+     },
+     nullptr},
+    {"--symmetry", "NAME", "none|turn|mirror",
+     "with --make-puzzle: the givens' squares symmetric by a\nhalf turn about the centre (turn), across the\nvertical "
+     "middle (mirror) or not at all (none)",
+     "--make-puzzle", "--make-puzzle", [](const SolveOptions& o) { return o.MakePuzzle; },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         if (!PuzzleSolver::SymmetryNamed(value, r.O.Making.Pattern)) {
+             error = std::string(name) + " must be none, turn or mirror, not " + Quoted(value);
+             return false;
+         }
+         return true;
+     },
+     nullptr},
+    {"--with-ends", "", "", "with --make-puzzle: the first and the last move\nalways among the givens", "--make-puzzle",
+     "--make-puzzle", [](const SolveOptions& o) { return o.MakePuzzle; },
+     [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.Making.WithEnds = true; }, nullptr},
+    {"--title", "TEXT", "", "with --format pdf: the booklet's title, on its first\npage and in its properties",
+     "--format pdf", "--format pdf", [](const SolveOptions& o) { return o.Format == SolveFormat::Pdf; },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         if (value.empty() || value.size() > 200) {
+             error = std::string(name) + " needs a title of 1 to 200 characters";
+             return false;
+         }
+         r.O.BookletTitle = std::string(value);
+         return true;
+     },
+     nullptr},
+    {"--no-codes", "", "", "with --format pdf: no code and no seed under the\npuzzles (the solutions' pages keep them)",
+     "--format pdf", "--format pdf", [](const SolveOptions& o) { return o.Format == SolveFormat::Pdf; },
+     [](Reading& r, std::string_view, std::string_view, std::string&) {
+         r.O.BookletCodes = false;
+         return true;
+     },
+     nullptr},
+    {"--lang", "CODE", "en|de|fr|es",
+     "with --format pdf: the booklet's language (default:\nthe locale's, else English)", "--format pdf", "--format pdf",
+     [](const SolveOptions& o) { return o.Format == SolveFormat::Pdf; },
+     [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
+         if (!PuzzleBooklet::LanguageNamed(value)) {
+             error = std::string(name) + " must be en, de, fr or es, not " + Quoted(value);
+             return false;
+         }
+         r.O.BookletLanguage = std::string(value);
+         return true;
      },
      nullptr},
     {"--puzzles", "N", "", "with --make-puzzle: make N puzzles (1 to 1000), of\nthe seeds --seed, --seed + 1, ...",
