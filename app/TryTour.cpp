@@ -189,6 +189,21 @@ void TTryTour::Hint()
             .arg(counts.join(QStringLiteral("; "))));
 }
 
+void TTryTour::ShowHint(int32_t cell, const QString& message)
+{
+    if (!FAttempt)
+        return;
+    FHinted = cell;
+    Show();
+    Say(message);
+}
+
+bool TTryTour::OnAPuzzle() const
+{
+    return FAttempt
+        && std::any_of(FAttempt->Givens().begin(), FAttempt->Givens().end(), [](int32_t n) { return n > 0; });
+}
+
 void TTryTour::SetShowCounts(bool showCounts)
 {
     FShowCounts = showCounts;

@@ -3,7 +3,8 @@
 // knight moves there, the first click sets the start; the squares it may go
 // to are marked, with their onward moves when the heuristic values are on,
 // and the path is drawn. Moves are taken back and put back; a hint shows the
-// square Warnsdorff's rule would take and, asked again, why. What happens is
+// square Warnsdorff's rule would take and, asked again, why (on a puzzle,
+// the square its solution goes to next: the Try commands ask the solver). What happens is
 // said at once: a dead end, a complete tour and whether it is closed. The
 // board's present (the last search) is kept and comes back when the mode ends.
 #pragma once
@@ -36,6 +37,11 @@ public:
     void Undo();
     void Redo();
     void Hint();
+    // A hint found elsewhere (a puzzle's solver): `cell` marked, `message` said.
+    void ShowHint(int32_t cell, const QString& message);
+    void Tell(const QString& message) { Say(message); }
+    // A puzzle's tour by hand: its hints and its finish are the puzzle's solution's.
+    bool OnAPuzzle() const;
     void SetShowCounts(bool showCounts);
 
     const TourAttempt* Attempt() const { return FAttempt.get(); }

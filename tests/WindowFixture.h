@@ -7,6 +7,7 @@
 #include "KnightsMain.h"
 #include "MakePuzzleDialog.h"
 #include "PuzzleCommands.h"
+#include "TryCommands.h"
 #include "VisualBoard.h"
 
 #include <QAction>
@@ -65,7 +66,10 @@ protected:
         QElapsedTimer clock;
         clock.start();
         // A dialog answered as it opens comes first: the command that opened it has returned already.
-        const auto busy = [this] { return FAnswering > 0 || w->Parts().Puzzles->Work() || w->Parts().Files->Work(); };
+        const auto busy = [this] {
+            return FAnswering > 0 || w->Parts().Puzzles->Work() || w->Parts().Files->Work()
+                || w->Parts().Trying->Work();
+        };
         while (busy() && clock.elapsed() < milliseconds)
             QTest::qWait(5);
         return !busy();

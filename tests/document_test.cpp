@@ -132,6 +132,45 @@ private slots:
         QCOMPARE(MemoLines().last(), QStringLiteral("Exported five.gif."));
     }
 
+    // On a puzzle, the tour by hand is hinted and finished by the puzzle's
+    // solution (the solver's, off the window's thread), not by Warnsdorff's
+    // rule nor by a search that would drop the givens; the finish undoes.
+    void aPuzzleByHandIsHintedAndFinishedByItsSolution()
+    {
+        const QString puzzle = Write(QStringLiteral("hinted.board"),
+                                     SolverOutput({"--rows", "6", "--columns", "6", "--make-puzzle", "--seed", "5"}));
+        QVERIFY(w->Parts().Files->OpenBoardPath(puzzle));
+        Press(w->Menu()->TryYourself);
+        QVERIFY(w->Menu()->FinishFromHere->isEnabled());  // from nothing, on a puzzle
+        Press(w->Menu()->Hint);
+        QVERIFY(WorkDone());
+        const QString hint = w->lblMoment->text();
+        QVERIFY2(hint.contains(QStringLiteral("where a solution through the moves made goes next")), qPrintable(hint));
+        Press(w->Menu()->FinishFromHere);
+        QVERIFY(WorkDone());
+        const TourAttempt* attempt = w->Parts().Try->Attempt();
+        QCOMPARE(attempt->GetState(), TourAttempt::State::Complete);
+        QCOMPARE(w->lblMoment->text(), QStringLiteral("Puzzle solved: a tour through every given move."));
+        for (size_t cell = 0; cell < attempt->Givens().size(); ++cell)
+            if (attempt->Givens()[cell] > 0)
+                QCOMPARE(attempt->Grid()[cell], attempt->Givens()[cell]);
+        const int32_t first = attempt->Path().front();
+        QVERIFY(hint.startsWith(QStringLiteral("Hint: row %1, column %2,").arg(first / 6 + 1).arg(first % 6 + 1)));
+        QCOMPARE(w->Document().HandMoves(), attempt->Path());
+        Press(w->Menu()->Undo);
+        QVERIFY(w->Parts().Try->Attempt()->Path().empty());
+        QVERIFY(w->Document().HandMoves().empty());
+
+        // A move no solution goes through: the hint says so.
+        int32_t wrongStart = 0;
+        while (wrongStart == first || w->Parts().Try->Attempt()->GivenAt(wrongStart) > 0)
+            ++wrongStart;
+        w->Parts().Try->Choose(wrongStart / 6, wrongStart % 6);
+        Press(w->Menu()->Hint);
+        QVERIFY(WorkDone());
+        QCOMPARE(w->lblMoment->text(), QStringLiteral("No solution goes through the moves made: take some back."));
+    }
+
     // A mode of the Board menu is named in the run strip, where the user looks.
     void aModeIsNamedInTheRunStrip()
     {

@@ -913,6 +913,50 @@ A,B (je 0 bis %1):</translation>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
+    <message>
+        <source>None: the givens anywhere</source>
+        <translation>Keine: die Vorgaben beliebig verteilt</translation>
+    </message>
+    <message>
+        <source>Half turn: the same turned about the centre</source>
+        <translation>Halbe Drehung: gleich nach einer Drehung um die Mitte</translation>
+    </message>
+    <message>
+        <source>Mirror: the same across the vertical middle</source>
+        <translation>Spiegel: gleich, an der senkrechten Mitte gespiegelt</translation>
+    </message>
+    <message>
+        <source>Givens&apos; symmetry</source>
+        <translation>Symmetrie der Vorgaben</translation>
+    </message>
+    <message>
+        <source>The first and last &amp;moves given</source>
+        <translation>Erster und letzter &amp;Zug vorgegeben</translation>
+    </message>
+    <message>
+        <source>A c&amp;losed tour, the only closed one</source>
+        <translation>Geschlossene &amp;Tour, die einzige geschlossene</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetry:</source>
+        <translation>S&amp;ymmetrie:</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour puzzles</source>
+        <translation>Springerrätsel</translation>
+    </message>
+    <message>
+        <source>Booklet title</source>
+        <translation>Titel des Hefts</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>T&amp;itel:</translation>
+    </message>
+    <message>
+        <source>C&amp;odes and seeds under the puzzles (else beside the solutions)</source>
+        <translation>&amp;Codes und Startwerte unter den Rätseln (sonst bei den Lösungen)</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleCommands</name>
@@ -1253,6 +1297,37 @@ A,B (je 0 bis %1):</translation>
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TTryCommands</name>
+    <message>
+        <source>Finish from here</source>
+        <translation>Von hier beenden</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Looking for a solution through the moves made</source>
+        <translation>Eine Lösung durch die gemachten Züge wird gesucht</translation>
+    </message>
+    <message>
+        <source>The moves changed while the solver looked: ask again.</source>
+        <translation>Die Züge haben sich während der Suche geändert: Fragen Sie noch einmal.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Dieses Rätsel hat keine Lösung.</translation>
+    </message>
+    <message>
+        <source>No solution goes through the moves made: take some back.</source>
+        <translation>Keine Lösung führt durch die gemachten Züge: Nehmen Sie einige zurück.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2, where a solution through the moves made goes next.</source>
+        <translation>Tipp: Zeile %1, Spalte %2, wohin eine Lösung durch die gemachten Züge als Nächstes geht.</translation>
     </message>
 </context>
 <context>

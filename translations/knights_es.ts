@@ -913,6 +913,50 @@ A,B (cada uno de 0 a %1):</translation>
         <source>&amp;Export</source>
         <translation>&amp;Exportar</translation>
     </message>
+    <message>
+        <source>None: the givens anywhere</source>
+        <translation>Ninguna: los números dados en cualquier lugar</translation>
+    </message>
+    <message>
+        <source>Half turn: the same turned about the centre</source>
+        <translation>Media vuelta: iguales tras media vuelta alrededor del centro</translation>
+    </message>
+    <message>
+        <source>Mirror: the same across the vertical middle</source>
+        <translation>Espejo: iguales a ambos lados del centro vertical</translation>
+    </message>
+    <message>
+        <source>Givens&apos; symmetry</source>
+        <translation>Simetría de los números dados</translation>
+    </message>
+    <message>
+        <source>The first and last &amp;moves given</source>
+        <translation>La primera y la última &amp;jugada dadas</translation>
+    </message>
+    <message>
+        <source>A c&amp;losed tour, the only closed one</source>
+        <translation>Un recorrido ce&amp;rrado, el único cerrado</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetry:</source>
+        <translation>Si&amp;metría:</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour puzzles</source>
+        <translation>Acertijos del caballo</translation>
+    </message>
+    <message>
+        <source>Booklet title</source>
+        <translation>Título del folleto</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>Tít&amp;ulo:</translation>
+    </message>
+    <message>
+        <source>C&amp;odes and seeds under the puzzles (else beside the solutions)</source>
+        <translation>Có&amp;digos y semillas bajo los acertijos (si no, junto a las soluciones)</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleCommands</name>
@@ -1253,6 +1297,37 @@ A,B (cada uno de 0 a %1):</translation>
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TTryCommands</name>
+    <message>
+        <source>Finish from here</source>
+        <translation>Terminar desde aquí</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Looking for a solution through the moves made</source>
+        <translation>Buscando una solución que pase por las jugadas hechas</translation>
+    </message>
+    <message>
+        <source>The moves changed while the solver looked: ask again.</source>
+        <translation>Las jugadas cambiaron durante la búsqueda: pregunte de nuevo.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Este acertijo no tiene solución.</translation>
+    </message>
+    <message>
+        <source>No solution goes through the moves made: take some back.</source>
+        <translation>Ninguna solución pasa por las jugadas hechas: deshaga algunas.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2, where a solution through the moves made goes next.</source>
+        <translation>Pista: fila %1, columna %2, adonde va a continuación una solución que pasa por las jugadas hechas.</translation>
     </message>
 </context>
 <context>

@@ -913,6 +913,50 @@ A,B (chacun de 0 à %1) :</translation>
         <source>&amp;Export</source>
         <translation>&amp;Exporter</translation>
     </message>
+    <message>
+        <source>None: the givens anywhere</source>
+        <translation>Aucune : les nombres donnés n’importe où</translation>
+    </message>
+    <message>
+        <source>Half turn: the same turned about the centre</source>
+        <translation>Demi-tour : les mêmes après un demi-tour autour du centre</translation>
+    </message>
+    <message>
+        <source>Mirror: the same across the vertical middle</source>
+        <translation>Miroir : les mêmes de part et d’autre du milieu vertical</translation>
+    </message>
+    <message>
+        <source>Givens&apos; symmetry</source>
+        <translation>Symétrie des nombres donnés</translation>
+    </message>
+    <message>
+        <source>The first and last &amp;moves given</source>
+        <translation>Premier et dernier coups &amp;donnés</translation>
+    </message>
+    <message>
+        <source>A c&amp;losed tour, the only closed one</source>
+        <translation>Tour fermée, la seule fer&amp;mée</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetry:</source>
+        <translation>S&amp;ymétrie :</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s tour puzzles</source>
+        <translation>Énigmes du cavalier</translation>
+    </message>
+    <message>
+        <source>Booklet title</source>
+        <translation>Titre du livret</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>T&amp;itre :</translation>
+    </message>
+    <message>
+        <source>C&amp;odes and seeds under the puzzles (else beside the solutions)</source>
+        <translation>C&amp;odes et graines sous les énigmes (sinon près des solutions)</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleCommands</name>
@@ -1253,6 +1297,37 @@ A,B (chacun de 0 à %1) :</translation>
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>TTryCommands</name>
+    <message>
+        <source>Finish from here</source>
+        <translation>Terminer à partir d’ici</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Looking for a solution through the moves made</source>
+        <translation>Recherche d’une solution passant par les coups joués</translation>
+    </message>
+    <message>
+        <source>The moves changed while the solver looked: ask again.</source>
+        <translation>Les coups ont changé pendant la recherche : demandez à nouveau.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Cette énigme n’a pas de solution.</translation>
+    </message>
+    <message>
+        <source>No solution goes through the moves made: take some back.</source>
+        <translation>Aucune solution ne passe par les coups joués : reprenez-en quelques-uns.</translation>
+    </message>
+    <message>
+        <source>Hint: row %1, column %2, where a solution through the moves made goes next.</source>
+        <translation>Indice : ligne %1, colonne %2, où va ensuite une solution passant par les coups joués.</translation>
     </message>
 </context>
 <context>
