@@ -102,4 +102,19 @@ std::vector<SubJob> SubJobs(const BoardRules::Board& board, const Job& job)
     return subJobs;
 }
 
+std::vector<SubJob> Parts(const BoardRules::Board& board, const Job& job, const SubJob& sub)
+{
+    std::vector<SubJob> parts;
+    const BoardRules::MoveTable table = board.Table();
+    const int32_t last = sub.Prefix.back();
+    for (const int32_t* next = table.begin(last); next != table.end(last); ++next) {
+        if (*next == job.Second || std::find(sub.Prefix.begin(), sub.Prefix.end(), *next) != sub.Prefix.end())
+            continue;
+        SubJob part{sub.Number, sub.Prefix, int32_t(parts.size()) + 1};
+        part.Prefix.push_back(*next);
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
 }  // namespace ByEnds

@@ -2,7 +2,8 @@
 # Runs a board's open count by end pairs job by job, keeping each job's output
 # and its measurements in a folder, so that the count can be made in as many
 # sittings as it takes: a job whose output is kept is not run again, and
-# touching FOLDER/stop ends the run after the job in hand.
+# touching FOLDER/stop ends the run after the job in hand. A sub-job that
+# passes the memory bound is run as its parts (K.S.1, K.S.2, ...) instead.
 #
 #   scripts/count-by-ends.sh ROWS COLUMNS FOLDER [THREADS] [MAX_MEMORY_MB] [JOB...]
 #
@@ -19,20 +20,30 @@ if [ $# -gt 0 ]; then
 else
     mapfile -t jobs < <("$solve" --rows "$rows" --columns "$columns" --count --by-ends --list-jobs | awk '!/^#/ {print $1}')
 fi
-for k in "${jobs[@]}"; do
-    [ -e "$folder/stop" ] && { rm -f "$folder/stop"; echo "stopped before job $k"; exit 0; }
-    out=$folder/job-$k.txt
-    [ -s "$out" ] && continue
-    command=("$solve" --rows "$rows" --columns "$columns" --count --by-ends --job "$k" --threads "$threads"
+# One job (or sub-job, or part): its output and measurements kept, nothing
+# left behind where it stops. A sub-job that passes the memory bound is run
+# as its parts in its place (exit 3 is the bound's).
+run_job() {
+    local k=$1
+    local out=$folder/job-$k.txt
+    [ -s "$out" ] && return 0
+    local command=("$solve" --rows "$rows" --columns "$columns" --count --by-ends --job "$k" --threads "$threads"
              --max-memory "$memory" --output "$out.part" --force)
+    local started status=0
     started=$(date -u +%FT%TZ)
-    status=0
     /usr/bin/time -o "$folder/job-$k.measured" -f 'wall_seconds: %e\ncpu_seconds: %U user, %S system\npeak_kb: %M' \
         "${command[@]}" 2> "$folder/job-$k.err" || status=$?
     if [ $status -ne 0 ]; then
         echo "job $k: exit $status: $(tail -n 1 "$folder/job-$k.err")"
         rm -f "$out.part" "$folder/job-$k.measured" "$folder/job-$k.err"
-        continue
+        if [ $status -eq 3 ] && [[ $k == *.* ]] && [[ $k != *.*.* ]]; then
+            local part
+            for part in $("$solve" --rows "$rows" --columns "$columns" --count --by-ends --list-jobs --job "$k" | awk '!/^#/ {print $1}'); do
+                [ -e "$folder/stop" ] && return 0
+                run_job "$part"
+            done
+        fi
+        return 0
     fi
     mv "$out.part" "$out"
     {
@@ -43,4 +54,9 @@ for k in "${jobs[@]}"; do
     } > "$folder/job-$k.time"
     rm -f "$folder/job-$k.measured" "$folder/job-$k.err"
     echo "job $k: $(grep wall "$folder/job-$k.time"), $(grep peak "$folder/job-$k.time")"
+}
+
+for k in "${jobs[@]}"; do
+    [ -e "$folder/stop" ] && { rm -f "$folder/stop"; echo "stopped before job $k"; exit 0; }
+    run_job "$k"
 done

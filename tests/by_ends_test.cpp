@@ -183,6 +183,26 @@ TEST(ByEnds, ASumRefusesWhatIsNotEveryJobOfOneBoardOnce)
     std::vector<std::string> split = parts;
     split.insert(split.end(), files.begin() + 1, files.end());
     EXPECT_EQ(Sum(split).Out, Sum(files).Out);
+    // Sub-job 1.1 as its parts (its paths one move longer), as a machine too small for it runs it.
+    const Outcome listed =
+        Solve({"--rows", "5", "--columns", "5", "--count", "--by-ends", "--list-jobs", "--job", "1.1"});
+    ASSERT_EQ(listed.Code, 0) << listed.Err;
+    std::vector<std::string> pieces;
+    std::istringstream partLines(listed.Out);
+    for (std::string line; std::getline(partLines, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string part = line.substr(0, line.find(' '));
+        EXPECT_EQ(part.rfind("1.1.", 0), 0u) << line;
+        pieces.push_back(folder.File("5x5-part" + part + ".txt"));
+        const Outcome ran = Solve({"--rows", "5", "--columns", "5", "--count", "--by-ends", "--job", part, "--output",
+                                   pieces.back(), "--force"});
+        EXPECT_EQ(ran.Code, 0) << ran.Err;
+    }
+    ASSERT_GT(pieces.size(), 1u);
+    std::vector<std::string> deeper = pieces;
+    deeper.insert(deeper.end(), split.begin() + 1, split.end());
+    EXPECT_EQ(Sum(deeper).Out, Sum(files).Out);
     const auto withText = [&folder](const std::string& name, const std::string& text) {
         std::ofstream(folder.File(name)) << text;
         return folder.File(name);
@@ -199,8 +219,21 @@ TEST(ByEnds, ASumRefusesWhatIsNotEveryJobOfOneBoardOnce)
         std::vector<std::string> Files;
         std::string Error;
     } cases[] = {
-        {std::vector<std::string>(files.begin() + 1, files.end()), "1 of the 16 jobs (and sub-jobs) are missing: 1"},
-        {std::vector<std::string>(split.begin() + 1, split.end()), "1 of the 16 jobs (and sub-jobs) are missing: 1.1"},
+        {std::vector<std::string>(files.begin() + 1, files.end()),
+         "missing: 1 (each of the 16 jobs is needed whole or as all its sub-jobs, each sub-job whole or as all its "
+         "parts)"},
+        {std::vector<std::string>(split.begin() + 1, split.end()),
+         "missing: 1.1 (each of the 16 jobs is needed whole or as all its sub-jobs, each sub-job whole or as all its "
+         "parts)"},
+        {std::vector<std::string>(deeper.begin() + 1, deeper.end()),
+         "missing: 1.1.1 (each of the 16 jobs is needed whole or as all its sub-jobs, each sub-job whole or as all its "
+         "parts)"},
+        {[&] {
+             auto f = deeper;
+             f.push_back(split[0]);
+             return f;
+         }(),
+         "sub-job 1.1 is given whole and as parts: " + split[0]},
         {[&] {
              auto f = split;
              f.push_back(files[0]);

@@ -37,7 +37,7 @@ std::string BoardCode(const BoardRules::Board& board)
 // What a job's output names: the job, or one of its sub-jobs (SubNumber
 // from 1, with the squares its paths begin with).
 struct Piece {
-    int32_t Number = 0, SubNumber = 0;
+    int32_t Number = 0, SubNumber = 0, PartNumber = 0;
     std::string From;  // a sub-job's first squares, "1,1 2,3 1,5"
 };
 
@@ -51,7 +51,8 @@ std::string PrefixText(const BoardRules::Board& board, const std::vector<int32_t
 
 std::string JobName(const ByEnds::Job& job, const ByEnds::SubJob* sub)
 {
-    return std::to_string(job.Number) + (sub ? "." + std::to_string(sub->Number) : std::string());
+    return std::to_string(job.Number) + (sub ? "." + std::to_string(sub->Number) : std::string())
+        + (sub && sub->Part > 0 ? "." + std::to_string(sub->Part) : std::string());
 }
 
 // A job's output: what it is of, and its count, a line each; a sub-job's
@@ -109,14 +110,20 @@ bool ReadRecord(const std::string& text, std::string& board, Piece& piece, size_
     unsigned long long n = 0, sub = 0, of = 0;
     char rest = 0;
     const char* job = lines[2].c_str() + 5;
+    unsigned long long third = 0;
     const bool whole = std::sscanf(job, "%llu of %llu%c", &n, &of, &rest) == 2;
-    const bool part = !whole && std::sscanf(job, "%llu.%llu of %llu%c", &n, &sub, &of, &rest) == 3;
-    if ((!whole && !part) || n < 1 || n > of || (part && (sub < 1 || sub > 1000000)) || part != (lines.size() == 7)) {
-        error = "damaged: its job line is not 'job: K of N' (or 'K.S of N' with a from line)";
+    const bool split = !whole && std::sscanf(job, "%llu.%llu of %llu%c", &n, &sub, &of, &rest) == 3;
+    const bool splitAgain =
+        !whole && !split && std::sscanf(job, "%llu.%llu.%llu of %llu%c", &n, &sub, &third, &of, &rest) == 4;
+    const bool part = split || splitAgain;
+    if ((!whole && !part) || n < 1 || n > of || (part && (sub < 1 || sub > 1000000))
+        || (splitAgain && (third < 1 || third > 1000000)) || part != (lines.size() == 7)) {
+        error = "damaged: its job line is not 'job: K of N' (or 'K.S of N' or 'K.S.P of N' with a from line)";
         return false;
     }
     piece.Number = int32_t(n);
     piece.SubNumber = int32_t(sub);
+    piece.PartNumber = int32_t(third);
     piece.From = part ? lines[6].substr(6) : std::string();
     jobs = size_t(of);
     ends = lines[3].substr(6);
@@ -195,7 +202,13 @@ int CountJob(const SolveOptions& o, const BoardRules::Board& board, const ByEnds
         return ExitOutOfMemory;
     }
     if (a.MemoryBound) {
-        PrintError(err, which + " " + MemoryBoundLine(o, a) + "; give it more or run it on a larger machine");
+        std::string instead = "give it more or run it on a larger machine";
+        if (sub && sub->Part == 0) {
+            const size_t parts = ByEnds::Parts(board, job, *sub).size();
+            instead = "run it as its " + std::to_string(parts) + " parts instead (--job " + JobName(job, sub) + ".1 to "
+                + JobName(job, sub) + "." + std::to_string(parts) + "), give it more, or run it on a larger machine";
+        }
+        PrintError(err, which + " " + MemoryBoundLine(o, a) + "; " + instead);
         return ExitMemoryBound;
     }
     if (!a.Complete || !a.Error.empty() || a.Overflow) {
@@ -236,9 +249,31 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
         return ExitUsage;
     }
     const std::vector<ByEnds::Job> jobs = ByEnds::Jobs(board);
+    if (o.ListJobs && o.Job > 0) {
+        // A sub-job's parts, for a machine it is too large for as it is.
+        const ByEnds::SubJob* sub = nullptr;
+        std::vector<ByEnds::SubJob> subJobs;
+        if (size_t(o.Job) <= jobs.size())
+            subJobs = ByEnds::SubJobs(board, jobs[size_t(o.Job) - 1]);
+        if (size_t(o.SubJob) > subJobs.size()) {
+            PrintError(err,
+                       "--list-jobs --job " + std::to_string(o.Job) + "." + std::to_string(o.SubJob)
+                           + ": no such sub-job of " + board.Describe());
+            return ExitUsage;
+        }
+        sub = &subJobs[size_t(o.SubJob) - 1];
+        const ByEnds::Job& job = jobs[size_t(o.Job) - 1];
+        std::string text = "# the parts of sub-job " + JobName(job, sub) + " of " + board.Describe()
+            + ": run each with --count --by-ends --job K.S.P in its place\n";
+        for (const ByEnds::SubJob& part : ByEnds::Parts(board, job, *sub))
+            text += JobName(job, &part) + " " + SquareText(board, job.First) + " " + SquareText(board, job.Second) + " "
+                + std::to_string(job.Pairs) + " from " + PrefixText(board, part.Prefix) + "\n";
+        return !writes || Deliver(text, o.Output, o.Force, out, err) ? ExitTourFound : ExitUsage;
+    }
     if (o.ListJobs) {
         std::string text = "# " + std::to_string(jobs.size()) + " jobs of " + board.Describe()
             + ": run each with --count --by-ends --job K (K.S a sub-job), add them with --sum-jobs\n"
+              "# (a sub-job too large for a machine: --list-jobs --job K.S lists its parts K.S.P to run instead)\n"
               "# job ends pairs [from: a sub-job's first squares]\n";
         for (const ByEnds::Job& job : jobs) {
             const std::string line =
@@ -269,6 +304,17 @@ int CountByEnds(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting:
             return ExitUsage;
         }
         const ByEnds::SubJob* sub = o.SubJob > 0 ? &subJobs[size_t(o.SubJob) - 1] : nullptr;
+        std::vector<ByEnds::SubJob> parts;
+        if (sub && o.Part > 0) {
+            parts = ByEnds::Parts(board, job, *sub);
+            if (size_t(o.Part) > parts.size()) {
+                PrintError(err,
+                           "--job " + JobName(job, sub) + "." + std::to_string(o.Part) + ": sub-job "
+                               + JobName(job, sub) + " has " + std::to_string(parts.size()) + " parts");
+                return ExitUsage;
+            }
+            sub = &parts[size_t(o.Part) - 1];
+        }
         TourCount paths = 0;
         if (const int code = CountJob(o, board, job, sub, paths, err, shared); code != ExitTourFound)
             return code;
@@ -345,8 +391,17 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
     size_t jobs = 0;
     std::vector<ByEnds::Job> expected;  // the board's own list of jobs
     BoardRules::Board shape;
-    // Each job's outputs: the whole job's file, or each of its sub-jobs' (index 0 the whole).
-    std::vector<std::vector<std::string>> seen;
+    // Each job's outputs: the whole job's file, or each of its sub-jobs'
+    // (a sub-job's whole, or each of its parts').
+    struct SubFiles {
+        std::string Whole;
+        std::vector<std::string> Parts;  // empty until a part is given
+    };
+    struct JobFiles {
+        std::string Whole;
+        std::vector<SubFiles> Subs;  // empty until a sub-job is given
+    };
+    std::vector<JobFiles> seen;
     std::vector<TourCount> jobPaths;
     for (const std::string& path : o.SumJobFiles) {
         const ReadFile::Result read = ReadFile::Whole(path, 4096, "a job's output");
@@ -391,40 +446,63 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
         }
         const ByEnds::Job& job = expected[size_t(piece.Number) - 1];
         const std::string name = std::to_string(piece.Number)
-            + (piece.SubNumber > 0 ? "." + std::to_string(piece.SubNumber) : std::string());
+            + (piece.SubNumber > 0 ? "." + std::to_string(piece.SubNumber) : std::string())
+            + (piece.PartNumber > 0 ? "." + std::to_string(piece.PartNumber) : std::string());
         if (job.Pairs != pairs || ends != SquareText(shape, job.First) + " and " + SquareText(shape, job.Second)) {
             PrintError(err, path + ": damaged: job " + name + " is not of the ends and pairs given");
             return ExitUsage;
         }
-        std::vector<std::string>& files = seen[size_t(piece.Number) - 1];
-        if (piece.SubNumber > 0) {
-            // A sub-job belongs to a split job, and names the squares that sub-job begins with.
+        JobFiles& files = seen[size_t(piece.Number) - 1];
+        const std::string whole = "job " + std::to_string(piece.Number) + " is given whole and as sub-jobs: " + path;
+        if (piece.SubNumber == 0) {
+            if (!files.Subs.empty()) {
+                PrintError(err, whole);
+                return ExitUsage;
+            }
+            if (!files.Whole.empty()) {
+                PrintError(err, "job " + name + " is given twice: " + files.Whole + " and " + path);
+                return ExitUsage;
+            }
+            files.Whole = path;
+        } else {
+            // A sub-job (or a part) belongs to a split job, and names the squares it begins with.
             const std::vector<ByEnds::SubJob> subJobs = ByEnds::SubJobs(shape, job);
-            if (size_t(piece.SubNumber) > subJobs.size()
-                || piece.From != PrefixText(shape, subJobs[size_t(piece.SubNumber) - 1].Prefix)) {
+            std::vector<ByEnds::SubJob> parts;
+            if (size_t(piece.SubNumber) <= subJobs.size() && piece.PartNumber > 0)
+                parts = ByEnds::Parts(shape, job, subJobs[size_t(piece.SubNumber) - 1]);
+            const ByEnds::SubJob* named = size_t(piece.SubNumber) > subJobs.size() ? nullptr
+                : piece.PartNumber == 0                    ? &subJobs[size_t(piece.SubNumber) - 1]
+                : size_t(piece.PartNumber) <= parts.size() ? &parts[size_t(piece.PartNumber) - 1]
+                                                           : nullptr;
+            if (!named || piece.From != PrefixText(shape, named->Prefix)) {
                 PrintError(err,
                            path + ": damaged: job " + std::to_string(piece.Number)
                                + (subJobs.empty() ? std::string(" is not split into sub-jobs")
-                                                  : " has no sub-job " + std::to_string(piece.SubNumber)
-                                          + " from the squares given"));
+                                                  : " has no " + std::string(piece.PartNumber ? "part " : "sub-job ")
+                                          + name.substr(name.find('.') + 1) + " from the squares given"));
                 return ExitUsage;
             }
-            if (files.empty())
-                files.assign(subJobs.size() + 1, {});
-        } else if (files.empty()) {
-            files.assign(1, {});
+            if (!files.Whole.empty()) {
+                PrintError(err, whole);
+                return ExitUsage;
+            }
+            if (files.Subs.empty())
+                files.Subs.assign(subJobs.size(), {});
+            SubFiles& sub = files.Subs[size_t(piece.SubNumber) - 1];
+            const std::string subName = std::to_string(piece.Number) + "." + std::to_string(piece.SubNumber);
+            if (piece.PartNumber == 0 ? !sub.Parts.empty() : !sub.Whole.empty()) {
+                PrintError(err, "sub-job " + subName + " is given whole and as parts: " + path);
+                return ExitUsage;
+            }
+            if (piece.PartNumber > 0 && sub.Parts.empty())
+                sub.Parts.assign(parts.size(), {});
+            std::string& slot = piece.PartNumber == 0 ? sub.Whole : sub.Parts[size_t(piece.PartNumber) - 1];
+            if (!slot.empty()) {
+                PrintError(err, "job " + name + " is given twice: " + slot + " and " + path);
+                return ExitUsage;
+            }
+            slot = path;
         }
-        // The whole job and its sub-jobs are two ways to the same paths: never both.
-        if (size_t(piece.SubNumber) >= files.size() || (piece.SubNumber == 0 && files.size() > 1)
-            || (piece.SubNumber > 0 && !files[0].empty())) {
-            PrintError(err, "job " + std::to_string(piece.Number) + " is given whole and as sub-jobs: " + path);
-            return ExitUsage;
-        }
-        if (!files[size_t(piece.SubNumber)].empty()) {
-            PrintError(err, "job " + name + " is given twice: " + files[size_t(piece.SubNumber)] + " and " + path);
-            return ExitUsage;
-        }
-        files[size_t(piece.SubNumber)] = path;
         TourCount& sum = jobPaths[size_t(piece.Number) - 1];
         if (paths > ~TourCount(0) - sum) {
             PrintError(err, path + ": " + PastCount);
@@ -435,25 +513,39 @@ int SumJobs(const SolveOptions& o, std::FILE* out, std::FILE* err, Counting::Exc
     std::string missing;
     int missed = 0;
     TourCount tours = 0;
+    const auto miss = [&](const std::string& name) {
+        if (++missed <= 10)
+            missing += (missing.empty() ? "" : ", ") + name;
+    };
     for (size_t k = 0; k < jobs; ++k) {
-        const std::vector<std::string>& files = seen[k];
-        if (files.empty()) {
-            if (++missed <= 10)
-                missing += (missing.empty() ? "" : ", ") + std::to_string(k + 1);
+        const JobFiles& files = seen[k];
+        const std::string job = std::to_string(k + 1);
+        if (files.Whole.empty() && files.Subs.empty()) {
+            miss(job);
             continue;
         }
-        for (size_t s = 1; s < files.size(); ++s)
-            if (files[s].empty() && ++missed <= 10)
-                missing += (missing.empty() ? "" : ", ") + std::to_string(k + 1) + "." + std::to_string(s);
+        std::string first = files.Whole;
+        for (size_t s = 0; s < files.Subs.size(); ++s) {
+            const SubFiles& sub = files.Subs[s];
+            const std::string subName = job + "." + std::to_string(s + 1);
+            if (sub.Whole.empty() && sub.Parts.empty())
+                miss(subName);
+            for (size_t p = 0; p < sub.Parts.size(); ++p)
+                if (sub.Parts[p].empty())
+                    miss(subName + "." + std::to_string(p + 1));
+            if (first.empty())
+                first = !sub.Whole.empty() ? sub.Whole : sub.Parts.empty() ? std::string() : sub.Parts.front();
+        }
         if (!AddTours(tours, expected[k], jobPaths[k])) {
-            PrintError(err, files[files.size() > 1 ? 1 : 0] + ": " + PastCount);
+            PrintError(err, first + ": " + PastCount);
             return ExitUsage;
         }
     }
     if (missed > 0) {
         PrintError(err,
-                   std::to_string(missed) + " of the " + std::to_string(jobs)
-                       + " jobs (and sub-jobs) are missing: " + missing + (missed > 10 ? ", ..." : ""));
+                   "missing: " + missing + (missed > 10 ? ", and " + std::to_string(missed - 10) + " more" : "")
+                       + " (each of the " + std::to_string(jobs)
+                       + " jobs is needed whole or as all its sub-jobs, each sub-job whole or as all its parts)");
         return ExitUsage;
     }
     if (!Deliver("Tours: " + TourCounter::ToString(tours) + "\n", o.Output, o.Force, out, err))

@@ -295,17 +295,25 @@ const Option Table[] = {
      [](const SolveOptions& o) { return o.ByEnds; },
      [](Reading& r, std::string_view, std::string_view, std::string&) { return r.O.ListJobs = true; },
      [](const Reading& r) -> std::string {
-         return r.Has("--job") ? "--list-jobs lists every job: leave out --job" : std::string();
+         return r.Has("--job") && (r.O.SubJob == 0 || r.O.Part > 0)
+             ? "--list-jobs lists every job (with --job K.S, that sub-job's parts): leave out --job"
+             : std::string();
      }},
     {"--job", "K", "",
-     "with --by-ends: count the K-th job alone (K.S: its\nS-th sub-job) and print its output for --sum-jobs",
+     "with --by-ends: count the K-th job alone (K.S: its\nS-th sub-job, K.S.P that sub-job's P-th part) and\n"
+     "print its output for --sum-jobs",
      "--by-ends", "--by-ends", [](const SolveOptions& o) { return o.ByEnds; },
      [](Reading& r, std::string_view name, std::string_view value, std::string& error) {
          const size_t dot = value.find('.');
          if (dot == std::string_view::npos)
              return ParseBounded(name, value, 1, 1 << 30, r.O.Job, error);
+         const size_t second = value.find('.', dot + 1);
+         if (second == std::string_view::npos)
+             return ParseBounded(name, value.substr(0, dot), 1, 1 << 30, r.O.Job, error)
+                 && ParseBounded(name, value.substr(dot + 1), 1, 1 << 20, r.O.SubJob, error);
          return ParseBounded(name, value.substr(0, dot), 1, 1 << 30, r.O.Job, error)
-             && ParseBounded(name, value.substr(dot + 1), 1, 1 << 20, r.O.SubJob, error);
+             && ParseBounded(name, value.substr(dot + 1, second - dot - 1), 1, 1 << 20, r.O.SubJob, error)
+             && ParseBounded(name, value.substr(second + 1), 1, 1 << 20, r.O.Part, error);
      },
      nullptr},
     {"--sum-jobs", "FILE ...", "FILE ...",
