@@ -3,7 +3,8 @@
 // tour" over every square, the givens kept as assumptions); each puzzle made
 // solved and counted (one, or two and more) by the solver, beside the plain
 // check of it (a fresh solver asked for a solution other than the tour);
-// and the grades' times and givens.
+// and the grades' times and givens. Ends with a row of the table make bench
+// prints (seconds, median / worst).
 // Prints figures; passes or fails nothing.
 #include "PuzzleChecker.h"
 #include "PuzzleGrade.h"
@@ -45,38 +46,79 @@ int32_t MadeThePlainWay(const BoardRules::Board& board, uint64_t seed)
     return Givens(making.Made);
 }
 
-void Summary(const char* what, std::vector<double> times, const std::vector<int32_t>& givens)
+struct Spread {
+    double Median = 0, Worst = 0;
+};
+Spread SpreadOf(std::vector<double> times)
 {
+    if (times.empty())
+        return {};
     std::sort(times.begin(), times.end());
     const size_t n = times.size();
-    const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    double mean = 0;
-    for (const int32_t g : givens)
-        mean += g;
-    std::printf("%-34s %2zu seeds: median %6.2f s, slowest %6.2f s, %.1f givens on average\n", what, n, median,
-                times.back(), mean / double(std::max<size_t>(givens.size(), 1)));
+    return {n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2, times.back()};
+}
+
+double Mean(const std::vector<int32_t>& values)
+{
+    double sum = 0;
+    for (const int32_t v : values)
+        sum += v;
+    return sum / double(std::max<size_t>(values.size(), 1));
+}
+
+void Summary(const char* what, const std::vector<double>& times, const std::vector<int32_t>& givens)
+{
+    const Spread s = SpreadOf(times);
+    std::printf("%-34s %2zu seeds: median %6.2f s, slowest %6.2f s, %.1f givens on average\n", what, times.size(),
+                s.Median, s.Worst, Mean(givens));
+}
+
+// A column of the table: "median / worst", or "-" where not measured.
+std::string Cell(const std::vector<double>& times)
+{
+    if (times.empty())
+        return "-";
+    const Spread s = SpreadOf(times);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f / %.2f", s.Median, s.Worst);
+    return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int32_t side = 10, seeds = 20;
-    bool grades = false, plain = false, answers = false;
+    int32_t side = 10, seeds = 20, firstSeed = 1;
+    std::vector<PuzzleGrade::Grade> gradesAsked;
+    bool grades = false, plain = false, answers = false, making = true;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--side" && i + 1 < argc)
             side = std::atoi(argv[++i]);
         else if (arg == "--seeds" && i + 1 < argc)
             seeds = std::atoi(argv[++i]);
+        else if (arg == "--first-seed" && i + 1 < argc)
+            firstSeed = std::atoi(argv[++i]);
         else if (arg == "--grades")
             grades = true;
+        else if (arg == "--grade" && i + 1 < argc) {
+            PuzzleGrade::Grade g;
+            if (!PuzzleGrade::GradeNamed(argv[++i], g)) {
+                std::fprintf(stderr, "puzzle_bench: --grade easy|medium|hard\n");
+                return 2;
+            }
+            grades = true;
+            gradesAsked.push_back(g);
+        } else if (arg == "--grades-only")
+            making = false;
         else if (arg == "--plain")
             plain = true;
         else if (arg == "--answers")
             answers = true;
         else {
-            std::fprintf(stderr, "usage: puzzle_bench [--side N] [--seeds N] [--plain] [--answers] [--grades]\n");
+            std::fprintf(stderr,
+                         "usage: puzzle_bench [--side N] [--seeds N] [--first-seed N] [--plain] [--answers] "
+                         "[--grades | --grade NAME ...] [--grades-only]\n");
             return 2;
         }
     }
@@ -84,9 +126,12 @@ int main(int argc, char** argv)
     const std::string size = std::to_string(side) + "x" + std::to_string(side);
     std::vector<double> times, plainTimes, solveTimes, countTimes, checkTimes;
     std::vector<int32_t> givens, plainGivens;
-    for (int32_t seed = 1; seed <= seeds; ++seed) {
+    const int32_t lastSeed = firstSeed + seeds - 1;
+    for (int32_t seed = firstSeed; making && seed <= lastSeed; ++seed) {
         const auto start = std::chrono::steady_clock::now();
         const PuzzleSolver::Making made = PuzzleSolver::MakePuzzle(board, uint64_t(seed));
+        if (!made.Error.empty())
+            std::printf("%s seed %2d: %s\n", size.c_str(), seed, made.Error.c_str());
         times.push_back(Seconds(start));
         givens.push_back(Givens(made.Made));
         std::printf("%s seed %2d: %6.2f s, %d givens", size.c_str(), seed, times.back(), givens.back());
@@ -118,20 +163,37 @@ int main(int argc, char** argv)
         std::printf("\n");
         std::fflush(stdout);
     }
-    Summary((size + " knight").c_str(), times, givens);
-    if (plain)
+    if (making)
+        Summary((size + " knight").c_str(), times, givens);
+    if (plain && making) {
         Summary((size + " knight, the plain way").c_str(), plainTimes, plainGivens);
+        // Making against the plain way on the same tour: the worst ratio over the seeds.
+        double worst = 0;
+        int32_t at = 0;
+        for (size_t i = 0; i < times.size(); ++i)
+            if (times[i] / plainTimes[i] > worst) {
+                worst = times[i] / plainTimes[i];
+                at = firstSeed + int32_t(i);
+            }
+        std::printf("%-34s the worst seed %d: %.2fx the plain way's time\n", (size + " making").c_str(), at, worst);
+    }
     if (answers) {
         Summary((size + " solved").c_str(), solveTimes, givens);
         Summary((size + " counted").c_str(), countTimes, givens);
         Summary((size + " the plain check").c_str(), checkTimes, givens);
     }
+    // One row of the table make bench prints: seconds, median / worst.
+    if (making)
+        std::printf("| %s, seeds %d-%d | %s | %s | %s | %s | %s | %.1f |\n", size.c_str(), firstSeed, lastSeed,
+                    Cell(times).c_str(), Cell(plainTimes).c_str(), Cell(solveTimes).c_str(), Cell(countTimes).c_str(),
+                    Cell(checkTimes).c_str(), Mean(givens));
+    if (grades && gradesAsked.empty())
+        gradesAsked = {PuzzleGrade::Grade::Easy, PuzzleGrade::Grade::Medium, PuzzleGrade::Grade::Hard};
     if (grades)
-        for (const PuzzleGrade::Grade grade :
-             {PuzzleGrade::Grade::Easy, PuzzleGrade::Grade::Medium, PuzzleGrade::Grade::Hard}) {
+        for (const PuzzleGrade::Grade grade : gradesAsked) {
             std::vector<double> gradeTimes;
             std::vector<int32_t> gradeGivens;
-            for (int32_t seed = 1; seed <= seeds; ++seed) {
+            for (int32_t seed = firstSeed; seed <= lastSeed; ++seed) {
                 const auto start = std::chrono::steady_clock::now();
                 const PuzzleSolver::Making made = PuzzleGrade::MakeGraded(board, uint64_t(seed), grade);
                 gradeTimes.push_back(Seconds(start));

@@ -111,76 +111,58 @@ std::vector<int32_t> DistancesFrom(const BoardRules::MoveTable& table, int32_t c
     return distance;
 }
 
-// What a person sees at once about a path through given moves, as clauses:
-// a given move k on square a leaves no move j closer to k than the piece's distance
-// from a (on a closed tour, counted either way round), and on a board whose
-// piece changes colour at every move, a move's square has the colour its
-// number's parity and the first move's give. The tour clauses imply both,
-// but only after a long search; said outright, the solver prunes as the
-// walk does (a tenth off Solve on 10 by 10 puzzles).
-class PathFacts {
-public:
-    PathFacts(const BoardRules::Board& shape, const std::vector<int32_t>& index, int32_t squares, bool closed)
-        : Shape(shape), Table(shape.Table()), Index(index), Squares(squares), Closed(closed)
-    {
-    }
-
-    void AddDistances(CaDiCaL::Solver& s, int32_t cell, int32_t move) const
-    {
-        const std::vector<int32_t> distance = DistancesFrom(Table, Shape.Cells(), cell);
-        for (int32_t other = 0; other < Shape.Cells(); ++other) {
-            if (Index[size_t(other)] < 0 || other == cell)
+// What a person sees at once about a path through given moves: a move j
+// stands within reach of the nearest given before it and the nearest after
+// it (|j - k| leaps from given move k at most; on a closed tour, round from
+// the last to the first), and where every move changes colour, on the
+// colour its parity and a given's give. Said as the moves' domains (each
+// free square's possible moves, by free square and move), the solver is
+// handed only the squares a move can stand on: on a puzzle with givens a
+// small part of the board's square-and-move pairs.
+std::vector<uint8_t> Domains(const BoardRules::Board& shape, const std::vector<int32_t>& index, int32_t squares,
+                             bool closed, const std::vector<std::pair<int32_t, int32_t>>& given)
+{
+    std::vector<uint8_t> allowed(size_t(squares) * size_t(squares), 1);
+    if (given.empty())
+        return allowed;
+    const BoardRules::MoveTable table = shape.Table();
+    const bool colours = !BoardRules::Colouring(shape, table).empty();  // empty: a move keeps its colour
+    const size_t count = given.size();
+    std::vector<std::vector<int32_t>> distance;
+    for (const auto& [move, cell] : given)
+        distance.push_back(DistancesFrom(table, shape.Cells(), cell));
+    const auto within = [&](size_t g, int32_t cell, int32_t gap) {
+        const int32_t d = distance[g][size_t(cell)];
+        return d >= 0 && d <= gap && (!colours || (gap - d) % 2 == 0);
+    };
+    size_t after = 0;  // the first given at or after move j
+    for (int32_t j = 1; j <= squares; ++j) {
+        while (after < count && given[after].first < j)
+            ++after;
+        struct Bound {
+            size_t Given;
+            int32_t Gap;
+        } bounds[2];
+        int bounded = 0;
+        if (after > 0)
+            bounds[bounded++] = {after - 1, j - given[after - 1].first};
+        else if (closed)
+            bounds[bounded++] = {count - 1, j + squares - given[count - 1].first};
+        if (after < count)
+            bounds[bounded++] = {after, given[after].first - j};
+        else if (closed)
+            bounds[bounded++] = {0, given[0].first + squares - j};
+        for (int32_t cell = 0; cell < shape.Cells(); ++cell) {
+            if (index[size_t(cell)] < 0)
                 continue;
-            const int32_t d = distance[size_t(other)] < 0 ? Squares : distance[size_t(other)];
-            for (int32_t j = 1; j <= Squares; ++j) {
-                int32_t gap = j > move ? j - move : move - j;
-                if (Closed)
-                    gap = std::min(gap, Squares - gap);
-                if (gap == 0 || gap >= d)
-                    continue;
-                s.add(-TourVariable(Index, Squares, other, j));
-                s.add(0);
-            }
+            bool in = true;
+            for (int b = 0; b < bounded && in; ++b)
+                in = within(bounds[b].Given, cell, bounds[b].Gap);
+            allowed[size_t(index[size_t(cell)]) * size_t(squares) + size_t(j - 1)] = in;
         }
     }
-
-    // A variable `odd` true when the odd moves stand on the first colour;
-    // nothing where the piece's moves do not split the board in two colours.
-    void AddColours(CaDiCaL::Solver& s, int& nextVariable) const
-    {
-        std::vector<int32_t> colour(size_t(Shape.Cells()), -1);
-        for (int32_t start = 0; start < Shape.Cells(); ++start) {
-            if (Index[size_t(start)] < 0 || colour[size_t(start)] >= 0)
-                continue;
-            const std::vector<int32_t> distance = DistancesFrom(Table, Shape.Cells(), start);
-            for (int32_t cell = 0; cell < Shape.Cells(); ++cell)
-                if (distance[size_t(cell)] >= 0)
-                    colour[size_t(cell)] = distance[size_t(cell)] % 2;
-        }
-        for (int32_t cell = 0; cell < Shape.Cells(); ++cell)
-            for (const int32_t* next = Table.begin(cell); next != Table.end(cell); ++next)
-                if (colour[size_t(cell)] == colour[size_t(*next)])
-                    return;  // a move that keeps its colour: no colouring
-        if (Closed && Squares % 2 == 1)
-            return;  // no closed tour at all: the tour clauses say so
-        const int odd = ++nextVariable;
-        for (int32_t cell = 0; cell < Shape.Cells(); ++cell)
-            for (int32_t j = 1; Index[size_t(cell)] >= 0 && j <= Squares; ++j) {
-                // Move j here: odd is true exactly when this square's colour and j's parity agree.
-                const bool agree = (colour[size_t(cell)] == 0) == (j % 2 == 1);
-                s.add(-TourVariable(Index, Squares, cell, j));
-                s.add(agree ? odd : -odd);
-                s.add(0);
-            }
-    }
-
-private:
-    const BoardRules::Board& Shape;
-    const BoardRules::MoveTable Table;
-    const std::vector<int32_t>& Index;
-    const int32_t Squares;
-    const bool Closed;
-};
+    return allowed;
+}
 
 // A closed tour: the last move a leap from the first.
 void AddClosedClauses(CaDiCaL::Solver& s, const BoardRules::Board& shape, const std::vector<int32_t>& index,
@@ -280,38 +262,78 @@ UniquenessChecker::Answer UniquenessChecker::Ask(const std::vector<int32_t>& giv
 Result SolveBySat(const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt, bool facts)
 {
     const BoardRules::Board& shape = puzzle.Shape;
-    std::vector<int32_t> index(size_t(shape.Cells()), -1);
+    std::vector<int32_t> index(size_t(shape.Cells()), -1), cellOf;
     int32_t squares = 0;
     for (int32_t cell = 0; cell < shape.Cells(); ++cell)
-        if (!shape.IsBlocked(cell))
+        if (!shape.IsBlocked(cell)) {
             index[size_t(cell)] = squares++;
+            cellOf.push_back(cell);
+        }
     Result result;
     if (squares == 0)
         return result;
-    const auto variable = [&](int32_t cell, int32_t move) { return TourVariable(index, squares, cell, move); };
+    std::vector<std::pair<int32_t, int32_t>> given;  // (move, cell), by move
+    for (int32_t cell = 0; cell < shape.Cells(); ++cell)
+        if (index[size_t(cell)] >= 0 && !puzzle.Givens.empty() && puzzle.Givens[size_t(cell)] > 0)
+            given.push_back({puzzle.Givens[size_t(cell)], cell});
+    if (puzzle.EndCell >= 0
+        && std::none_of(given.begin(), given.end(), [&](const auto& g) { return g.first == squares; }))
+        given.push_back({squares, puzzle.EndCell});
+    std::sort(given.begin(), given.end());
+    const std::vector<uint8_t> allowed = facts ? Domains(shape, index, squares, puzzle.Closed, given)
+                                               : std::vector<uint8_t>(size_t(squares) * size_t(squares), 1);
+    // A variable for each square and move its domain keeps, 0 for the rest.
+    std::vector<int> variables(allowed.size(), 0);
+    int nextVariable = 0;
+    for (size_t at = 0; at < allowed.size(); ++at)
+        if (allowed[at])
+            variables[at] = ++nextVariable;
+    const auto variable = [&](int32_t cell, int32_t move) {
+        return variables[size_t(index[size_t(cell)]) * size_t(squares) + size_t(move - 1)];
+    };
     CaDiCaL::Solver solver;
     solver.set("quiet", 1);  // nothing of its own on the program's output
-    AddTourClauses(solver, shape, index, squares);
-    for (int32_t cell = 0; cell < shape.Cells(); ++cell)
-        if (index[size_t(cell)] >= 0 && !puzzle.Givens.empty() && puzzle.Givens[size_t(cell)] > 0) {
-            solver.add(variable(cell, puzzle.Givens[size_t(cell)]));
-            solver.add(0);
-        }
-    if (puzzle.EndCell >= 0) {
-        solver.add(variable(puzzle.EndCell, squares));
-        solver.add(0);
+    const BoardRules::MoveTable table = shape.Table();
+    std::vector<int> literals;
+    // Each square one move, each move one square (an empty domain: no solution, the empty clause).
+    for (const int32_t cell : cellOf) {
+        literals.clear();
+        for (int32_t move = 1; move <= squares; ++move)
+            if (const int v = variable(cell, move))
+                literals.push_back(v);
+        AtLeastOne(solver, literals);
+        AtMostOne(solver, literals, nextVariable);
     }
-    if (puzzle.Closed)
-        AddClosedClauses(solver, shape, index, squares);
-    if (facts) {
-        int nextVariable = solver.vars();
-        const PathFacts pathFacts(shape, index, squares, puzzle.Closed);
-        pathFacts.AddColours(solver, nextVariable);
-        for (int32_t cell = 0; cell < shape.Cells(); ++cell)
-            if (index[size_t(cell)] >= 0 && !puzzle.Givens.empty() && puzzle.Givens[size_t(cell)] > 0)
-                pathFacts.AddDistances(solver, cell, puzzle.Givens[size_t(cell)]);
-        if (puzzle.EndCell >= 0)
-            pathFacts.AddDistances(solver, puzzle.EndCell, squares);
+    for (int32_t move = 1; move <= squares; ++move) {
+        literals.clear();
+        for (const int32_t cell : cellOf)
+            if (const int v = variable(cell, move))
+                literals.push_back(v);
+        AtLeastOne(solver, literals);
+        AtMostOne(solver, literals, nextVariable);
+    }
+    // A move has its neighbours in the path on squares a leap away (a closed tour's last, its first).
+    for (const int32_t cell : cellOf)
+        for (int32_t move = 1; move <= squares; ++move) {
+            const int v = variable(cell, move);
+            if (v == 0)
+                continue;
+            for (const int32_t step : {-1, 1}) {
+                int32_t other = move + step;
+                if (puzzle.Closed && squares > 1 && other == squares + 1)
+                    other = 1;
+                if (other < 1 || other > squares)
+                    continue;
+                solver.add(-v);
+                for (const int32_t* next = table.begin(cell); next != table.end(cell); ++next)
+                    if (const int w = variable(*next, other))
+                        solver.add(w);
+                solver.add(0);
+            }
+        }
+    for (const auto& [move, cell] : given) {
+        solver.add(variable(cell, move));  // 0 where its own domain ruled it out: the empty clause
+        solver.add(0);
     }
     InterruptWatch watch(interrupt);
     solver.connect_terminator(&watch);
@@ -322,18 +344,17 @@ Result SolveBySat(const Puzzle& puzzle, int64_t limit, const volatile std::sig_a
             break;
         }
         std::vector<int32_t> grid(size_t(shape.Cells()), BoardRules::BlockedSquare);
-        for (int32_t cell = 0; cell < shape.Cells(); ++cell)
-            for (int32_t move = 1; index[size_t(cell)] >= 0 && move <= squares; ++move)
-                if (solver.val(variable(cell, move)) > 0)
+        for (const int32_t cell : cellOf)
+            for (int32_t move = 1; move <= squares; ++move)
+                if (const int v = variable(cell, move); v != 0 && solver.val(v) > 0)
                     grid[size_t(cell)] = move;
         if (result.Grid.empty())
             result.Grid = grid;
         if (++result.Solutions >= limit && limit > 0)
             break;
         // Not this solution again.
-        for (int32_t cell = 0; cell < shape.Cells(); ++cell)
-            if (index[size_t(cell)] >= 0)
-                solver.add(-variable(cell, grid[size_t(cell)]));
+        for (const int32_t cell : cellOf)
+            solver.add(-variable(cell, grid[size_t(cell)]));
         solver.add(0);
     }
     solver.disconnect_terminator();

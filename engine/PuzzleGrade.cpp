@@ -22,19 +22,39 @@ std::vector<int32_t> Distances(const BoardRules::MoveTable& table, int32_t cells
     return distance;
 }
 
+// Every square's distance from every other, found once a board: a making
+// asks the steps again at every given it tries, on the same board.
+struct BoardDistances {
+    explicit BoardDistances(const BoardRules::Board& shape) : Table(shape.Table()), Cells(shape.Cells())
+    {
+        All.reserve(size_t(Cells) * size_t(Cells));
+        for (int32_t from = 0; from < Cells; ++from) {
+            const std::vector<int32_t> d = Distances(Table, Cells, from);
+            All.insert(All.end(), d.begin(), d.end());
+        }
+    }
+    int32_t Between(int32_t from, int32_t to) const { return All[size_t(from) * size_t(Cells) + size_t(to)]; }
+
+    const BoardRules::MoveTable Table;
+    const int32_t Cells;
+    std::vector<int32_t> All;
+};
+
 struct Solver {
     const BoardRules::Board& Shape;
-    BoardRules::MoveTable Table;
+    const BoardDistances& Far;
     bool Alternates;  // every move changes colour: reaching takes moves of the distance's parity
     int32_t Squares;
     std::vector<int32_t>& Numbers;
-    std::vector<int32_t> CellOf;                    // each move's cell, -1 missing
-    std::vector<std::vector<int32_t>> FromPlaced;  // distances from each placed move's cell, by move
+    std::vector<int32_t> CellOf;  // each move's cell, -1 missing
+    int32_t LongestLeap = 1;      // the most rows or columns one move spans
 
-    Solver(const BoardRules::Board& shape, std::vector<int32_t>& numbers)
-        : Shape(shape), Table(shape.Table()), Alternates(shape.Mover.ChangesColour()), Squares(shape.FreeSquares()),
-          Numbers(numbers), CellOf(size_t(Squares) + 2, -1), FromPlaced(size_t(Squares) + 2)
+    Solver(const BoardRules::Board& shape, const BoardDistances& far, std::vector<int32_t>& numbers)
+        : Shape(shape), Far(far), Alternates(shape.Mover.ChangesColour()), Squares(shape.FreeSquares()),
+          Numbers(numbers), CellOf(size_t(Squares) + 2, -1)
     {
+        for (const BoardRules::Leap& leap : shape.Mover.Leaps)
+            LongestLeap = std::max({LongestLeap, leap.A, leap.B});
         for (int32_t cell = 0; cell < shape.Cells(); ++cell)
             if (numbers[size_t(cell)] > 0)
                 Place(numbers[size_t(cell)], cell);
@@ -44,16 +64,18 @@ struct Solver {
     {
         Numbers[size_t(cell)] = move;
         CellOf[size_t(move)] = cell;
-        FromPlaced[size_t(move)] = Distances(Table, Shape.Cells(), cell);
     }
 
     bool Reaches(int32_t placed, int32_t cell, int32_t moves) const
     {
-        const int32_t d = FromPlaced[size_t(placed)][size_t(cell)];
+        const int32_t d = Far.Between(CellOf[size_t(placed)], cell);
         return d >= 0 && d <= moves && (!Alternates || (moves - d) % 2 == 0);
     }
 
-    // The squares move k may still stand on.
+    bool Open(int32_t cell) const { return !Shape.IsBlocked(cell) && Numbers[size_t(cell)] <= 0; }
+
+    // The squares move k may still stand on: beside a placed neighbouring
+    // move, only that move's few neighbours need looking at.
     std::vector<int32_t> Possible(int32_t k) const
     {
         int32_t before = k - 1, after = k + 1;
@@ -61,16 +83,40 @@ struct Solver {
             --before;
         while (after <= Squares && CellOf[size_t(after)] < 0)
             ++after;
+        const auto fits = [&](int32_t cell) {
+            return Open(cell) && (before < 1 || Reaches(before, cell, k - before))
+                && (after > Squares || Reaches(after, cell, after - k));
+        };
         std::vector<int32_t> squares;
-        for (int32_t cell = 0; cell < Shape.Cells(); ++cell) {
-            if (Shape.IsBlocked(cell) || Numbers[size_t(cell)] > 0)
-                continue;
-            if (before >= 1 && !Reaches(before, cell, k - before))
-                continue;
-            if (after <= Squares && !Reaches(after, cell, after - k))
-                continue;
-            squares.push_back(cell);
+        const int32_t beside = before == k - 1   ? CellOf[size_t(before)]
+            : after == k + 1 && after <= Squares ? CellOf[size_t(after)]
+                                                 : -1;
+        if (beside >= 0) {
+            for (const int32_t* next = Far.Table.begin(beside); next != Far.Table.end(beside); ++next)
+                if (fits(*next))
+                    squares.push_back(*next);
+            return squares;
         }
+        // Else within the nearest placed moves' reach: on a board without a wrap, a box
+        // around each of as many rows and columns as their moves' longest leaps span.
+        int32_t top = 0, bottom = Shape.Rows - 1, left = 0, right = Shape.Columns - 1;
+        if (Shape.Edges == BoardRules::Wrap::None)
+            for (const auto& [placed, moves] : {std::pair{before, k - before}, std::pair{after, after - k}}) {
+                if (placed < 1 || placed > Squares)
+                    continue;
+                const int32_t row = CellOf[size_t(placed)] / Shape.Columns,
+                              column = CellOf[size_t(placed)] % Shape.Columns;
+                const int32_t reach =
+                    int32_t(std::min<int64_t>(int64_t(moves) * LongestLeap, Shape.Rows + Shape.Columns));
+                top = std::max(top, row - reach);
+                bottom = std::min(bottom, row + reach);
+                left = std::max(left, column - reach);
+                right = std::min(right, column + reach);
+            }
+        for (int32_t row = top; row <= bottom; ++row)
+            for (int32_t column = left; column <= right; ++column)
+                if (fits(row * Shape.Columns + column))
+                    squares.push_back(row * Shape.Columns + column);
         return squares;
     }
 
@@ -100,7 +146,9 @@ struct Solver {
                 for (const int32_t cell : Possible(k))
                     only[size_t(cell)] = only[size_t(cell)] == 0 ? k : -1;
             }
-            for (int32_t cell = 0; cell < Shape.Cells() && !placed; ++cell)
+            // Every such square at once: each placement stays true whatever else is placed, and one
+            // a round took a 40 by 40 making minutes.
+            for (int32_t cell = 0; cell < Shape.Cells(); ++cell)
                 if (only[size_t(cell)] > 0 && CellOf[size_t(only[size_t(cell)])] < 0) {
                     Place(only[size_t(cell)], cell);
                     placed = true;
@@ -135,11 +183,21 @@ bool GradeNamed(std::string_view name, Grade& grade)
     return false;
 }
 
-bool SolveBySteps(const PuzzleSolver::Puzzle& puzzle, Grade steps, std::vector<int32_t>& numbers)
+namespace {
+
+bool SolveBySteps(const PuzzleSolver::Puzzle& puzzle, const BoardDistances& far, Grade steps,
+                  std::vector<int32_t>& numbers)
 {
     numbers = puzzle.Givens;
     numbers.resize(size_t(puzzle.Shape.Cells()), 0);
-    return Solver(puzzle.Shape, numbers).Solve(steps);
+    return Solver(puzzle.Shape, far, numbers).Solve(steps);
+}
+
+}  // namespace
+
+bool SolveBySteps(const PuzzleSolver::Puzzle& puzzle, Grade steps, std::vector<int32_t>& numbers)
+{
+    return SolveBySteps(puzzle, BoardDistances(puzzle.Shape), steps, numbers);
 }
 
 Grade GradeOf(const PuzzleSolver::Puzzle& puzzle)
@@ -172,6 +230,7 @@ PuzzleSolver::Making MakeGraded(const BoardRules::Board& board, uint64_t seed, G
             return making;
         PuzzleSolver::Puzzle& p = making.Made;
         std::vector<int32_t> numbers;
+        const BoardDistances far(board);
         int32_t tried = 0;
         std::vector<int32_t> given;
         for (const std::vector<int32_t>& group : order) {
@@ -186,7 +245,7 @@ PuzzleSolver::Making MakeGraded(const BoardRules::Board& board, uint64_t seed, G
                 given.push_back(p.Givens[size_t(cell)]);
                 p.Givens[size_t(cell)] = 0;
             }
-            if (!SolveBySteps(p, grade, numbers))
+            if (!SolveBySteps(p, far, grade, numbers))
                 for (size_t i = 0; i < group.size(); ++i)
                     p.Givens[size_t(group[i])] = given[i];
         }

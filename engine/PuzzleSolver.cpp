@@ -436,16 +436,15 @@ Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile 
 
 std::string CheckedAgain(const Making& making, const volatile std::sig_atomic_t* interrupt)
 {
-    // The walk where it ends soon; a fresh solver else, told nothing the
-    // making learnt and asked in full for any solution but the tour.
-    constexpr int32_t WalkedSquares = 64;
+    // The walk, where it ends soon (it does on most boards of puzzle size,
+    // and on the many givens of easy and medium ones); a fresh solver else,
+    // told nothing the making learnt and asked in full for any solution
+    // but the tour.
     constexpr int64_t WalkPlacements = 20'000'000;
     const Puzzle& p = making.Made;
-    Result again;
+    Result again = Solve(p, 2, WalkPlacements, interrupt);
     const char* how = "the move-by-move search";
-    if (p.Shape.FreeSquares() <= WalkedSquares)
-        again = Solve(p, 2, WalkPlacements, interrupt);
-    if (!again.Complete || p.Shape.FreeSquares() > WalkedSquares) {
+    if (!again.Complete && !(interrupt && *interrupt)) {
         again = SolveBySat(p, 2, interrupt);
         how = "a fresh satisfiability solver";
     }
