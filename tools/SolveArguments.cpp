@@ -21,10 +21,12 @@ namespace {
 using namespace ArgumentWords;
 using namespace SolveOptionTable;
 
-// The count's own refusals, where the counting door says no.
+// The count's own refusals, where the counting door says no. A puzzle's
+// solutions are counted by the solver and the walk, on any board up to 40
+// by 40, never by the door's counters.
 std::string CountRefused(const Reading& r)
 {
-    if (!r.O.Count)
+    if (!r.O.Count || std::any_of(r.O.Givens.begin(), r.O.Givens.end(), [](int32_t n) { return n > 0; }))
         return {};
     const BoardRules::Board board = r.O.Shape();
     return CountRefusal(TourCounter::Refuse(CountQuestion(r.O, &board)));
