@@ -393,6 +393,108 @@ bool FromTour(const BoardRules::Board& board, uint64_t seed, const volatile std:
     return true;
 }
 
+namespace {
+
+// Another solution found nearby, before the satisfiability solver is
+// asked: one that differs from the tour only between two givens still
+// standing, the stretch of the tour around the squares taken walked again
+// through the same squares from the same first to the same last. Many
+// givens found needed are needed so (on 10 by 10, a third to three
+// quarters of them; the solver spent most of a making's time finding such
+// solutions); a stretch that has no other walk says nothing, and the
+// solver decides.
+class StretchWalk {
+public:
+    StretchWalk(const BoardRules::Board& board, const std::vector<int32_t>& tour, bool closed)
+        : Table(board.Table()), Squares(board.FreeSquares()), Closed(closed), CellOf(size_t(Squares) + 1, -1),
+          InStretch(size_t(board.Cells()), 0), Used(size_t(board.Cells()), 0)
+    {
+        for (int32_t cell = 0; cell < board.Cells(); ++cell)
+            if (tour[size_t(cell)] > 0)
+                CellOf[size_t(tour[size_t(cell)])] = cell;
+    }
+
+    // With `givens` standing (the taken ones already 0), widened by `widen`
+    // givens each way beyond the nearest.
+    bool FindsAnother(const std::vector<int32_t>& givens, const std::vector<std::pair<int32_t, int32_t>>& taken,
+                      int widen)
+    {
+        int32_t low = Squares, high = 1;
+        for (const auto& [cell, move] : taken) {
+            low = std::min(low, move);
+            high = std::max(high, move);
+        }
+        const auto given = [&](int32_t move) { return givens[size_t(CellOf[size_t(move)])] > 0; };
+        for (int w = 0; w <= widen; ++w) {
+            do
+                --low;
+            while (low >= 1 && !given(low));
+            do
+                ++high;
+            while (high <= Squares && !given(high));
+        }
+        First = std::max(low, 1);
+        Last = std::min(high, Squares);
+        FreeFirst = low < 1;
+        FreeLast = high > Squares;
+        if (Last - First + 1 > MaxStretch || (Closed && (FreeFirst || FreeLast)))
+            return false;
+        Givens = &givens;
+        for (int32_t move = First; move <= Last; ++move)
+            InStretch[size_t(CellOf[size_t(move)])] = 1;
+        Budget = NodeBudget;
+        bool found = false;
+        for (int32_t move = First; move <= Last && !found; ++move) {
+            const int32_t start = CellOf[size_t(move)];
+            if (FreeFirst || move == First)
+                found = Walk(First, start, start != CellOf[size_t(First)]);
+            if (!FreeFirst)
+                break;
+        }
+        for (int32_t move = First; move <= Last; ++move)
+            InStretch[size_t(CellOf[size_t(move)])] = 0;
+        return found;
+    }
+
+    // The stretch tried first between the nearest givens, then widened by up to this many each way.
+    static constexpr int Widest = 3;
+
+private:
+    static constexpr int32_t MaxStretch = 70;
+    static constexpr int64_t NodeBudget = 500'000;
+
+    // Move `move` on `cell`; `differs`: the walk so far is not the tour's.
+    bool Walk(int32_t move, int32_t cell, bool differs)
+    {
+        if (--Budget < 0)
+            return false;
+        const int32_t tourCell = CellOf[size_t(move)];
+        if ((*Givens)[size_t(tourCell)] > 0 && cell != tourCell)
+            return false;  // a given standing in the stretch keeps its square
+        if (move == Last)
+            return differs && (FreeLast || cell == tourCell);
+        Used[size_t(cell)] = 1;
+        bool found = false;
+        for (const int32_t* next = Table.begin(cell); next != Table.end(cell) && !found; ++next)
+            if (InStretch[size_t(*next)] && !Used[size_t(*next)])
+                found = Walk(move + 1, *next, differs || *next != CellOf[size_t(move + 1)]);
+        Used[size_t(cell)] = 0;
+        return found;
+    }
+
+    const BoardRules::MoveTable Table;
+    const int32_t Squares;
+    const bool Closed;
+    std::vector<int32_t> CellOf;  // the tour's square of each move
+    std::vector<uint8_t> InStretch, Used;
+    const std::vector<int32_t>* Givens = nullptr;
+    int32_t First = 1, Last = 1;
+    bool FreeFirst = false, FreeLast = false;  // the stretch begins (ends) the tour, anywhere in it
+    int64_t Budget = 0;
+};
+
+}  // namespace
+
 Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile std::sig_atomic_t* interrupt,
                   const MakingProgress& progress, const MakingChoices& choices)
 {
@@ -405,6 +507,7 @@ Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile 
     // stays the only one. Removing more can only add solutions, so a group
     // kept once is needed at the end too: the puzzle has none to spare.
     UniquenessChecker checker(board, making.Solution, UniquenessChecker::Way::Maker, choices.Closed);
+    StretchWalk nearby(board, making.Solution, choices.Closed);
     int32_t tried = 0;
     std::vector<std::pair<int32_t, int32_t>> taken;
     for (const std::vector<int32_t>& group : order) {
@@ -416,7 +519,11 @@ Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile 
             taken.push_back({cell, p.Givens[size_t(cell)]});
             p.Givens[size_t(cell)] = 0;
         }
-        const UniquenessChecker::Answer answer = checker.Ask(p.Givens, taken, interrupt);
+        bool near = false;
+        for (int widen = 0; widen <= StretchWalk::Widest && !near; ++widen)
+            near = nearby.FindsAnother(p.Givens, taken, widen);
+        const UniquenessChecker::Answer answer =
+            near ? UniquenessChecker::Answer::Another : checker.Ask(p.Givens, taken, interrupt);
         if (answer == UniquenessChecker::Answer::Interrupted) {
             making.Interrupted = true;
             return making;
