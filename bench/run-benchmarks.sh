@@ -77,13 +77,18 @@ for job in "--study --sizes 5-100 --rule heuristic --threads 1" "--study --sizes
 done
 
 echo
-echo "== Puzzle making: 10x10 knight over 20 seeds (and the plain way on the same tours), the grades over 10 seeds"
-"$bin/puzzle_bench" --side 10 --seeds 20 --plain | tail -2
-"$bin/puzzle_bench" --side 10 --seeds 10 --answers | tail -4
-"$bin/puzzle_bench" --side 10 --seeds 10 --grades | tail -4
-if [ -n "${BENCH_LONG:-}" ]; then
-    "$bin/puzzle_bench" --side 12 --seeds 20 | tail -1
-else
-    "$bin/puzzle_bench" --side 12 --seeds 3 | tail -1
-    echo "(BENCH_LONG=1 make bench makes 12x12 over 20 seeds: about half an hour)"
-fi
+echo "== Puzzles: made, made the plain way (each check \"not this tour\" over every square), solved and counted"
+echo "   by the solver, and the plain check (a fresh solver asked for another solution); seconds, median / worst"
+echo "| board, seeds | making | the plain way | Solve | Count | plain check | givens |"
+echo "|---|---|---|---|---|---|---|"
+ten=$(mktemp)
+"$bin/puzzle_bench" --side 10 --seeds 50 --plain --answers > "$ten"
+tail -1 "$ten"
+"$bin/puzzle_bench" --side 12 --seeds 3 --plain --answers | tail -1
+"$bin/puzzle_bench" --side 16 --seeds 2 --answers | tail -1
+"$bin/puzzle_bench" --side 20 --seeds 1 --answers | tail -1
+grep "the worst seed" "$ten"
+rm -f "$ten"
+echo "-- the grades: 10x10 over 10 seeds, 40x40 easy and medium over 3"
+"$bin/puzzle_bench" --side 10 --seeds 10 --grades --grades-only
+"$bin/puzzle_bench" --side 40 --seeds 3 --grade easy --grade medium --grades-only
