@@ -10,6 +10,7 @@
 #include "RunReplay.h"
 #include "RunStrip.h"
 #include "SolveReport.h"
+#include "TryTour.h"
 #include "VisualBoard.h"
 #include "WindowMenu.h"
 
@@ -69,6 +70,8 @@ void TAnswers::Answer(const QString& line)
     FWindow.Run()->Finish();
     parts.Replay->UpdateBrowsable();
     parts.Strip->Announce(line);
+    if (parts.Try->IsActive())
+        parts.Try->Tell(line);  // the strip is the tour by hand's: the latest answer shows there too
 }
 
 bool TAnswers::AnswerWithoutSearch(bool closed, bool finishing, const std::vector<GameBoard::Position>& beginning)

@@ -101,11 +101,12 @@ void TFileCommands::ShowTitle()
 
 QString TFileCommands::StartFolder() const
 {
-    if (const QString kept = TWindowSettings::Folder(); !kept.isEmpty() && QFileInfo(kept).isDir())
-        return kept;
+    // The document's own folder first, as a desktop program does; else the last one used.
     const QString path = QFile::decodeName(QByteArray::fromStdString(FWindow.Document().Path()));
     if (!path.isEmpty() && QFileInfo(path).absoluteDir().exists())
         return QFileInfo(path).absolutePath();
+    if (const QString kept = TWindowSettings::Folder(); !kept.isEmpty() && QFileInfo(kept).isDir())
+        return kept;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
@@ -539,7 +540,8 @@ void TFileCommands::PrintWithDialog()
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageLayout(LocalPage());
     const TPrintSheet sheet = SheetOfTheBoard();
-    printer->setDocName(sheet.Title);
+    // Named after the document: the name a print to a file is offered.
+    printer->setDocName(QFileInfo(Suggested(QString())).fileName());
     auto* dialog = new QPrintDialog(printer.get(), FWindow.Widget());
     dialog->setWindowTitle(tr("Print"));
     Dialogs::Open(dialog, [this, printer, sheet] {

@@ -43,8 +43,9 @@ TMakePuzzleDialog::TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidg
     Columns = new QSpinBox(this);
     for (QSpinBox* side : {Rows, Columns})
         side->setRange(1, 40);
-    Rows->setValue(settings.Value(QStringLiteral("puzzle/rows"), 10).toInt());
-    Columns->setValue(settings.Value(QStringLiteral("puzzle/columns"), 10).toInt());
+    // The size offered is the window's board's: a puzzle of the board the user is looking at.
+    Rows->setValue(windowBoard.Rows);
+    Columns->setValue(windowBoard.Columns);
     Rows->setAccessibleName(tr("Puzzle rows"));
     Columns->setAccessibleName(tr("Puzzle columns"));
     auto* size = new QHBoxLayout;
@@ -60,6 +61,10 @@ TMakePuzzleDialog::TMakePuzzleDialog(const BoardRules::Board& windowBoard, QWidg
     PieceChoice->setAccessibleName(tr("Puzzle piece"));
     PieceChoice->setCurrentIndex(
         IndexOf(PieceKeys, 4, settings.Value(QStringLiteral("puzzle/piece"), QStringLiteral("knight")).toString()));
+    const bool variant =
+        !windowBoard.Mover.IsKnight() || windowBoard.Edges != BoardRules::Wrap::None || windowBoard.BlockedCount() > 0;
+    if (variant)
+        PieceChoice->setCurrentIndex(BoardMenuPiece);  // a board of its own piece, wrap or holes is offered as it is
 
     GradeChoice = new QComboBox(this);
     GradeChoice->addItem(tr("Any: as few givens as one solution allows"));
@@ -175,10 +180,6 @@ bool TMakePuzzleDialog::BookletCodes() const { return !CodesChoice || CodesChoic
 void TMakePuzzleDialog::Keep() const
 {
     TSettingsStore& settings = TSettingsStore::Shared();
-    if (PieceChoice->currentIndex() != BoardMenuPiece) {
-        settings.SetValue(QStringLiteral("puzzle/rows"), Rows->value());
-        settings.SetValue(QStringLiteral("puzzle/columns"), Columns->value());
-    }
     settings.SetValue(QStringLiteral("puzzle/piece"), QLatin1String(PieceKeys[PieceChoice->currentIndex()]));
     settings.SetValue(QStringLiteral("puzzle/grade"), QLatin1String(GradeKeys[GradeChoice->currentIndex()]));
     // The last seed used: a booklet's last puzzle's.

@@ -1,8 +1,9 @@
 // What Make a puzzle asks: the board (a size for the knight, the king's
 // number snake or the wazir's, or the Board menu's own board with its piece,
 // wrap and holes), the grade, the givens' pattern (symmetric, the ends
-// given), closed or open, and the seed. The choices are kept in the
-// settings; the seed offered is the one after the last used, so that asking
+// given), closed or open, and the seed. The size offered is the window's
+// board's (and a board with its own piece, wrap or holes is offered as it
+// is); the other choices are kept in the settings; the seed offered is the one after the last used, so that asking
 // again gives a new puzzle and a seed written down gives the same one back.
 // For a booklet it asks how many puzzles too (seeds one after another),
 // its title and whether the codes stand under the puzzles.

@@ -44,10 +44,30 @@ TPuzzleCommands::TPuzzleCommands(TWindowHost& window) : QObject(window.Widget())
     connect(m.CopyCode, &QAction::triggered, this, [this] { Guarded([this] { CopyCode(); }); });
     connect(m.EnterCode, &QAction::triggered, this, [this] {
         Guarded([this] {
-            Dialogs::AskText(FWindow.Widget(), tr("Enter code"), tr("A board's or puzzle's code (KT1...):"), QString(),
-                             [this](const QString& code) { EnterCode(code); });
+            // A code already on the clipboard is offered.
+            const QString copied = QApplication::clipboard()->text().trimmed();
+            AskForCode(copied.startsWith(QLatin1String("KT"), Qt::CaseInsensitive) && copied.size() < 2000 ? copied
+                                                                                                           : QString(),
+                       QString());
         });
     });
+}
+
+void TPuzzleCommands::AskForCode(const QString& text, const QString& problem)
+{
+    const QString ask = tr("A board's or puzzle's code (KT1...):");
+    Dialogs::AskText(FWindow.Widget(), tr("Enter code"),
+                     problem.isEmpty() ? ask : problem + QStringLiteral("\n\n") + ask, text,
+                     [this](const QString& code) {
+                         // A code that cannot be read comes back in the dialog, with the whole reason.
+                         BoardFile::Contents contents;
+                         std::string error;
+                         if (!PuzzleCode::Decode(code.toStdString(), contents, error)) {
+                             AskForCode(code, QString::fromStdString(ShownText(error, false)));
+                             return;
+                         }
+                         EnterCode(code);
+                     });
 }
 
 QString TPuzzleCommands::CopyCode()

@@ -36,6 +36,9 @@ public:
     // unsaved work may go); false, told in a message box, where the code is
     // damaged or foreign.
     bool EnterCode(const QString& code);
+    // Enter code's dialog, `text` in it; `problem`: why the code given last could not be read.
+    // A code that cannot be read comes back in it, never lost.
+    void AskForCode(const QString& text, const QString& problem);
     // The work running in the background, if any; Cancel stops it.
     TBackgroundWork* Work() const { return FWork; }
     void Cancel();

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -157,6 +158,10 @@ private slots:
         const int32_t first = attempt->Path().front();
         QVERIFY(hint.startsWith(QStringLiteral("Hint: row %1, column %2,").arg(first / 6 + 1).arg(first % 6 + 1)));
         QCOMPARE(w->Document().HandMoves(), attempt->Path());
+        // An answer shows where one looks, in the tour by hand's strip too.
+        Press(w->Menu()->CountSolutions);
+        QVERIFY(WorkDone());
+        QCOMPARE(w->lblMoment->text(), QStringLiteral("Solutions: 1."));
         Press(w->Menu()->Undo);
         QVERIFY(w->Parts().Try->Attempt()->Path().empty());
         QVERIFY(w->Document().HandMoves().empty());
@@ -231,6 +236,32 @@ private slots:
         QVERIFY(!w->Parts().Puzzles->EnterCode(QStringLiteral("KT1252T0GG460GA")));
         QTRY_VERIFY2(said.contains(QStringLiteral("1,2+1,3 leaper makes 16 moves")), qPrintable(said));
         QCOMPARE(w->Document().Givens(), givens);
+
+        // From the menu: a code on the clipboard is offered; one that cannot be read comes back in the
+        // dialog with the whole reason, to be mended rather than typed again.
+        w->Parts().Files->NewDocument(BoardRules::Board(8, 8));
+        QApplication::clipboard()->setText(wrong);
+        QStringList shown;
+        auto* answer = new QTimer(w.get());
+        connect(answer, &QTimer::timeout, answer, [&shown, answer, code] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            shown << dialog->textValue() << dialog->labelText();
+            if (shown.size() == 4)
+                dialog->setTextValue(code);  // mended
+            dialog->done(QDialog::Accepted);
+            if (shown.size() == 4)
+                answer->deleteLater();
+        });
+        answer->start(20);
+        Press(w->Menu()->EnterCode);
+        QTRY_COMPARE(shown.size(), 4);
+        QCOMPARE(shown[0], wrong);
+        QCOMPARE(shown[2], wrong);
+        QVERIFY2(shown[3].contains(QStringLiteral("(a character mistyped, or the code cut short)")),
+                 qPrintable(shown[3]));
+        QTRY_COMPARE(w->Document().Givens(), givens);
     }
 
     // Every change to the document, undone and redone from the Edit menu:    // the document after Undo is the one before, after Redo the one after,
@@ -521,10 +552,29 @@ private slots:
         QCOMPARE(offered[0], QStringLiteral("Puzzle rows: 5"));
         QCOMPARE(offered[1], QStringLiteral("Puzzle columns: 6"));
         QCOMPARE(offered[2], QStringLiteral("Puzzle seed: 8"));
-        QVERIFY2(offered[3].startsWith(QStringLiteral("Piece: King")), qPrintable(offered[3]));
+        // The king's board is the window's now: offered as it is, its piece, wrap and holes.
+        QVERIFY2(offered[3].startsWith(QStringLiteral("Piece: The Board menu's board")), qPrintable(offered[3]));
         QVERIFY2(offered[4].startsWith(QStringLiteral("Grade: Easy")), qPrintable(offered[4]));
         QVERIFY(!w->Parts().Puzzles->Work());  // Cancel made nothing
         QVERIFY(w->Document().Givens() == givens);
+    }
+
+    // Make a puzzle starts from the board in the window: its size, whatever was made before.
+    void makeAPuzzleOffersTheWindowsBoard()
+    {
+        SetSize(7, 9);
+        QString offered;
+        QTimer::singleShot(0, w.get(), [&offered] {
+            auto* dialog = qobject_cast<TMakePuzzleDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QWidget* field : std::initializer_list<QWidget*>{dialog->Rows, dialog->Columns})
+                offered += QAccessible::queryAccessibleInterface(field)->valueInterface()->currentValue().toString()
+                    + QLatin1Char(' ');
+            dialog->reject();
+        });
+        Press(w->Menu()->MakePuzzle);
+        QTRY_COMPARE(offered, QStringLiteral("7 9 "));
     }
 
     void aBookletOfPuzzlesIsExportedInTheBackground()
