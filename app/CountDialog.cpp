@@ -129,8 +129,12 @@ TCountDialog::TCountDialog(QWidget* parent) : QDialog(parent), FClock(new QElaps
     connect(FMemory, &QSpinBox::valueChanged, this, &TCountDialog::ChoicesChanged);
     for (QRadioButton* choice : {FFromStart, FAllStarts, FClosed})
         connect(choice, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                emit ChoicesChanged();
+            if (!on)
+                return;
+            // An answer is of the question asked: another choice, no answer shown.
+            if (!IsCounting())
+                ForgetAnswer();
+            emit ChoicesChanged();
         });
 }
 
@@ -187,13 +191,19 @@ void TCountDialog::BoardChanged(int32_t startRow, int32_t startColumn, const Boa
 {
     if (IsCounting() || (shape == FShape && endCell == FEndCell && shape.Rows == FRows && shape.Columns == FColumns))
         return;
+    ForgetAnswer();
+    SetBoard(shape.Rows, shape.Columns, startRow, startColumn);
+    SetShape(shape, endCell);
+}
+
+void TCountDialog::ForgetAnswer()
+{
+    FAnswered = false;
     FResult->clear();
     FProgress->setRange(0, 1);
     FProgress->setValue(0);
     FProgressText->clear();
     FCopy->setEnabled(false);
-    SetBoard(shape.Rows, shape.Columns, startRow, startColumn);
-    SetShape(shape, endCell);
 }
 
 bool TCountDialog::Countable() const { return TourCounter::Refuse(Question()) == TourCounter::Refusal::None; }

@@ -62,6 +62,7 @@ public:
     QProgressBar* ProgressBar() const { return FProgress; }
     QLabel* ProgressLabel() const { return FProgressText; }
     QLabel* EstimateLabel() const { return FEstimate; }
+    QLabel* ResultLabel() const { return FResult; }
 
 signals:
     void Finished();
@@ -71,6 +72,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ForgetAnswer();
     void ShowProgress();
     void ShowEstimate();
     bool Countable() const;  // whether the counting door takes this question

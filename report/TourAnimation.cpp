@@ -13,6 +13,8 @@ namespace TourAnimation {
 
 namespace {
 
+constexpr int32_t LastFrameMilliseconds = 2000;
+
 // The colour map's entries.
 enum Ink : uint8_t { Paper, LightSquare, DarkSquare, PathInk, StartInk, KnightInk, HoleInk, HoleRim };
 
@@ -77,7 +79,8 @@ namespace {
 
 // The frames of a path that grows by a square set down and shrinks by one
 // taken back, each frame the board with the path so far, its start and its
-// knight; the last frame closes a closed tour and stays twice as long.
+// knight; the last frame closes a closed tour and stays twice as long as a
+// move, two seconds at least.
 bool EncodeFrames(const ReportOptions& o, const std::vector<int32_t>& before, const std::vector<int32_t>& steps,
                   bool closeAtEnd, int32_t frameDelay, std::string& bytes, std::string& error)
 {
@@ -178,7 +181,8 @@ bool EncodeFrames(const ReportOptions& o, const std::vector<int32_t>& before, co
             left = top = right = bottom = 0;  // nothing changed: one pixel, as a frame must hold one
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
-        control.DelayTime = (last ? 2 : 1) * frameDelay / 10;
+        // The last frame, the whole tour, stays long enough to be seen: twice a move, two seconds at least.
+        control.DelayTime = last ? std::max(2 * frameDelay, LastFrameMilliseconds) / 10 : frameDelay / 10;
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);

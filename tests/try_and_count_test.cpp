@@ -340,6 +340,12 @@ private slots:
                      && dialog->ResultText().contains(
                          QStringLiteral("%1 closed tours as cycles").arg(QLocale().toString(9862))),
                  qPrintable(dialog->ResultText()));
+        // Another choice: the answer of the question before no longer shows.
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(dialog->ResultLabel());
+        QVERIFY(!result->text(QAccessible::Name).isEmpty());
+        dialog->SetWhat(TCountDialog::TWhat::AllStarts);
+        QCOMPARE(result->text(QAccessible::Name), QString());
+        QCOMPARE(dialog->ResultText(), QString());
         // 8x8 from a corner: hours and more than the memory limit, said before
         // it starts; Count asks first, and No leaves it unstarted.
         dialog->SetBoard(8, 8, 1, 1);

@@ -334,6 +334,9 @@ TEST(TourAnimation, AGifHasAFrameAMoveAndReadsBack)
         GraphicsControlBlock control{};
         ASSERT_EQ(DGifSavedExtensionToGCB(gif, 0, &control), GIF_OK);
         EXPECT_EQ(control.DelayTime, c.Delay);
+        // The whole tour, the last frame, stays two seconds at least.
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif, gif->ImageCount - 1, &control), GIF_OK);
+        EXPECT_EQ(control.DelayTime, std::max(2 * c.Delay, 200));
         // The first frame: the start (row 1, column 1) green, the knight red
         // over it; the last: the knight red where the tour ends.
         const int square = c.Side / (c.Args[1] == "6" ? 6 : 5);
