@@ -29,17 +29,20 @@
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -67,6 +70,8 @@ TFileCommands::TFileCommands(TWindowHost& window)
     : QObject(window.Widget()), FWindow(window), FFormTitle(window.Widget()->windowTitle())
 {
     const TWindowMenu& m = *window.Menu();
+    window.Widget()->setAcceptDrops(true);
+    window.Widget()->installEventFilter(this);
     connect(m.NewFile, &QAction::triggered, this, [this] { Guarded([this] { NewWithQuestion(); }); });
     connect(m.OpenFile, &QAction::triggered, this, [this] { Guarded([this] { OpenWithDialog(); }); });
     connect(m.OpenBoard, &QAction::triggered, this, [this] { Guarded([this] { OpenWithDialog(); }); });
@@ -97,6 +102,33 @@ void TFileCommands::ShowTitle()
     FWindow.Widget()->setWindowTitle(name + QStringLiteral("[*] \u2014 ") + FFormTitle);
     FWindow.Widget()->setWindowFilePath(path);
     FWindow.Widget()->setWindowModified(document.Modified());
+}
+
+namespace {
+
+// The one local file a drop carries; empty where it carries none or several.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+}  // namespace
+
+bool TFileCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool entering = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+    if (watched != FWindow.Widget() || (!entering && event->type() != QEvent::Drop))
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = DroppedFile(drop->mimeData());
+    if (path.isEmpty())
+        return false;
+    drop->acceptProposedAction();
+    if (!entering)
+        Guarded([this, path] { ConfirmLosingWork([this, path] { OpenBoardPath(path); }); });
+    return true;
 }
 
 QString TFileCommands::StartFolder() const

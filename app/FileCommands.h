@@ -27,6 +27,9 @@ class TFileCommands : public QObject {
 public:
     explicit TFileCommands(TWindowHost& window);
 
+    // A board file dropped on the window is opened, after the one question.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // The one question before unsaved work goes: `then` runs once it may
     // (saved, or let go), never where the user kept it. Asked only where the
     // program keeps settings (a person is at the window).

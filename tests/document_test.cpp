@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -174,6 +176,32 @@ private slots:
         Press(w->Menu()->Hint);
         QVERIFY(WorkDone());
         QCOMPARE(w->lblMoment->text(), QStringLiteral("No solution goes through the moves made: take some back."));
+    }
+
+    // A board file dragged from a file manager and dropped on the window opens, as File > Open would.
+    void aBoardFileDroppedOnTheWindowOpens()
+    {
+        const QString puzzle = Write(QStringLiteral("dropped.board"),
+                                     SolverOutput({"--rows", "5", "--columns", "6", "--make-puzzle", "--seed", "3"}));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(puzzle)});
+        const QPoint at = w->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(QString::fromStdString(w->Document().Path()), puzzle);
+        QCOMPARE(w->Document().Shape().Columns, 6);
+        QVERIFY(!w->Document().Givens().empty());
+        // Text, or two files at once, is not a board file: not taken.
+        QMimeData text;
+        text.setText(QStringLiteral("KT1"));
+        QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        refused.setAccepted(false);
+        QApplication::sendEvent(w.get(), &refused);
+        QVERIFY(!refused.isAccepted());
     }
 
     // A mode of the Board menu is named in the run strip, where the user looks.
