@@ -66,7 +66,7 @@ TStudyDialog::TStudyDialog(TWindowHost& window) : QDialog(window.Widget()), FWin
     choices->addRow(tr("Boards n by n, n from"), sizes);
     auto* rules = new QHBoxLayout;
     for (const RuleStudy::Rule rule : RuleStudy::Rules) {
-        auto* box = new QCheckBox(QString::fromLatin1(RuleStudy::RuleName(rule).data()), this);
+        auto* box = new QCheckBox(RuleText(rule), this);
         box->setChecked(rule == RuleStudy::Rule::Heuristic);
         FRules.push_back(box);
         rules->addWidget(box);
@@ -188,8 +188,28 @@ void TStudyDialog::StartStudy()
                     shown = &s;
             if (shown)
                 ShowBoard(shown->Rows, shown->Walked);
-            FSummary->setText(QString::fromStdString(StudyReport::LargestAllStarts(FAnswer)).trimmed());
+            QStringList summary;
+            for (const StudyReport::Largest& l : StudyReport::LargestByRule(FAnswer)) {
+                const QString side = l.Side > 0 ? QString::number(l.Side) : tr("none");
+                summary << (l.FromCorner ? tr("Largest n completed from the corner, %1: %2")
+                                         : tr("Largest n completed from every start that has a tour, %1: %2"))
+                               .arg(RuleText(l.Walked), side);
+            }
+            FSummary->setText(summary.join(QLatin1Char('\n')));
         });
+}
+
+QString TStudyDialog::RuleText(RuleStudy::Rule rule)
+{
+    // The rules as knights-solve --rule names them, in the window's language.
+    switch (rule) {
+    case RuleStudy::Rule::Heuristic: return tr("heuristic");
+    case RuleStudy::Rule::Warnsdorff: return tr("Warnsdorff");
+    case RuleStudy::Rule::Random: return tr("random");
+    case RuleStudy::Rule::Pohl: return tr("Pohl");
+    case RuleStudy::Rule::SquirrelCull: return tr("squirrel-cull");
+    }
+    return {};
 }
 
 void TStudyDialog::ShowBoard(int side, RuleStudy::Rule rule)
@@ -199,7 +219,7 @@ void TStudyDialog::ShowBoard(int side, RuleStudy::Rule rule)
             FBoard->Show(&s);
             const QString caption = tr("%1 by %1, %2: a tour from %3 of the %4 starts that can have one")
                                         .arg(side)
-                                        .arg(QString::fromLatin1(RuleStudy::RuleName(rule).data()))
+                                        .arg(RuleText(rule))
                                         .arg(s.Completed)
                                         .arg(s.Possible);
             FBoard->setAccessibleDescription(caption);
@@ -314,7 +334,7 @@ void TStudyPlot::paintEvent(QPaintEvent*)
         const QPointF legend(area.right() + 10, area.top() + 8 + 16 * index++);
         painter.drawLine(legend, legend + QPointF(16, 0));
         painter.setPen(Qt::black);
-        painter.drawText(legend + QPointF(20, 4), QString::fromLatin1(RuleStudy::RuleName(rule).data()));
+        painter.drawText(legend + QPointF(20, 4), TStudyDialog::RuleText(rule));
     }
 }
 

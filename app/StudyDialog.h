@@ -29,6 +29,8 @@ public:
     void SetRules(const std::vector<RuleStudy::Rule>& rules);
     void StartStudy();
     TBackgroundWork* Work() const;
+    // A rule's name in the window's language.
+    static QString RuleText(RuleStudy::Rule rule);
     const RuleStudy::Answer& Answer() const { return FAnswer; }
     // The board drawn below the plot: its side, and which rule's starts.
     void ShowBoard(int side, RuleStudy::Rule rule);

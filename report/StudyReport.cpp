@@ -53,20 +53,28 @@ std::string Csv(const RuleStudy::Answer& answer)
     return csv;
 }
 
-std::string LargestAllStarts(const RuleStudy::Answer& answer)
+std::vector<Largest> LargestByRule(const RuleStudy::Answer& answer)
 {
     std::map<RuleStudy::Rule, int32_t> largest;
-    std::string text;
     for (const RuleStudy::SizeResult& s : answer.Sizes)
         if (s.Walked != RuleStudy::Rule::Random && s.Rows == s.Columns) {
             largest.emplace(s.Walked, 0);
             if (s.Complete())
                 largest[s.Walked] = std::max(largest[s.Walked], s.Rows);
         }
+    std::vector<Largest> rows;
     for (const auto& [rule, n] : largest)
-        text += (rule == RuleStudy::Rule::SquirrelCull ? "Largest n completed from the corner, "
-                                                       : "Largest n completed from every start that has a tour, ")
-            + Name(rule) + ": " + (n > 0 ? std::to_string(n) : std::string("none")) + "\n";
+        rows.push_back({rule, n, rule == RuleStudy::Rule::SquirrelCull});
+    return rows;
+}
+
+std::string LargestAllStarts(const RuleStudy::Answer& answer)
+{
+    std::string text;
+    for (const Largest& l : LargestByRule(answer))
+        text += (l.FromCorner ? "Largest n completed from the corner, "
+                              : "Largest n completed from every start that has a tour, ")
+            + Name(l.Walked) + ": " + (l.Side > 0 ? std::to_string(l.Side) : std::string("none")) + "\n";
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "RuleStudy.h"
 
 #include <string>
+#include <vector>
 
 namespace StudyReport {
 
@@ -19,5 +20,13 @@ std::string Svg(const RuleStudy::Answer& answer);
 // The largest n at which each rule that walked every start completed a
 // tour from every start that has one, on the n by n boards studied.
 std::string LargestAllStarts(const RuleStudy::Answer& answer);
+// The same as figures, a rule a line in the rules' order: the largest n
+// completed (0: none), and whether it counts from the corner alone.
+struct Largest {
+    RuleStudy::Rule Walked;
+    int32_t Side = 0;
+    bool FromCorner = false;
+};
+std::vector<Largest> LargestByRule(const RuleStudy::Answer& answer);
 
 }  // namespace StudyReport

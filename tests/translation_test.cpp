@@ -6,11 +6,13 @@
 #include "KnightsMain.h"
 #include "WindowFixture.h"
 #include "RunStatistics.h"
+#include "StudyDialog.h"
 #include "Translations.h"
 #include "TryTour.h"
 #include "WindowMenu.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -157,6 +159,30 @@ private slots:
                 if (!text.isEmpty() && Plain(text) == Plain(e.Translation))
                     ++matched;
         QVERIFY2(matched >= 30, qPrintable(QString::number(matched)));
+    }
+
+    // The study's rule names come from the Qt-free study, and are the window's language's all the same.
+    void theStudysRulesAreNamedInTheLanguage()
+    {
+        w->Menu()->StudyRule->trigger();
+        auto* dialog = w->findChild<TStudyDialog*>();
+        QVERIFY(dialog);
+        QStringList translations;
+        for (const Entry& e : FEntries)
+            translations << Plain(e.Translation);
+        int rules = 0;
+        for (const RuleStudy::Rule rule : RuleStudy::Rules) {
+            const QString name = TStudyDialog::RuleText(rule);
+            QVERIFY2(translations.contains(Plain(name)), qPrintable(name));
+            bool shown = false;
+            for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+                shown = shown || box->text() == name;
+            QVERIFY2(shown, qPrintable(name));
+            ++rules;
+        }
+        QCOMPARE(rules, 5);
+        QVERIFY(TStudyDialog::RuleText(RuleStudy::Rule::Random) != QStringLiteral("random"));
+        dialog->close();
     }
 
     void eachMenusAcceleratorsAreItsOwn()

@@ -1287,6 +1287,38 @@ A,B (je 0 bis %1):</translation>
         <source>Exported %1.</source>
         <translation>%1 exportiert.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Largest n completed from the corner, %1: %2</source>
+        <translation>Größtes n, von der Ecke aus vollendet, %1: %2</translation>
+    </message>
+    <message>
+        <source>Largest n completed from every start that has a tour, %1: %2</source>
+        <translation>Größtes n, von jedem Startfeld mit einer Tour aus vollendet, %1: %2</translation>
+    </message>
+    <message>
+        <source>heuristic</source>
+        <translation>Heuristik</translation>
+    </message>
+    <message>
+        <source>Warnsdorff</source>
+        <translation>Warnsdorff</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>zufällig</translation>
+    </message>
+    <message>
+        <source>Pohl</source>
+        <translation>Pohl</translation>
+    </message>
+    <message>
+        <source>squirrel-cull</source>
+        <translation>Squirrel-Cull</translation>
+    </message>
 </context>
 <context>
     <name>TTrayMenu</name>

@@ -1287,6 +1287,38 @@ A,B (cada uno de 0 a %1):</translation>
         <source>Exported %1.</source>
         <translation>%1 exportado.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Largest n completed from the corner, %1: %2</source>
+        <translation>Mayor n completado desde la esquina, %1: %2</translation>
+    </message>
+    <message>
+        <source>Largest n completed from every start that has a tour, %1: %2</source>
+        <translation>Mayor n completado desde cada inicio que tiene un recorrido, %1: %2</translation>
+    </message>
+    <message>
+        <source>heuristic</source>
+        <translation>heurística</translation>
+    </message>
+    <message>
+        <source>Warnsdorff</source>
+        <translation>Warnsdorff</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>aleatoria</translation>
+    </message>
+    <message>
+        <source>Pohl</source>
+        <translation>Pohl</translation>
+    </message>
+    <message>
+        <source>squirrel-cull</source>
+        <translation>squirrel-cull</translation>
+    </message>
 </context>
 <context>
     <name>TTrayMenu</name>

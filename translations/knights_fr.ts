@@ -1287,6 +1287,38 @@ A,B (chacun de 0 à %1) :</translation>
         <source>Exported %1.</source>
         <translation>%1 exporté.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Largest n completed from the corner, %1: %2</source>
+        <translation>Plus grand n achevé depuis le coin, %1 : %2</translation>
+    </message>
+    <message>
+        <source>Largest n completed from every start that has a tour, %1: %2</source>
+        <translation>Plus grand n achevé depuis chaque départ qui a un tour, %1 : %2</translation>
+    </message>
+    <message>
+        <source>heuristic</source>
+        <translation>heuristique</translation>
+    </message>
+    <message>
+        <source>Warnsdorff</source>
+        <translation>Warnsdorff</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>aléatoire</translation>
+    </message>
+    <message>
+        <source>Pohl</source>
+        <translation>Pohl</translation>
+    </message>
+    <message>
+        <source>squirrel-cull</source>
+        <translation>squirrel-cull</translation>
+    </message>
 </context>
 <context>
     <name>TTrayMenu</name>
