@@ -104,8 +104,19 @@ TStudyDialog::TStudyDialog(TWindowHost& window) : QDialog(window.Widget()), FWin
                                   "from it."),
                                this);
     FBoardCaption->setWordWrap(true);
+    // What the start map's colours mean, in the map's own colours.
+    const auto swatch = [](const QColor& colour) {
+        return QStringLiteral("<span style=\"color:%1\">\u25A0</span>").arg(colour.name());
+    };
+    auto* legend = new QLabel(
+        tr("%1 a tour from here, %2 the rule stops, %3 no tour from here")
+            .arg(swatch(TStudyBoard::Finished), swatch(TStudyBoard::Stopped), swatch(TStudyBoard::Impossible)),
+        this);
+    legend->setObjectName(QStringLiteral("lblStartColours"));
+    legend->setWordWrap(true);
     auto* boardColumn = new QVBoxLayout;
     boardColumn->addWidget(FBoard, 1);
+    boardColumn->addWidget(legend);
     boardColumn->addWidget(FBoardCaption);
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(FPlot, 2);
@@ -217,6 +228,7 @@ void TStudyDialog::ShowBoard(int side, RuleStudy::Rule rule)
     for (const RuleStudy::SizeResult& s : FAnswer.Sizes)
         if (s.Rows == side && s.Columns == side && s.Walked == rule) {
             FBoard->Show(&s);
+            FPlot->Mark(side);
             const QString caption = tr("%1 by %1, %2: a tour from %3 of the %4 starts that can have one")
                                         .arg(side)
                                         .arg(RuleText(rule))
@@ -294,8 +306,29 @@ void TStudyPlot::Show(const RuleStudy::Answer* answer)
     update();
 }
 
-// The room of the lines: the percentages on the left, the names of the rules on the right.
-QRectF TStudyPlot::Area() const { return QRectF(44, 10, width() - 54 - 90, height() - 40); }
+const QColor TStudyPlot::MarkColour(0x6c, 0x5c, 0xe7);
+
+void TStudyPlot::Mark(int side)
+{
+    FMarked = side;
+    update();
+}
+
+// The room of the lines: the percentages and their caption on the left,
+// the names of the rules on the right, the sizes and their caption below.
+QRectF TStudyPlot::Area() const { return QRectF(62, 10, width() - 72 - 90, height() - 56); }
+
+double TStudyPlot::XOf(int n) const
+{
+    const QRectF area = Area();
+    return area.left() + area.width() * (n - FFrom) / std::max(1, FTo - FFrom);
+}
+
+std::vector<int> TStudyPlot::Ticks(int from, int to)
+{
+    const std::vector<int32_t> sizes = StudyReport::RoundSizes(from, to);  // as the SVG labels them
+    return {sizes.begin(), sizes.end()};
+}
 
 void TStudyPlot::paintEvent(QPaintEvent*)
 {
@@ -307,25 +340,34 @@ void TStudyPlot::paintEvent(QPaintEvent*)
         const double y = area.bottom() - area.height() * percent / 100.0;
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, y - 8, area.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRectF(18, y - 8, area.left() - 22, 16), Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("%1%").arg(percent));
         painter.setPen(QColor(0xdd, 0xdd, 0xdd));
     }
+    // The axes' captions: what is plotted against what.
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), height() - 20, area.width(), 18), Qt::AlignCenter,
+                     tr("Board side n (n by n boards)"));
+    painter.save();
+    painter.translate(12, area.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-area.height() / 2, -9, area.height(), 18), Qt::AlignCenter, tr("Tours completed"));
+    painter.restore();
     if (!FAnswer || FTo < FFrom)
         return;
-    const double span = std::max(1, FTo - FFrom);
-    painter.setPen(Qt::black);
-    for (const int n : {FFrom, (FFrom + FTo) / 2, FTo})
-        painter.drawText(QRectF(area.left() + area.width() * (n - FFrom) / span - 20, area.bottom() + 4, 40, 16),
-                         Qt::AlignCenter, QString::number(n));
+    for (const int n : Ticks(FFrom, FTo))
+        painter.drawText(QRectF(XOf(n) - 20, area.bottom() + 4, 40, 16), Qt::AlignCenter, QString::number(n));
+    if (FMarked >= FFrom && FMarked <= FTo) {
+        painter.setPen(QPen(MarkColour, 2, Qt::DashLine));
+        painter.drawLine(QPointF(XOf(FMarked), area.top()), QPointF(XOf(FMarked), area.bottom()));
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     int index = 0;
     for (const RuleStudy::Rule rule : RuleStudy::Rules) {
         QPolygonF line;
         for (const RuleStudy::SizeResult& s : FAnswer->Sizes)
             if (s.Walked == rule && s.Rows == s.Columns)
-                line << QPointF(area.left() + area.width() * (s.Rows - FFrom) / span,
-                                area.bottom() - area.height() * Share(s));
+                line << QPointF(XOf(s.Rows), area.bottom() - area.height() * Share(s));
         if (line.isEmpty())
             continue;
         const QColor colour = RuleColours[int(rule)];

@@ -63,7 +63,13 @@ class TStudyPlot : public QWidget {
 public:
     explicit TStudyPlot(QWidget* parent);
     void Show(const RuleStudy::Answer* answer);
-    QSize sizeHint() const override { return {560, 260}; }
+    // The size whose starts are shown, marked by a line across the plot; 0: none.
+    void Mark(int side);
+    QSize sizeHint() const override { return {560, 280}; }
+    // Where the plot puts n, and the round sizes it labels between `from` and `to`.
+    double XOf(int n) const;
+    static std::vector<int> Ticks(int from, int to);
+    static const QColor MarkColour;
 
 signals:
     void SizeChosen(int side);
@@ -76,6 +82,7 @@ private:
     QRectF Area() const;
     const RuleStudy::Answer* FAnswer = nullptr;
     int FFrom = 5, FTo = 5;
+    int FMarked = 0;
 };
 
 // One size's starts: green where the rule finishes a tour, red where it

@@ -68,6 +68,19 @@ std::vector<Largest> LargestByRule(const RuleStudy::Answer& answer)
     return rows;
 }
 
+std::vector<int32_t> RoundSizes(int32_t from, int32_t to)
+{
+    int32_t step = 1;
+    for (int32_t scale = 1; step * 8 < to - from + 1; scale *= 10)
+        for (const int32_t factor : {1, 2, 5})
+            if (step * 8 < to - from + 1)
+                step = factor * scale;
+    std::vector<int32_t> sizes;
+    for (int32_t n = (from + step - 1) / step * step; n <= to; n += step)
+        sizes.push_back(n);
+    return sizes;
+}
+
 std::string LargestAllStarts(const RuleStudy::Answer& answer)
 {
     std::string text;
@@ -106,7 +119,7 @@ std::string Svg(const RuleStudy::Answer& answer)
     }
     svg += "<text x=\"" + std::to_string(int((Left + Width - Right) / 2)) + "\" y=\"" + std::to_string(int(Height - 12))
         + "\" text-anchor=\"middle\">board side n (n by n); tours from the starts that can have one</text>\n";
-    for (const int32_t n : {from, (from + to) / 2, to}) {
+    for (const int32_t n : RoundSizes(from, to)) {
         std::snprintf(number, sizeof number, "%.1f", x(n));
         svg += std::string("<text x=\"") + number + "\" y=\"" + std::to_string(int(Height - Bottom + 16))
             + "\" text-anchor=\"middle\">" + std::to_string(n) + "</text>\n";

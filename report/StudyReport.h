@@ -28,5 +28,8 @@ struct Largest {
     bool FromCorner = false;
 };
 std::vector<Largest> LargestByRule(const RuleStudy::Answer& answer);
+// The sizes a plot from `from` to `to` labels: multiples of the roundest
+// step (1, 2 or 5 times a power of ten) that labels at most eight.
+std::vector<int32_t> RoundSizes(int32_t from, int32_t to);
 
 }  // namespace StudyReport

@@ -79,6 +79,22 @@ private slots:
         QCOMPARE(finished, int(five.Completed));
         QCOMPARE(impossible, 12);
         QCOMPARE(finished + stopped, 13);
+        // The size shown is marked on the plot, a dashed line at its n; the colours have their legend.
+        TStudyPlot* plot = dialog->findChild<TStudyPlot*>();
+        QVERIFY(plot);
+        const QImage drawn = plot->grab().toImage();
+        const int x = int(std::lround(plot->XOf(5)));
+        int marked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int dx = -1; dx <= 1; ++dx)
+                marked += drawn.pixelColor(x + dx, y) == TStudyPlot::MarkColour;
+        QVERIFY2(marked > 20, qPrintable(QString::number(marked)));
+        const auto* legend = dialog->findChild<QLabel*>(QStringLiteral("lblStartColours"));
+        QVERIFY(legend && legend->text().contains(QStringLiteral("a tour from here")));
+        // The sizes labelled are round ones, at most eight.
+        QCOMPARE(TStudyPlot::Ticks(5, 40), (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 40}));
+        QCOMPARE(TStudyPlot::Ticks(5, 8), (std::vector<int>{5, 6, 7, 8}));
+        QCOMPARE(TStudyPlot::Ticks(5, 100), (std::vector<int>{20, 40, 60, 80, 100}));
 
         // The picture and the table.
         QTemporaryDir folder;

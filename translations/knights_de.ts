@@ -1319,6 +1319,21 @@ A,B (je 0 bis %1):</translation>
         <source>squirrel-cull</source>
         <translation>Squirrel-Cull</translation>
     </message>
+    <message>
+        <source>%1 a tour from here, %2 the rule stops, %3 no tour from here</source>
+        <translation>%1 eine Tour von hier, %2 die Regel bleibt stecken, %3 keine Tour von hier</translation>
+    </message>
+</context>
+<context>
+    <name>TStudyPlot</name>
+    <message>
+        <source>Board side n (n by n boards)</source>
+        <translation>Brettseite n (Bretter n mal n)</translation>
+    </message>
+    <message>
+        <source>Tours completed</source>
+        <translation>Vollendete Touren</translation>
+    </message>
 </context>
 <context>
     <name>TTrayMenu</name>

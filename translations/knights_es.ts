@@ -1319,6 +1319,21 @@ A,B (cada uno de 0 a %1):</translation>
         <source>squirrel-cull</source>
         <translation>squirrel-cull</translation>
     </message>
+    <message>
+        <source>%1 a tour from here, %2 the rule stops, %3 no tour from here</source>
+        <translation>%1 un recorrido desde aquí, %2 la regla se detiene, %3 ningún recorrido desde aquí</translation>
+    </message>
+</context>
+<context>
+    <name>TStudyPlot</name>
+    <message>
+        <source>Board side n (n by n boards)</source>
+        <translation>Lado n del tablero (tableros n × n)</translation>
+    </message>
+    <message>
+        <source>Tours completed</source>
+        <translation>Recorridos completados</translation>
+    </message>
 </context>
 <context>
     <name>TTrayMenu</name>

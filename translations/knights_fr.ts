@@ -1319,6 +1319,21 @@ A,B (chacun de 0 à %1) :</translation>
         <source>squirrel-cull</source>
         <translation>squirrel-cull</translation>
     </message>
+    <message>
+        <source>%1 a tour from here, %2 the rule stops, %3 no tour from here</source>
+        <translation>%1 un tour depuis ici, %2 la règle s’arrête, %3 aucun tour depuis ici</translation>
+    </message>
+</context>
+<context>
+    <name>TStudyPlot</name>
+    <message>
+        <source>Board side n (n by n boards)</source>
+        <translation>Côté n de l’échiquier (échiquiers n × n)</translation>
+    </message>
+    <message>
+        <source>Tours completed</source>
+        <translation>Tours achevés</translation>
+    </message>
 </context>
 <context>
     <name>TTrayMenu</name>
