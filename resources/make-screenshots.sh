@@ -18,8 +18,10 @@ shot timeline docs/timeline.png
 shot try docs/try-it-yourself.png
 shot closed docs/closed-tour.png
 shot count docs/count-tours.png
+shot study docs/study.png
+QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2560x2048x24" build/bin/take-screenshot study docs/study@2x.png
 for language in de fr es; do
     LANGUAGE=$language shot search "docs/screenshot-$language.png"
 done
 echo "wrote docs/screenshot.png, docs/screenshot@2x.png, docs/path-and-candidates.png, docs/timeline.png," \
-    "docs/try-it-yourself.png, docs/closed-tour.png, docs/count-tours.png and docs/screenshot-{de,fr,es}.png"
+    "docs/try-it-yourself.png, docs/closed-tour.png, docs/count-tours.png, docs/study{,@2x}.png and docs/screenshot-{de,fr,es}.png"
