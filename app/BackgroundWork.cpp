@@ -63,7 +63,12 @@ void TBackgroundWork::ShowProgress()
         FDialog->setMaximum(int(std::min<int64_t>(total, 1 << 30)));
         FDialog->setValue(int(std::min<int64_t>(done, 1 << 30)));
     }
-    FDialog->setLabelText(tr("%1 (%2 s)").arg(FWhat, QLocale().toString(double(FClock->elapsed()) / 1000.0, 'f', 1)));
+    const QString seconds = QLocale().toString(double(FClock->elapsed()) / 1000.0, 'f', 1);
+    if (const int64_t found = FProgress.Found; found >= 0)
+        FDialog->setLabelText(
+            tr("%1: %2 found so far (%3 s)").arg(FWhat, QLocale().toString(qlonglong(found)), seconds));
+    else
+        FDialog->setLabelText(tr("%1 (%2 s)").arg(FWhat, seconds));
 }
 
 void TBackgroundWork::Finished()

@@ -25,6 +25,7 @@ public:
     // Told by the job from its thread, read by the progress window.
     struct TProgress {
         std::atomic<int64_t> Done{0}, Total{0};  // Total 0: how far is not known
+        std::atomic<int64_t> Found{-1};          // what a count has found so far; -1: nothing to say
     };
     using TJob = std::function<void(const volatile std::sig_atomic_t* cancel, TProgress& progress)>;
     // `done` runs on the window's thread once the job has returned; `cancelled` tells whether Cancel ended it.

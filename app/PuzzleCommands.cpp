@@ -164,12 +164,14 @@ void TPuzzleCommands::Solve(bool count)
     const uint64_t generation = document.Generation();
     Begin(new TBackgroundWork(
         FWindow.Widget(), count ? tr("Count solutions") : tr("Solve"), what,
-        [puzzle, result, count](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress&) {
+        [puzzle, result, count](const volatile std::sig_atomic_t* cancel, TBackgroundWork::TProgress& progress) {
             // The solver answers at once whether there is a solution, and a second; the exact count of
-            // a puzzle with several is the move-by-move search's.
+            // a puzzle with several is the move-by-move search's, its solutions so far in the progress window.
             *result = PuzzleSolver::SolveBySat(*puzzle, count ? 2 : 1, cancel);
-            if (count && result->Complete && result->Solutions > 1)
-                *result = PuzzleSolver::Solve(*puzzle, 0, 0, cancel);
+            if (count && result->Complete && result->Solutions > 1) {
+                progress.Found = result->Solutions;
+                *result = PuzzleSolver::Solve(*puzzle, 0, 0, cancel, 0, &progress.Found);
+            }
         },
         [this, result, count, asked, generation, puzzle](bool cancelled) {
             TAnswers* answers = FWindow.Parts().Answers;

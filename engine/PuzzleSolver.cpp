@@ -40,9 +40,9 @@ class Search {
 
 public:
     Search(const Puzzle& p, int64_t limit, int64_t maxPlacements, const volatile std::sig_atomic_t* interrupt,
-           uint64_t seed)
+           uint64_t seed, std::atomic<int64_t>* found = nullptr)
         : P(p), Table(p.Shape.Table()), Squares(p.Shape.FreeSquares()), Limit(limit), MaxPlacements(maxPlacements),
-          Interrupt(interrupt), Random(seed), Shuffled(seed != 0)
+          Interrupt(interrupt), Random(seed), Shuffled(seed != 0), Found(found)
     {
         const int32_t cells = p.Shape.Cells();
         Grid.assign(size_t(cells), -1);
@@ -171,6 +171,8 @@ private:
             if (closes && (P.EndCell < 0 || cell == P.EndCell)) {
                 if (Solutions++ == 0)
                     First = Grid;
+                if (Found && Solutions > Found->load(std::memory_order_relaxed))
+                    Found->store(Solutions, std::memory_order_relaxed);
             }
         } else {
             Next(move + 1, cell);
@@ -227,6 +229,7 @@ private:
     const volatile std::sig_atomic_t* Interrupt;
     std::mt19937_64 Random;
     const bool Shuffled;
+    std::atomic<int64_t>* const Found;
     std::vector<int32_t> Grid, GivenAt, NextGiven, First;
     int32_t Start = -1;
     std::vector<std::vector<int32_t>> Distance;
@@ -241,7 +244,7 @@ private:
 }  // namespace
 
 Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements, const volatile std::sig_atomic_t* interrupt,
-             uint64_t seed)
+             uint64_t seed, std::atomic<int64_t>* found)
 {
     if (!Fault(puzzle).empty() || puzzle.Shape.FreeSquares() == 0)
         return {};
@@ -252,7 +255,7 @@ Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements, const v
     // the last, until one ends. At worst four times the quicker way's work.
     if (puzzle.EndCell >= 0
         || std::all_of(puzzle.Givens.begin(), puzzle.Givens.end(), [](int32_t n) { return n <= 0; }))
-        return Search(puzzle, limit, maxPlacements, interrupt, seed).Run();
+        return Search(puzzle, limit, maxPlacements, interrupt, seed, found).Run();
     const int32_t squares = puzzle.Shape.FreeSquares();
     // Move n of a tour is move squares + 1 - n of the same tour read backwards.
     const auto readBackwards = [squares](std::vector<int32_t>& moves) {
@@ -266,7 +269,7 @@ Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements, const v
     for (int64_t turn = int64_t(1) << 16;; turn *= 2)
         for (const bool backwards : {false, true}) {
             const int64_t allowed = maxPlacements > 0 ? std::min(turn, maxPlacements - spent) : turn;
-            Result result = Search(backwards ? reversed : puzzle, limit, allowed, interrupt, seed).Run();
+            Result result = Search(backwards ? reversed : puzzle, limit, allowed, interrupt, seed, found).Run();
             spent += result.Placements;
             if (backwards)
                 readBackwards(result.Grid);

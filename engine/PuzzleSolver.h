@@ -12,6 +12,7 @@
 
 #include "BoardRules.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <functional>
@@ -43,8 +44,11 @@ std::string Fault(const Puzzle& puzzle);
 // `maxPlacements` placements (0: no bound). From the square of move 1 when
 // it is given, else from every free square. `seed` 0 tries moves by the
 // fewest onward moves, any other seed breaks ties at random (for making).
+// `found`, where given, is kept at the most solutions found so far, for a
+// progress window to show while the count goes on.
 Result Solve(const Puzzle& puzzle, int64_t limit, int64_t maxPlacements = 0,
-             const volatile std::sig_atomic_t* interrupt = nullptr, uint64_t seed = 0);
+             const volatile std::sig_atomic_t* interrupt = nullptr, uint64_t seed = 0,
+             std::atomic<int64_t>* found = nullptr);
 
 // What a setter asks of the givens besides one solution and none to spare.
 enum class Symmetry {

@@ -204,6 +204,25 @@ private slots:
         QVERIFY(!refused.isAccepted());
     }
 
+    // A puzzle of many solutions is counted by the walk: its progress window says how many so far,
+    // and Cancel gives the figure reached.
+    void aCountOfManySolutionsSaysHowManySoFar()
+    {
+        QString text = QStringLiteral("1");
+        for (int cell = 1; cell < 49; ++cell)
+            text += (cell % 7 == 0 ? QStringLiteral("\n") : QStringLiteral(" ")) + QStringLiteral(".");
+        const QString puzzle = Write(QStringLiteral("many.board"), text + QStringLiteral("\n"));
+        QVERIFY(w->Parts().Files->OpenBoardPath(puzzle));
+        Press(w->Menu()->CountSolutions);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            w->Parts().Puzzles->Work() && w->Parts().Puzzles->Work()->ProgressWindow()->isVisible()
+                && w->Parts().Puzzles->Work()->ProgressWindow()->labelText().contains(QStringLiteral("found so far")),
+            20000);
+        w->Parts().Puzzles->Cancel();
+        QVERIFY(WorkDone());
+        QVERIFY2(MemoLines().last().startsWith(QStringLiteral("At least ")), qPrintable(MemoLines().last()));
+    }
+
     // A mode of the Board menu is named in the run strip, where the user looks.
     void aModeIsNamedInTheRunStrip()
     {

@@ -201,6 +201,10 @@
         <source>%1 (%2 s)</source>
         <translation>%1 (%2 s)</translation>
     </message>
+    <message>
+        <source>%1: %2 found so far (%3 s)</source>
+        <translation>%1: bisher %2 gefunden (%3 s)</translation>
+    </message>
 </context>
 <context>
     <name>TBoardMenu</name>
