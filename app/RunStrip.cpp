@@ -1,6 +1,8 @@
 // The run strip's widgets and what they show.
 #include "RunStrip.h"
 
+#include "Answers.h"
+
 #include "BoardShape.h"
 #include "SearchRun.h"
 #include "WindowHost.h"
@@ -116,9 +118,11 @@ void TRunStrip::Announce(const QString& what)
 {
     // A screen reader hears of the board's new description (the setter
     // itself tells no one).
+    // The board named as it is (its piece, wrap and holes), then what happened on it.
     TVisualBoard* view = FWindow.GetVisualBoard();
-    view->setAccessibleDescription(tr("%1 by %2 board").arg(view->GetRows()).arg(view->GetColumns())
-                                   + QStringLiteral(". ") + what);
+    const QString board = FWindow.Parts().Answers ? FWindow.Parts().Answers->BoardDescription()
+                                                  : tr("%1 by %2 board").arg(view->GetRows()).arg(view->GetColumns());
+    view->setAccessibleDescription(board + QStringLiteral(". ") + what);
     QAccessibleEvent changed(view, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }

@@ -137,6 +137,12 @@ private slots:
         const std::string side = std::to_string(rows), pieceName = piece.toStdString(), wrapName = wrap.toStdString();
         QCOMPARE(w->Parts().BoardMenu->BoardText(),
                  SolverOutput({"--rows", side, "--columns", side, "--piece", pieceName, "--wrap", wrapName}));
+        // A screen reader hears the board as it is, its piece and wrap, after the search as before it.
+        const QString heard = QAccessible::queryAccessibleInterface(View())->text(QAccessible::Description);
+        if (piece != QLatin1String("knight"))
+            QVERIFY2(heard.contains(piece), qPrintable(heard));
+        if (wrap != QLatin1String("none"))
+            QVERIFY2(heard.contains(wrap), qPrintable(heard));
     }
 
     void anEndSquareChosenByAClickIsWhereTheTourEnds()
@@ -457,7 +463,8 @@ private slots:
         QTRY_VERIFY2(offered.endsWith(QStringLiteral("/puzzle-solution.board")), qPrintable(offered));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), givens);
-        // Print... opens the desktop's print dialog with the sheet's title; cancelled, nothing is printed.
+        // Print... opens the desktop's print dialog named after the document (the name a print to a file
+        // is offered); cancelled, nothing is printed.
         QString printing;
         QTimer::singleShot(200, w.get(), [&] {
             if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
@@ -467,7 +474,7 @@ private slots:
         });
         const qsizetype lines = MemoLines().size();
         w->Menu()->Print->trigger();
-        QTRY_COMPARE(printing, QStringLiteral("Knight's tour puzzle: the solution"));
+        QTRY_COMPARE(printing, QStringLiteral("puzzle-solution"));
         QCOMPARE(MemoLines().size(), lines);
     }
 
