@@ -261,7 +261,7 @@ void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed
             *making = graded ? PuzzleGrade::MakeGraded(board, seed, grade, cancel, shown, choices)
                              : PuzzleSolver::MakePuzzle(board, seed, cancel, shown, choices);
         },
-        [this, making, title](bool cancelled) {
+        [this, making, title, graded, grade](bool cancelled) {
             TAnswers* answers = FWindow.Parts().Answers;
             if (cancelled || making->Interrupted) {
                 answers->Answer(tr("Making the puzzle was cancelled."));
@@ -272,7 +272,7 @@ void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed
                 return;
             }
             // A new, unsaved puzzle: work done on the board meanwhile is asked about first.
-            FWindow.Parts().Files->ConfirmLosingWork([this, making, title] {
+            FWindow.Parts().Files->ConfirmLosingWork([this, making, title, graded, grade] {
                 BoardFile::Contents board;
                 board.Shape = making->Made.Shape;
                 board.Numbers.assign(size_t(board.Shape.Cells()), 0);
@@ -282,8 +282,15 @@ void TPuzzleCommands::MakePuzzleOf(const BoardRules::Board& board, uint64_t seed
                 FWindow.Document().TakePuzzle(givens, title, making->Made.Closed);
                 FWindow.Parts().Files->ShowDocument();
                 const int count = int(std::count_if(givens.begin(), givens.end(), [](int32_t n) { return n > 0; }));
-                FWindow.Parts().Answers->Answer(
-                    tr("A puzzle with %n given move(s) and exactly one solution.", nullptr, count));
+                // The grade asked for is said with the answer.
+                const QString made = !graded
+                    ? tr("A puzzle with %n given move(s) and exactly one solution.", nullptr, count)
+                    : grade == PuzzleGrade::Grade::Easy
+                    ? tr("An easy puzzle with %n given move(s) and exactly one solution.", nullptr, count)
+                    : grade == PuzzleGrade::Grade::Medium
+                    ? tr("A medium puzzle with %n given move(s) and exactly one solution.", nullptr, count)
+                    : tr("A hard puzzle with %n given move(s) and exactly one solution.", nullptr, count);
+                FWindow.Parts().Answers->Answer(made);
             });
         }));
 }

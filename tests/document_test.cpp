@@ -566,7 +566,9 @@ private slots:
         QVERIFY(!givens.empty());
         QVERIFY(w->isWindowModified());
         QCOMPARE(w->spnRows->value(), 5);
-        QVERIFY2(MemoLines().last().contains(QStringLiteral("exactly one solution")), qPrintable(MemoLines().last()));
+        QVERIFY2(MemoLines().last().startsWith(QStringLiteral("An easy puzzle with "))
+                     && MemoLines().last().contains(QStringLiteral("exactly one solution")),
+                 qPrintable(MemoLines().last()));  // its grade said with it
         PuzzleSolver::Puzzle easy;
         easy.Shape = made.Shape();
         easy.Givens = made.Givens();

@@ -1063,6 +1063,27 @@ A,B (je 0 bis %1):</translation>
         <source>Solved as the board was when Solve began, in a new document.</source>
         <translation>Gelöst auf dem Brett, wie es beim Beginn von „Lösen“ war, in einem neuen Dokument.</translation>
     </message>
+    <message numerus="yes">
+        <source>An easy puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>Ein leichtes Rätsel mit %n vorgegebenen Zug und genau einer Lösung.</numerusform>
+            <numerusform>Ein leichtes Rätsel mit %n vorgegebenen Zügen und genau einer Lösung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A medium puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>Ein mittleres Rätsel mit %n vorgegebenen Zug und genau einer Lösung.</numerusform>
+            <numerusform>Ein mittleres Rätsel mit %n vorgegebenen Zügen und genau einer Lösung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A hard puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>Ein schweres Rätsel mit %n vorgegebenen Zug und genau einer Lösung.</numerusform>
+            <numerusform>Ein schweres Rätsel mit %n vorgegebenen Zügen und genau einer Lösung.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TRunReplay</name>

@@ -82,6 +82,27 @@
             <numerusform>A puzzle with %n given moves and exactly one solution.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>An easy puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>An easy puzzle with %n given move and exactly one solution.</numerusform>
+            <numerusform>An easy puzzle with %n given moves and exactly one solution.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A medium puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>A medium puzzle with %n given move and exactly one solution.</numerusform>
+            <numerusform>A medium puzzle with %n given moves and exactly one solution.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A hard puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>A hard puzzle with %n given move and exactly one solution.</numerusform>
+            <numerusform>A hard puzzle with %n given moves and exactly one solution.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TRunReplay</name>

@@ -1063,6 +1063,27 @@ A,B (cada uno de 0 a %1):</translation>
         <source>Solved as the board was when Solve began, in a new document.</source>
         <translation>Resuelto con el tablero tal como estaba al empezar, en un documento nuevo.</translation>
     </message>
+    <message numerus="yes">
+        <source>An easy puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>Un acertijo fácil con %n jugada dada y una única solución.</numerusform>
+            <numerusform>Un acertijo fácil con %n jugadas dadas y una única solución.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A medium puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>Un acertijo medio con %n jugada dada y una única solución.</numerusform>
+            <numerusform>Un acertijo medio con %n jugadas dadas y una única solución.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A hard puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>Un acertijo difícil con %n jugada dada y una única solución.</numerusform>
+            <numerusform>Un acertijo difícil con %n jugadas dadas y una única solución.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TRunReplay</name>

@@ -1063,6 +1063,27 @@ A,B (chacun de 0 à %1) :</translation>
         <source>Solved as the board was when Solve began, in a new document.</source>
         <translation>Résolu sur l’échiquier tel qu’il était au début de la résolution, dans un nouveau document.</translation>
     </message>
+    <message numerus="yes">
+        <source>An easy puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>Une énigme facile avec %n coup donné et une seule solution.</numerusform>
+            <numerusform>Une énigme facile avec %n coups donnés et une seule solution.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A medium puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>Une énigme moyenne avec %n coup donné et une seule solution.</numerusform>
+            <numerusform>Une énigme moyenne avec %n coups donnés et une seule solution.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A hard puzzle with %n given move(s) and exactly one solution.</source>
+        <translation>
+            <numerusform>Une énigme difficile avec %n coup donné et une seule solution.</numerusform>
+            <numerusform>Une énigme difficile avec %n coups donnés et une seule solution.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TRunReplay</name>
