@@ -22,6 +22,8 @@ std::vector<int32_t> Distances(const BoardRules::MoveTable& table, int32_t cells
     return distance;
 }
 
+}  // namespace
+
 // Every square's distance from every other, found once a board: a making
 // asks the steps again at every given it tries, on the same board.
 struct BoardDistances {
@@ -39,6 +41,8 @@ struct BoardDistances {
     const int32_t Cells;
     std::vector<int32_t> All;
 };
+
+namespace {
 
 struct Solver {
     const BoardRules::Board& Shape;
@@ -183,21 +187,20 @@ bool GradeNamed(std::string_view name, Grade& grade)
     return false;
 }
 
-namespace {
+StepSolver::StepSolver(const BoardRules::Board& board) : Far(std::make_unique<BoardDistances>(board)) {}
 
-bool SolveBySteps(const PuzzleSolver::Puzzle& puzzle, const BoardDistances& far, Grade steps,
-                  std::vector<int32_t>& numbers)
+StepSolver::~StepSolver() = default;
+
+bool StepSolver::Solve(const PuzzleSolver::Puzzle& puzzle, Grade steps, std::vector<int32_t>& numbers) const
 {
     numbers = puzzle.Givens;
     numbers.resize(size_t(puzzle.Shape.Cells()), 0);
-    return Solver(puzzle.Shape, far, numbers).Solve(steps);
+    return Solver(puzzle.Shape, *Far, numbers).Solve(steps);
 }
-
-}  // namespace
 
 bool SolveBySteps(const PuzzleSolver::Puzzle& puzzle, Grade steps, std::vector<int32_t>& numbers)
 {
-    return SolveBySteps(puzzle, BoardDistances(puzzle.Shape), steps, numbers);
+    return StepSolver(puzzle.Shape).Solve(puzzle, steps, numbers);
 }
 
 Grade GradeOf(const PuzzleSolver::Puzzle& puzzle)
@@ -230,7 +233,7 @@ PuzzleSolver::Making MakeGraded(const BoardRules::Board& board, uint64_t seed, G
             return making;
         PuzzleSolver::Puzzle& p = making.Made;
         std::vector<int32_t> numbers;
-        const BoardDistances far(board);
+        const StepSolver steps(board);
         int32_t tried = 0;
         std::vector<int32_t> given;
         for (const std::vector<int32_t>& group : order) {
@@ -245,7 +248,7 @@ PuzzleSolver::Making MakeGraded(const BoardRules::Board& board, uint64_t seed, G
                 given.push_back(p.Givens[size_t(cell)]);
                 p.Givens[size_t(cell)] = 0;
             }
-            if (!SolveBySteps(p, far, grade, numbers))
+            if (!steps.Solve(p, grade, numbers))
                 for (size_t i = 0; i < group.size(); ++i)
                     p.Givens[size_t(group[i])] = given[i];
         }

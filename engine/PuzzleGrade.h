@@ -13,6 +13,7 @@
 #include "PuzzleSolver.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,21 @@ bool GradeNamed(std::string_view name, Grade& grade);
 // Places what the grade's steps decide into `numbers` (each cell's move, 0
 // where none stands); true when every free square has its move.
 bool SolveBySteps(const PuzzleSolver::Puzzle& puzzle, Grade steps, std::vector<int32_t>& numbers);
+
+// The same steps on one board asked again and again (a making's every
+// check): the board's distances found once.
+struct BoardDistances;
+class StepSolver {
+public:
+    explicit StepSolver(const BoardRules::Board& board);
+    ~StepSolver();
+    StepSolver(const StepSolver&) = delete;
+    StepSolver& operator=(const StepSolver&) = delete;
+    bool Solve(const PuzzleSolver::Puzzle& puzzle, Grade steps, std::vector<int32_t>& numbers) const;
+
+private:
+    std::unique_ptr<BoardDistances> Far;
+};
 
 // Easy or Medium when those steps solve it; Hard otherwise (whether it has
 // one solution or many is the search's to say).

@@ -525,6 +525,8 @@ Making MakePuzzle(const BoardRules::Board& board, uint64_t seed, const volatile 
         bool near = false;
         for (int widen = 0; widen <= StretchWalk::Widest && !near; ++widen)
             near = nearby.FindsAnother(p.Givens, taken, widen);
+        // (The forced steps, asked first for a unique answer, made the slowest makings slower: the
+        // solver learns the board from the early, easy checks.)
         const UniquenessChecker::Answer answer =
             near ? UniquenessChecker::Answer::Another : checker.Ask(p.Givens, taken, interrupt);
         if (answer == UniquenessChecker::Answer::Interrupted) {
