@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QSpinBox>
@@ -80,6 +81,8 @@ protected:
     // king (1) or the wazir (2); a grade (0 any, 1 easy, 2 medium, 3 hard); a seed.
     struct TPuzzleChoices {
         int Piece = 3, Rows = 0, Columns = 0, Grade = 0, Seed = 1, Count = 0;  // Count: a booklet's
+        int Pattern = 0;                                                       // 0 none, 1 a half turn, 2 a mirror
+        bool Ends = false, Closed = false;
     };
     void AnswerMakePuzzle(TPuzzleChoices choices)
     {
@@ -97,6 +100,9 @@ protected:
                 dialog->Columns->setValue(choices.Columns);
             }
             dialog->GradeChoice->setCurrentIndex(choices.Grade);
+            dialog->PatternChoice->setCurrentIndex(choices.Pattern);
+            dialog->EndsChoice->setChecked(choices.Ends);
+            dialog->ClosedChoice->setChecked(choices.Closed);
             dialog->SeedChoice->setValue(choices.Seed);
             if (choices.Count > 0)
                 dialog->CountChoice->setValue(choices.Count);

@@ -608,6 +608,48 @@ private slots:
         QVERIFY(w->Document().Givens() == givens);
     }
 
+    // Make a puzzle's setter's choices, as a screen reader finds them, make a puzzle of their kind:
+    // givens symmetric by a half turn, the ends given, a closed tour; Solve answers it as closed.
+    void aSymmetricClosedPuzzleIsMadeAndSolvedAsSuch()
+    {
+        QStringList named;
+        QTimer::singleShot(0, w.get(), [&named] {
+            auto* dialog = qobject_cast<TMakePuzzleDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // A list reads as its choice, named by its label; a box by its text.
+            QAccessibleInterface* pattern = QAccessible::queryAccessibleInterface(dialog->PatternChoice);
+            const auto labels = pattern->relations(QAccessible::Label);
+            named << (labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name)) + QLatin1Char(' ')
+                    + pattern->text(QAccessible::Value);
+            for (QWidget* field : std::initializer_list<QWidget*>{dialog->EndsChoice, dialog->ClosedChoice})
+                named << QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+            dialog->reject();
+        });
+        Press(w->Menu()->MakePuzzle);
+        QTRY_COMPARE(named.size(), 3);
+        QCOMPARE(named[0], QStringLiteral("Symmetry: None: the givens anywhere"));
+        QCOMPARE(named[1], QStringLiteral("The first and last moves given"));
+        QCOMPARE(named[2], QStringLiteral("A closed tour, the only closed one"));
+
+        AnswerMakePuzzle({.Piece = 0, .Rows = 6, .Columns = 6, .Seed = 4, .Pattern = 1, .Ends = true, .Closed = true});
+        Press(w->Menu()->MakePuzzle);
+        QVERIFY(WorkDone());
+        const BoardDocument& made = w->Document();
+        QVERIFY(made.ClosedPuzzle());
+        const std::vector<int32_t> givens = made.Givens();
+        for (size_t cell = 0; cell < givens.size(); ++cell)
+            QCOMPARE(givens[cell] > 0, givens[givens.size() - 1 - cell] > 0);  // a half turn: cell and 35 - cell
+        QVERIFY(std::find(givens.begin(), givens.end(), 1) != givens.end());
+        QVERIFY(std::find(givens.begin(), givens.end(), 36) != givens.end());
+        QVERIFY(made.Contents().Closed);  // saved with its 'tour: closed' line
+        Press(w->Menu()->SolvePuzzle);
+        QVERIFY(WorkDone());
+        BoardFile::Contents solved = w->Document().Contents();
+        solved.Closed = false;
+        QVERIFY(BoardFile::CheckTour(solved).Closed);
+    }
+
     // Make a puzzle starts from the board in the window: its size, whatever was made before.
     void makeAPuzzleOffersTheWindowsBoard()
     {
