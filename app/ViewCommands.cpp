@@ -22,15 +22,24 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 TViewCommands::TViewCommands(TWindowHost& window) : QObject(window.Widget()), FWindow(window)
 {
@@ -139,6 +148,8 @@ void TViewCommands::ShowHandbook()
         auto* text = new QTextBrowser(dialog);
         text->setObjectName(QStringLiteral("HandbookText"));
         text->setAccessibleName(tr("Handbook"));
+        // The keys of a page: the arrows, Page Up and Down, Ctrl+Home and Ctrl+End move through it.
+        text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         // Pages are read from the program's resources; a picture the page
         // names is shown in its place.
         text->setOpenLinks(false);
@@ -158,12 +169,69 @@ void TViewCommands::ShowHandbook()
             if (url.hasFragment())
                 text->scrollToAnchor(url.fragment());
         };
+        // Contents, Back and Forward, as a help browser has them: the pages visited in order.
+        auto* contents = new QComboBox(dialog);
+        contents->setObjectName(QStringLiteral("HandbookContents"));
+        contents->setAccessibleName(tr("Handbook contents"));
+        const std::pair<QString, QString> pages[] = {
+            {tr("The window, command by command"), QStringLiteral("qrc:/docs/window.md")},
+            {tr("Board files and codes"), QStringLiteral("qrc:/docs/board-files.md")},
+            {tr("About the program"), QStringLiteral("qrc:/README.md")},
+        };
+        for (const auto& [title, page] : pages)
+            contents->addItem(title, page);
+        auto* back = new QPushButton(tr("&Back"), dialog);
+        auto* forward = new QPushButton(tr("&Forward"), dialog);
+        back->setObjectName(QStringLiteral("HandbookBack"));
+        forward->setObjectName(QStringLiteral("HandbookForward"));
+        back->setShortcut(QKeySequence::Back);
+        forward->setShortcut(QKeySequence::Forward);
+        auto history = std::make_shared<std::pair<std::vector<QUrl>, size_t>>();  // the pages, the one shown
+        const auto showAt = [text, load, history, back, forward, contents](size_t at) {
+            history->second = at;
+            const QUrl url = history->first[at];
+            load(url);
+            back->setEnabled(at > 0);
+            forward->setEnabled(at + 1 < history->first.size());
+            const QSignalBlocker quiet(contents);
+            contents->setCurrentIndex(contents->findData(url.adjusted(QUrl::RemoveFragment).toString()));
+            text->setFocus();  // the keys that scroll (Page Down, Ctrl+End) go to the page
+        };
+        const auto visit = [history, showAt](const QUrl& url) {
+            if (url.scheme() != QLatin1String("qrc")) {
+                QDesktopServices::openUrl(url);
+                return;
+            }
+            auto& [pages, at] = *history;
+            if (!pages.empty())
+                pages.resize(at + 1);  // a new page ends the pages ahead
+            pages.push_back(url);
+            showAt(pages.size() - 1);
+        };
         connect(text, &QTextBrowser::anchorClicked, text,
-                [text, load](const QUrl& link) { load(text->document()->baseUrl().resolved(link)); });
-        load(QUrl(QStringLiteral("qrc:/docs/window.md")));
+                [text, visit](const QUrl& link) { visit(text->document()->baseUrl().resolved(link)); });
+        connect(contents, &QComboBox::activated, text,
+                [contents, visit](int index) { visit(QUrl(contents->itemData(index).toString())); });
+        connect(back, &QPushButton::clicked, text, [history, showAt] {
+            if (history->second > 0)
+                showAt(history->second - 1);
+        });
+        connect(forward, &QPushButton::clicked, text, [history, showAt] {
+            if (history->second + 1 < history->first.size())
+                showAt(history->second + 1);
+        });
+        visit(QUrl(QStringLiteral("qrc:/docs/window.md")));
+        auto* contentsLabel = new QLabel(tr("&Contents:"), dialog);
+        contentsLabel->setBuddy(contents);
+        auto* bar = new QHBoxLayout;
+        bar->addWidget(back);
+        bar->addWidget(forward);
+        bar->addWidget(contentsLabel);
+        bar->addWidget(contents, 1);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
         connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
         auto* column = new QVBoxLayout(dialog);
+        column->addLayout(bar);
         column->addWidget(text);
         column->addWidget(buttons);
         dialog->resize(720, 600);

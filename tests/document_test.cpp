@@ -21,6 +21,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QScrollBar>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -732,6 +734,35 @@ private slots:
         const QString shown = text->textInterface()->text(0, text->textInterface()->characterCount());
         QVERIFY2(shown.startsWith(QStringLiteral("The window")), qPrintable(shown.left(80)));
         QVERIFY(shown.contains(QStringLiteral("Try it yourself")));
+        const auto page = [text] { return text->textInterface()->text(0, 40); };
+        // Its contents open another page; Back and Forward go through the pages seen, as a screen reader
+        // presses them.
+        auto* contents = handbook->findChild<QComboBox*>(QStringLiteral("HandbookContents"));
+        const auto labels = QAccessible::queryAccessibleInterface(contents)->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Contents:"));
+        QVERIFY(contents->count() >= 3);
+        contents->setCurrentIndex(1);
+        emit contents->activated(1);
+        QVERIFY2(page().startsWith(QStringLiteral("Board files")), qPrintable(page()));
+        const auto press = [handbook](const char* name) {
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(handbook->findChild<QPushButton*>(QLatin1String(name)));
+            QVERIFY(button->state().disabled == false);
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        press("HandbookBack");  // a press is an animated click: it lands a moment later
+        QTRY_VERIFY2(page().startsWith(QStringLiteral("The window")), qPrintable(page()));
+        QCOMPARE(contents->currentIndex(), 0);
+        press("HandbookForward");
+        QTRY_VERIFY2(page().startsWith(QStringLiteral("Board files")), qPrintable(page()));
+        QVERIFY(!handbook->findChild<QPushButton*>(QStringLiteral("HandbookForward"))->isEnabled());
+        // The page has the keys: Ctrl+End goes to its end.
+        auto* browser = handbook->findChild<QTextBrowser*>(QStringLiteral("HandbookText"));
+        QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(browser->verticalScrollBar()->maximum() > 0);
+        QVERIFY(browser->verticalScrollBar()->value() >= browser->verticalScrollBar()->maximum()
+                    - 2 * browser->fontMetrics().height());  // the last line shown
         handbook->close();
     }
 };

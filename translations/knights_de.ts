@@ -1524,6 +1524,34 @@ A,B (je 0 bis %1):</translation>
         <source>Handbook</source>
         <translation>Handbuch</translation>
     </message>
+    <message>
+        <source>Handbook contents</source>
+        <translation>Inhalt des Handbuchs</translation>
+    </message>
+    <message>
+        <source>The window, command by command</source>
+        <translation>Das Fenster, Befehl für Befehl</translation>
+    </message>
+    <message>
+        <source>Board files and codes</source>
+        <translation>Brettdateien und Codes</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Contents:</source>
+        <translation>&amp;Inhalt:</translation>
+    </message>
 </context>
 <context>
     <name>TWindowMenu</name>

@@ -1524,6 +1524,34 @@ A,B (cada uno de 0 a %1):</translation>
         <source>Handbook</source>
         <translation>Manual</translation>
     </message>
+    <message>
+        <source>Handbook contents</source>
+        <translation>Contenido del manual</translation>
+    </message>
+    <message>
+        <source>The window, command by command</source>
+        <translation>La ventana, orden por orden</translation>
+    </message>
+    <message>
+        <source>Board files and codes</source>
+        <translation>Archivos de tablero y códigos</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Acerca del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Contents:</source>
+        <translation>&amp;Contenido:</translation>
+    </message>
 </context>
 <context>
     <name>TWindowMenu</name>

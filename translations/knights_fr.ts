@@ -1524,6 +1524,34 @@ A,B (chacun de 0 à %1) :</translation>
         <source>Handbook</source>
         <translation>Manuel</translation>
     </message>
+    <message>
+        <source>Handbook contents</source>
+        <translation>Sommaire du manuel</translation>
+    </message>
+    <message>
+        <source>The window, command by command</source>
+        <translation>La fenêtre, commande par commande</translation>
+    </message>
+    <message>
+        <source>Board files and codes</source>
+        <translation>Fichiers d’échiquier et codes</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Contents:</source>
+        <translation>S&amp;ommaire :</translation>
+    </message>
 </context>
 <context>
     <name>TWindowMenu</name>
