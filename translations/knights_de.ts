@@ -2068,7 +2068,7 @@ A,B (je 0 bis %1):</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation>Sperren</translation>
+        <translation>Koppeln</translation>
     </message>
     <message>
         <source>Speed</source>

@@ -546,7 +546,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>It will take about %1 and %2 of memory.</source>
-        <translation>Il prendra environ %1 et %2 de mémoire.</translation>
+        <translation>Le comptage prendra environ %1 et %2 de mémoire.</translation>
     </message>
     <message>
         <source>That is more than the memory limit: the count would stop before its end.</source>
@@ -680,7 +680,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>An animation of the search takes at most %1 events: choose a shorter stretch on the timeline (Shift and a click, a drag or the arrow keys).</source>
-        <translation>Une animation de la recherche prend au plus %1 événements : choisissez un passage plus court sur la frise (Maj et un clic, un glissement ou les flèches).</translation>
+        <translation>Une animation de la recherche prend au plus %1 événements : choisissez un passage plus court sur la chronologie (Maj et un clic, un glissement ou les flèches).</translation>
     </message>
     <message>
         <source>Exported %1: events %2 to %3 of the search.</source>
@@ -875,11 +875,11 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>Puzzle seed</source>
-        <translation>Graine de l’énigme</translation>
+        <translation>Tirage de l’énigme</translation>
     </message>
     <message>
         <source>The same seed and choices make the same puzzle again.</source>
-        <translation>La même graine et les mêmes choix redonnent la même énigme.</translation>
+        <translation>Le même tirage et les mêmes choix redonnent la même énigme.</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
@@ -895,7 +895,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation>&amp;Graine :</translation>
+        <translation>&amp;Tirage :</translation>
     </message>
     <message>
         <source>&amp;Make</source>
@@ -959,7 +959,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>C&amp;odes and seeds under the puzzles (else beside the solutions)</source>
-        <translation>C&amp;odes et graines sous les énigmes (sinon près des solutions)</translation>
+        <translation>C&amp;odes et tirages sous les énigmes (sinon près des solutions)</translation>
     </message>
 </context>
 <context>
@@ -1089,11 +1089,11 @@ A,B (chacun de 0 à %1) :</translation>
     <name>TRunReplay</name>
     <message>
         <source>Timeline: the tour was built without a search.</source>
-        <translation>Frise : le tour a été construit sans recherche.</translation>
+        <translation>Chronologie : le tour a été construit sans recherche.</translation>
     </message>
     <message>
         <source>Timeline: no search yet.</source>
-        <translation>Frise : pas encore de recherche.</translation>
+        <translation>Chronologie : pas encore de recherche.</translation>
     </message>
     <message numerus="yes">
         <source>Event %1 of %2: move %3, %4 placements</source>
@@ -1184,7 +1184,7 @@ A,B (chacun de 0 à %1) :</translation>
     <name>TRunStrip</name>
     <message>
         <source>Timeline</source>
-        <translation>Frise</translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>The depth of the search at every event: paused or after the end, drag to see any moment</source>
@@ -1661,7 +1661,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>Go to &amp;timeline</source>
-        <translation>Aller à la &amp;frise</translation>
+        <translation>Aller à la &amp;chronologie</translation>
     </message>
     <message>
         <source>&amp;Back to the present</source>
@@ -1877,7 +1877,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>Givens with exactly one tour through them, none to spare: a size, piece, grade and seed</source>
-        <translation>Des données par lesquelles passe exactement un tour, aucune de trop : taille, pièce, niveau et graine</translation>
+        <translation>Des données par lesquelles passe exactement un tour, aucune de trop : taille, pièce, niveau et tirage</translation>
     </message>
     <message>
         <source>Export &amp;booklet...</source>
@@ -1912,7 +1912,7 @@ A,B (chacun de 0 à %1) :</translation>
     <name>TWindowShortcuts</name>
     <message>
         <source>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Searches by backtracking for a path on which a knight visits every square of the board once, and shows the search as it happens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play&lt;/b&gt; (F5) starts or goes on, &lt;b&gt;Pause&lt;/b&gt; (F6) holds the search, &lt;b&gt;Stop&lt;/b&gt; (Escape) ends it. Rows and Columns set the board, Row and Column the start square; a click on a square sets it too. &lt;b&gt;Static&lt;/b&gt; tries the eight moves in a fixed order, &lt;b&gt;Heuristics&lt;/b&gt; first the square with the fewest onward moves. Speed slows the animation; single step pauses after every step. Right-click the board or the log to copy or save them.&lt;/p&gt;&lt;p&gt;The View menu draws the path and marks the knight&apos;s next moves in the order the search tries them. Under the board the timeline plots the whole search: paused or after the end, drag on it to see any moment again.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Cherche par retour arrière un parcours sur lequel un cavalier visite une fois chaque case de l’échiquier, et montre la recherche pendant qu’elle se fait.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Lancer&lt;/b&gt; (F5) démarre ou reprend, &lt;b&gt;Pause&lt;/b&gt; (F6) suspend la recherche, &lt;b&gt;Arrêter&lt;/b&gt; (Échap) la termine. Lignes et Colonnes fixent l’échiquier, Ligne et Colonne la case de départ ; un clic sur une case la choisit aussi. &lt;b&gt;Statique&lt;/b&gt; essaie les huit coups dans un ordre fixe, &lt;b&gt;Heuristique&lt;/b&gt; d’abord la case qui offre le moins de coups suivants. La vitesse ralentit l’animation ; le pas à pas s’arrête après chaque pas. Clic droit sur l’échiquier ou le journal pour les copier ou les enregistrer.&lt;/p&gt;&lt;p&gt;Le menu Affichage trace le parcours et marque les prochains coups du cavalier dans l’ordre où la recherche les essaie. Sous l’échiquier, la frise montre toute la recherche : en pause ou après la fin, faites-la glisser pour revoir chaque instant.&lt;/p&gt;&lt;p&gt;Publié sous licence MIT.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Knight&apos;s Tour Vantor %1&lt;/h3&gt;&lt;p&gt;Cherche par retour arrière un parcours sur lequel un cavalier visite une fois chaque case de l’échiquier, et montre la recherche pendant qu’elle se fait.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Lancer&lt;/b&gt; (F5) démarre ou reprend, &lt;b&gt;Pause&lt;/b&gt; (F6) suspend la recherche, &lt;b&gt;Arrêter&lt;/b&gt; (Échap) la termine. Lignes et Colonnes fixent l’échiquier, Ligne et Colonne la case de départ ; un clic sur une case la choisit aussi. &lt;b&gt;Statique&lt;/b&gt; essaie les huit coups dans un ordre fixe, &lt;b&gt;Heuristique&lt;/b&gt; d’abord la case qui offre le moins de coups suivants. La vitesse ralentit l’animation ; le pas à pas s’arrête après chaque pas. Clic droit sur l’échiquier ou le journal pour les copier ou les enregistrer.&lt;/p&gt;&lt;p&gt;Le menu Affichage trace le parcours et marque les prochains coups du cavalier dans l’ordre où la recherche les essaie. Sous l’échiquier, la chronologie montre toute la recherche : en pause ou après la fin, faites-la glisser pour revoir chaque instant.&lt;/p&gt;&lt;p&gt;Publié sous licence MIT.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Knight&apos;s Tour Vantor</source>
