@@ -1661,7 +1661,7 @@ A,B (chacun de 0 à %1) :</translation>
     </message>
     <message>
         <source>Go to &amp;timeline</source>
-        <translation>Aller à la &amp;chronologie</translation>
+        <translation>Aller à la chronolo&amp;gie</translation>
     </message>
     <message>
         <source>&amp;Back to the present</source>
