@@ -249,6 +249,21 @@ private slots:
         const RunHistory& history = w->Parts().Replay->History();
         QCOMPARE(history.Present().Placements, 14009);
         TTimeline* timeline = w->Parts().Timeline;
+        // Under a dark palette the plot stays readable: its line stands out from the dark base.
+        {
+            QPalette dark = timeline->palette();
+            dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x24));
+            dark.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x58));
+            const QPalette kept = timeline->palette();
+            timeline->setPalette(dark);
+            const QImage shown = timeline->grab().toImage();
+            int readable = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    readable += shown.pixelColor(x, y).lightness() - QColor(0x20, 0x20, 0x24).lightness() > 90;
+            QVERIFY2(readable > shown.width(), qPrintable(QString::number(readable)));
+            timeline->setPalette(kept);
+        }
         QVERIFY(timeline->IsBrowsable());
         timeline->setFocus();
         auto expectMoment = [&](int64_t events, const char* how) {

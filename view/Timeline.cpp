@@ -14,6 +14,7 @@ namespace {
 
 constexpr int Margin = 3;  // between the widget's edge and the plot
 const QColor PlotColour(0x1f, 0x5f, 0xa8);
+const QColor PlotColourOnDark(0x7a, 0xb4, 0xff);  // the same blue, light enough on a dark palette's base
 const QColor MomentColour(0xe0, 0x70, 0x00);
 
 }  // namespace
@@ -137,7 +138,7 @@ void TTimeline::paintEvent(QPaintEvent*)
     painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
     painter.drawLine(plot.left(), yOf(FFullDepth), plot.right(), yOf(FFullDepth));
     // Each pixel column: the lowest and highest depth of its events.
-    painter.setPen(PlotColour);
+    painter.setPen(palette().color(QPalette::Base).lightnessF() < 0.5 ? PlotColourOnDark : PlotColour);
     for (int x = 0; x < plot.width(); ++x) {
         int64_t from = first + int64_t(x) * span / plot.width();
         const int64_t to = std::max(from + 1, first + int64_t(x + 1) * span / plot.width());
