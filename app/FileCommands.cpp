@@ -70,8 +70,9 @@ TFileCommands::TFileCommands(TWindowHost& window)
     : QObject(window.Widget()), FWindow(window), FFormTitle(window.Widget()->windowTitle())
 {
     const TWindowMenu& m = *window.Menu();
-    window.Widget()->setAcceptDrops(true);
-    window.Widget()->installEventFilter(this);
+    FWindowWidget = window.Widget();
+    FWindowWidget->setAcceptDrops(true);
+    FWindowWidget->installEventFilter(this);
     connect(m.NewFile, &QAction::triggered, this, [this] { Guarded([this] { NewWithQuestion(); }); });
     connect(m.OpenFile, &QAction::triggered, this, [this] { Guarded([this] { OpenWithDialog(); }); });
     connect(m.OpenBoard, &QAction::triggered, this, [this] { Guarded([this] { OpenWithDialog(); }); });
@@ -118,8 +119,10 @@ QString DroppedFile(const QMimeData* data)
 
 bool TFileCommands::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only the event's type and the object are looked at before a drop is sure: the filter sees the
+    // window's last events too, while it is being taken down.
     const bool entering = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
-    if (watched != FWindow.Widget() || (!entering && event->type() != QEvent::Drop))
+    if ((!entering && event->type() != QEvent::Drop) || watched != FWindowWidget)
         return QObject::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
     const QString path = DroppedFile(drop->mimeData());

@@ -78,6 +78,7 @@ public:
     QString StartFolder() const;
 
 private:
+    QWidget* FWindowWidget = nullptr;  // the window the filter watches for drops
     void ShowRecentFiles();
     void NewWithQuestion();
     void OpenWithDialog();

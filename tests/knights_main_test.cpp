@@ -40,6 +40,10 @@ void* operator new[](size_t size)
 }
 void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete[](void* block, size_t) noexcept { std::free(block); }
+// The no-throw form too (Qt's translator takes a decompressed catalogue so), so that every array
+// this program makes and frees goes through the same pair.
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 // Runs `action` from inside the message pump, after `ms` milliseconds: with a
 // search running, that is nested inside one of its events.
