@@ -124,8 +124,8 @@ TEST(PuzzleMaking, WhatCannotBeMadeIsSaidAndAClosedPuzzleStaysClosed)
     EXPECT_NE(counted.Out.find("Tours: 1\n"), std::string::npos) << counted.Out;
 
     // A puzzle larger than the tour counters take is counted all the same: by the solver, at once.
-    const Outcome large = RunSolver({"--make-puzzle", "--rows", "16", "--columns", "20", "--difficulty", "easy",
-                                     "--format", "code"});
+    const Outcome large =
+        RunSolver({"--make-puzzle", "--rows", "16", "--columns", "20", "--difficulty", "easy", "--format", "code"});
     ASSERT_EQ(large.Code, 0) << large.Err;
     const Outcome largeCount = RunSolver({"--code", large.Out.substr(0, large.Out.find('\n')), "--count"});
     EXPECT_EQ(largeCount.Code, 0) << largeCount.Err;
