@@ -137,6 +137,17 @@ private slots:
         const std::string side = std::to_string(rows), pieceName = piece.toStdString(), wrapName = wrap.toStdString();
         QCOMPARE(w->Parts().BoardMenu->BoardText(),
                  SolverOutput({"--rows", side, "--columns", side, "--piece", pieceName, "--wrap", wrapName}));
+        // The piece on the board is drawn as itself: another piece than the knight as a disc with its letter.
+        int32_t at = -1;
+        for (int32_t cell = 0; cell < rows * rows && at < 0; ++cell)
+            if (View()->ShowsKnight(cell / rows, cell % rows))
+                at = cell;
+        QVERIFY(at >= 0);
+        View()->FlushRepaint();
+        const QImage board = View()->grab().toImage();
+        const QRect square = View()->SquareRect(at / rows, at % rows);
+        const QColor inDisc = board.pixelColor(square.left() + square.width() / 4, square.top() + square.height() / 2);
+        QCOMPARE(inDisc == TVisualBoard::PieceColour, piece != QLatin1String("knight"));
         // A screen reader hears the board as it is, its piece and wrap, after the search as before it.
         const QString heard = QAccessible::queryAccessibleInterface(View())->text(QAccessible::Description);
         if (piece != QLatin1String("knight"))

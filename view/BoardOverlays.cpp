@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -37,8 +38,43 @@ bool TVisualBoard::IsKnightMove(int32_t from, int32_t to) const
     return BoardRules::IsKnightMove(from / FColumns, from % FColumns, to / FColumns, to % FColumns);
 }
 
+const QColor TVisualBoard::PieceColour(0x2c, 0x3e, 0x50);
+
+const QImage& TVisualBoard::PieceOn(bool white)
+{
+    if (FShape.Mover.IsKnight())
+        return white ? *FKnightOnWhite : *FKnightOnBlack;
+    QImage& piece = white ? FPieceOnWhite : FPieceOnBlack;
+    if (piece.isNull()) {
+        // The square's own picture, and on it a disc with the piece's letter: the king K, the wazir W,
+        // the fers F, the camel C, the zebra Z, the giraffe G, any other leaper L.
+        piece = (white ? *FWhiteSquare : *FBlackSquare).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const std::string name = FShape.Mover.Name();
+        const char letter = name.find(' ') != std::string::npos ? 'L' : char(std::toupper(name.front()));
+        QPainter painter(&piece);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area(0, 0, piece.width() / piece.devicePixelRatio(), piece.height() / piece.devicePixelRatio());
+        const QRectF disc =
+            area.adjusted(area.width() * 0.16, area.height() * 0.16, -area.width() * 0.16, -area.height() * 0.16);
+        painter.setPen(QPen(Qt::white, std::max(1.0, area.width() / 24)));
+        painter.setBrush(PieceColour);
+        painter.drawEllipse(disc);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(std::max(6, int(disc.height() * 0.6)));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(disc, Qt::AlignCenter, QString(QLatin1Char(letter)));
+    }
+    return piece;
+}
+
 void TVisualBoard::SetShape(const BoardRules::Board& shape, int32_t endCell)
 {
+    if (!(shape.Mover == FShape.Mover)) {
+        FPieceOnWhite = QImage();
+        FPieceOnBlack = QImage();
+    }
     FShape = shape;
     FEndCell = endCell;
     FDrawnAsLines = !shape.Mover.IsKnight() || shape.Edges != BoardRules::Wrap::None;

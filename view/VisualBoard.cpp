@@ -101,7 +101,8 @@ void TVisualBoard::GiveCopy(int32_t index, const QImage& bitmap)
     TSquareImage& square = FImages[index];
     square.Source = &bitmap;
     square.Written = false;
-    square.Knight = &bitmap == FKnightOnWhite || &bitmap == FKnightOnBlack;
+    square.Knight = &bitmap == FKnightOnWhite || &bitmap == FKnightOnBlack || &bitmap == &FPieceOnWhite
+        || &bitmap == &FPieceOnBlack;
     square.Number = -1;
     square.HasValue = false;
     square.NumberText = square.ValueText = QRect();
@@ -174,7 +175,7 @@ void TVisualBoard::ShowMoves(const int32_t* grid, const int32_t* values, int32_t
                 v == knightMove || v == otherMove || (repaintAll && v != -1 && v != BoardRules::BlockedSquare);
             if (redraw) {
                 if (v == knightMove)
-                    GiveCopy(index, white ? *FKnightOnWhite : *FKnightOnBlack);
+                    GiveCopy(index, PieceOn(white));
                 else
                     GiveCopy(index, white ? *FWhiteSquare : *FBlackSquare);
                 if (!(takingBack && v != knightMove && !repaintAll))
@@ -235,7 +236,7 @@ void TVisualBoard::DrawGrid(const int32_t* grid, const int32_t* values, int32_t 
             const bool white = (r + c) % 2 == 0;
             TSquareImage& square = FImages[index];
             if (v != -1 && v == knightMove)
-                GiveCopy(index, white ? *FKnightOnWhite : *FKnightOnBlack);
+                GiveCopy(index, PieceOn(white));
             else
                 GiveCopy(index, white ? *FWhiteSquare : *FBlackSquare);
             square.Placed = true;

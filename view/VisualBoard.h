@@ -54,8 +54,18 @@ public:
     int32_t SquareSize() const { return FSquareSize; }
 
     // Borrowed: the pictures must outlive the view and are never drawn on.
-    void SetBlackSquare(const QImage* bitmap) { FBlackSquare = bitmap; }
-    void SetWhiteSquare(const QImage* bitmap) { FWhiteSquare = bitmap; }
+    void SetBlackSquare(const QImage* bitmap)
+    {
+        FBlackSquare = bitmap;
+        FPieceOnBlack = QImage();
+    }
+    void SetWhiteSquare(const QImage* bitmap)
+    {
+        FWhiteSquare = bitmap;
+        FPieceOnWhite = QImage();
+    }
+    // The colour of the disc another piece is drawn as.
+    static const QColor PieceColour;
     void SetKnightOnBlack(const QImage* bitmap) { FKnightOnBlack = bitmap; }
     void SetKnightOnWhite(const QImage* bitmap) { FKnightOnWhite = bitmap; }
 
@@ -216,6 +226,11 @@ private:
     const QImage* FWhiteSquare = nullptr;
     const QImage* FKnightOnBlack = nullptr;
     const QImage* FKnightOnWhite = nullptr;
+    // Another piece than the knight: its own picture on each colour, drawn
+    // here from the squares' (a disc with the piece's letter); null images
+    // for the knight, whose pictures are the window's.
+    QImage FPieceOnBlack, FPieceOnWhite;
+    const QImage& PieceOn(bool white);
     int32_t FSquareSize = 0;
 
     int FDrawingDepth = 0;
