@@ -268,6 +268,19 @@ std::string Board::Describe() const
     return text;
 }
 
+std::vector<int32_t> DistancesFrom(const MoveTable& table, int32_t cells, int32_t from)
+{
+    std::vector<int32_t> distance(size_t(cells), -1), queue{from};
+    distance[size_t(from)] = 0;
+    for (size_t at = 0; at < queue.size(); ++at)
+        for (const int32_t* next = table.begin(queue[at]); next != table.end(queue[at]); ++next)
+            if (distance[size_t(*next)] < 0) {
+                distance[size_t(*next)] = distance[size_t(queue[at])] + 1;
+                queue.push_back(*next);
+            }
+    return distance;
+}
+
 std::vector<int8_t> Colouring(const Board& board, const MoveTable& table)
 {
     std::vector<int8_t> colour(size_t(board.Cells()), -1);

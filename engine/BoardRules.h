@@ -194,5 +194,7 @@ NoTour WhyNoTour(const Board& board, bool closed);
 // A two-colouring of the free squares in which every move changes colour,
 // or empty where the moves do not allow one.
 std::vector<int8_t> Colouring(const Board& board, const MoveTable& table);
+// The piece's distance in moves from `from` to every cell (-1: never reached).
+std::vector<int32_t> DistancesFrom(const MoveTable& table, int32_t cells, int32_t from);
 
 }  // namespace BoardRules

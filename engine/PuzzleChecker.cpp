@@ -97,20 +97,6 @@ void AddTourClauses(CaDiCaL::Solver& s, const BoardRules::Board& shape, const st
     }
 }
 
-// The board's distances from one square, in moves of the piece (-1: out of reach).
-std::vector<int32_t> DistancesFrom(const BoardRules::MoveTable& table, int32_t cells, int32_t from)
-{
-    std::vector<int32_t> distance(size_t(cells), -1), queue{from};
-    distance[size_t(from)] = 0;
-    for (size_t at = 0; at < queue.size(); ++at)
-        for (const int32_t* next = table.begin(queue[at]); next != table.end(queue[at]); ++next)
-            if (distance[size_t(*next)] < 0) {
-                distance[size_t(*next)] = distance[size_t(queue[at])] + 1;
-                queue.push_back(*next);
-            }
-    return distance;
-}
-
 // What a person sees at once about a path through given moves: a move j
 // stands within reach of the nearest given before it and the nearest after
 // it (|j - k| leaps from given move k at most; on a closed tour, round from
@@ -130,7 +116,7 @@ std::vector<uint8_t> Domains(const BoardRules::Board& shape, const std::vector<i
     const size_t count = given.size();
     std::vector<std::vector<int32_t>> distance;
     for (const auto& [move, cell] : given)
-        distance.push_back(DistancesFrom(table, shape.Cells(), cell));
+        distance.push_back(BoardRules::DistancesFrom(table, shape.Cells(), cell));
     const auto within = [&](size_t g, int32_t cell, int32_t gap) {
         const int32_t d = distance[g][size_t(cell)];
         return d >= 0 && d <= gap && (!colours || (gap - d) % 2 == 0);

@@ -7,21 +7,6 @@ namespace PuzzleGrade {
 
 namespace {
 
-// The piece's distances from one square to every other (-1: never reached).
-std::vector<int32_t> Distances(const BoardRules::MoveTable& table, int32_t cells, int32_t from)
-{
-    std::vector<int32_t> distance(size_t(cells), -1);
-    std::vector<int32_t> queue{from};
-    distance[size_t(from)] = 0;
-    for (size_t at = 0; at < queue.size(); ++at)
-        for (const int32_t* next = table.begin(queue[at]); next != table.end(queue[at]); ++next)
-            if (distance[size_t(*next)] < 0) {
-                distance[size_t(*next)] = distance[size_t(queue[at])] + 1;
-                queue.push_back(*next);
-            }
-    return distance;
-}
-
 }  // namespace
 
 // Every square's distance from every other, found once a board: a making
@@ -31,7 +16,7 @@ struct BoardDistances {
     {
         All.reserve(size_t(Cells) * size_t(Cells));
         for (int32_t from = 0; from < Cells; ++from) {
-            const std::vector<int32_t> d = Distances(Table, Cells, from);
+            const std::vector<int32_t> d = BoardRules::DistancesFrom(Table, Cells, from);
             All.insert(All.end(), d.begin(), d.end());
         }
     }
