@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -180,11 +181,18 @@ void AddClosedClauses(CaDiCaL::Solver& s, const BoardRules::Board& shape, const 
 
 std::atomic<int> RaceDelay{20};  // milliseconds a check goes on alone; below 0, never raced
 
-// SolveBySat's search, stopped too when `over` is set (by the other solver
-// of a race), and where `other` names (cell, move) pairs, told that one of
-// them at least is not so.
+// SolveBySat's search by a solver of the kind named, stopped too when
+// `over` is set (by another solver of a race), and where `other` names
+// (cell, move) pairs, told that one of them at least is not so.
 Result SolveBySatUntil(const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt, bool facts,
-                       const std::atomic<bool>* over, const std::vector<std::pair<int32_t, int32_t>>& other = {});
+                       const std::atomic<bool>* over, const std::vector<std::pair<int32_t, int32_t>>& other = {},
+                       FreshSolver kind = FreshSolver::AsItComes);
+
+bool OneCore()
+{
+    static const bool oneCore = std::thread::hardware_concurrency() < 2;
+    return oneCore;
+}
 
 }  // namespace
 
@@ -287,8 +295,7 @@ UniquenessChecker::Race::Race(const UniquenessChecker& checker, const std::vecto
                               const std::vector<std::pair<int32_t, int32_t>>& taken,
                               const volatile std::sig_atomic_t* interrupt)
 {
-    static const bool oneCore = std::thread::hardware_concurrency() < 2;
-    if (checker.Plain || RaceDelay.load() < 0 || oneCore)
+    if (checker.Plain || RaceDelay.load() < 0 || OneCore())
         return;
     const auto puzzle = std::make_shared<const Puzzle>(Puzzle{checker.Shape, givens, -1, checker.Closed});
     const auto answer = [this](Answer found) {
@@ -341,7 +348,7 @@ bool UniquenessChecker::Race::AfterAMoment()
     return !Started.wait_for(lock, std::chrono::milliseconds(RaceDelay.load()), [this] { return Over.load(); });
 }
 
-void UniquenessChecker::RaceAfter(int milliseconds) { RaceDelay.store(milliseconds); }
+void RaceAfter(int milliseconds) { RaceDelay.store(milliseconds); }
 
 UniquenessChecker::Answer UniquenessChecker::Race::Finish()
 {
@@ -360,15 +367,67 @@ UniquenessChecker::Answer UniquenessChecker::Race::Finish()
 
 UniquenessChecker::Race::~Race() { Finish(); }
 
-Result SolveBySat(const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt, bool facts)
+// The made puzzles' hardest questions (proving a 10 by 10 puzzle of twenty
+// givens has no second solution) took a fresh solver up to 8 s as it
+// comes, and 3 s at most to the first of three of different kinds:
+// each kind is slowest on puzzles of its own.
+Result SolveBySat(const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt, bool facts,
+                  bool raced)
 {
-    return SolveBySatUntil(puzzle, limit, interrupt, facts, nullptr);
+    if (!raced || RaceDelay.load() < 0 || OneCore())
+        return SolveBySatUntil(puzzle, limit, interrupt, facts, nullptr);
+    std::mutex guard;
+    std::condition_variable ended;
+    std::atomic<bool> over{false};
+    std::optional<Result> first;
+    // A complete answer stands where none stood before it, and ends the others.
+    const auto answer = [&](Result found) {
+        if (!found.Complete && !(limit > 0 && found.Solutions >= limit))
+            return;
+        std::lock_guard<std::mutex> lock(guard);
+        if (!first)
+            first = std::move(found);
+        over.store(true);
+        ended.notify_all();
+    };
+    const auto rival = [&](FreshSolver kind) {
+        {
+            std::unique_lock<std::mutex> lock(guard);
+            if (ended.wait_for(lock, std::chrono::milliseconds(RaceDelay.load()), [&] { return over.load(); }))
+                return;
+        }
+        answer(SolveBySatUntil(puzzle, limit, interrupt, facts, &over, {}, kind));
+    };
+    std::vector<std::thread> rivals;
+    try {
+        rivals.emplace_back(rival, FreshSolver::ForProofs);
+        rivals.emplace_back(rival, FreshSolver::Reseeded);
+    } catch (const std::system_error&) {
+        // No thread to be had (a process limit): the ones there are answer.
+    }
+    Result own = SolveBySatUntil(puzzle, limit, interrupt, facts, &over);
+    answer(own);
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        over.store(true);
+        ended.notify_all();
+    }
+    for (std::thread& r : rivals)
+        r.join();
+    return first ? std::move(*first) : own;  // none complete: the user's interrupt
+}
+
+Result SolveBySatAs(FreshSolver kind, const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt,
+                    bool facts)
+{
+    return SolveBySatUntil(puzzle, limit, interrupt, facts, nullptr, {}, kind);
 }
 
 namespace {
 
 Result SolveBySatUntil(const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt, bool facts,
-                       const std::atomic<bool>* over, const std::vector<std::pair<int32_t, int32_t>>& other)
+                       const std::atomic<bool>* over, const std::vector<std::pair<int32_t, int32_t>>& other,
+                       FreshSolver kind)
 {
     const BoardRules::Board& shape = puzzle.Shape;
     std::vector<int32_t> index(size_t(shape.Cells()), -1), cellOf;
@@ -401,6 +460,10 @@ Result SolveBySatUntil(const Puzzle& puzzle, int64_t limit, const volatile std::
         return variables[size_t(index[size_t(cell)]) * size_t(squares) + size_t(move - 1)];
     };
     CaDiCaL::Solver solver;
+    if (kind == FreshSolver::ForProofs)
+        solver.configure("unsat");
+    else if (kind == FreshSolver::Reseeded)
+        solver.set("seed", 2);
     solver.set("quiet", 1);  // nothing of its own on the program's output
     const BoardRules::MoveTable table = shape.Table();
     std::vector<int> literals;

@@ -10,7 +10,8 @@
 // holds some other move: that alone is asked. A check that takes more than
 // a moment is raced by two fresh solvers on threads of their own, the whole
 // board's and one near the givens taken (the first answer stands; all
-// answer the same). Plain C++, no Qt.
+// answer the same); SolveBySat's questions by fresh solvers of three kinds.
+// Plain C++, no Qt.
 #pragma once
 
 #include "BoardRules.h"
@@ -37,9 +38,28 @@ namespace PuzzleSolver {
 // each found then ruled out. Its givens, end square and closedness are
 // clauses of their own, and with `facts` what the givens say at once of
 // the other moves (their distances, the colours). Placements stay 0: it
-// places nothing.
+// places nothing. A question that goes on past a moment is raced by two
+// fresh solvers of the other kinds on threads of their own, the first
+// complete answer standing: on a puzzle of several solutions the first
+// solution is any of them, whoever answered. `raced` false: the default
+// solver alone, the same answer on every run.
 Result SolveBySat(const Puzzle& puzzle, int64_t limit, const volatile std::sig_atomic_t* interrupt = nullptr,
-                  bool facts = true);
+                  bool facts = true, bool raced = true);
+
+// The kinds of fresh solver: CaDiCaL as it comes, set for proving that
+// there is no solution (its "unsat" configuration), and as it comes on
+// another random seed. Their times on one puzzle differ by up to five
+// times, and not in one order from puzzle to puzzle.
+enum class FreshSolver { AsItComes, ForProofs, Reseeded };
+// SolveBySat by one solver of the kind named, never raced.
+Result SolveBySatAs(FreshSolver kind, const Puzzle& puzzle, int64_t limit,
+                    const volatile std::sig_atomic_t* interrupt = nullptr, bool facts = true);
+
+// How long a question goes on alone before it is raced (20 ms; 0: every
+// question raced at once; below 0: none), for every question after, the
+// maker's checks and SolveBySat's alike: the tests race every one to find
+// the rivals' faults.
+void RaceAfter(int milliseconds);
 
 class UniquenessChecker {
 public:
@@ -63,11 +83,6 @@ public:
                const volatile std::sig_atomic_t* interrupt);
     // A given that stays in the puzzle: from now on a fact, not an assumption.
     void Keep(int32_t cell, int32_t move);
-
-    // How long a check goes on alone before it is raced (20 ms; 0: every
-    // check raced at once; below 0: none), for every check after:
-    // the tests race every check of a making to find the rivals' faults.
-    static void RaceAfter(int milliseconds);
 
 private:
     // Fresh solvers on threads of their own, racing the one solver on a

@@ -356,7 +356,7 @@ bool FromTour(const BoardRules::Board& board, uint64_t seed, const volatile std:
             if (!board.IsBlocked(cell))
                 free.push_back(cell);
         first.Givens[size_t(free[random() % free.size()])] = 1;
-        tour = SolveBySat(first, 1, interrupt);
+        tour = SolveBySat(first, 1, interrupt, true, false);  // unraced: one tour a seed, on any machine
     }
     if (interrupt && *interrupt) {
         making.Interrupted = true;

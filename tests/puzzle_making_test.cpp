@@ -106,11 +106,11 @@ TEST(PuzzleMaking, RacedChecksMakeThePuzzleTheOneSolverMakes)
     };
     for (const auto& c : cases) {
         const std::string name = c.Shape.Describe() + ", seed " + std::to_string(c.Seed);
-        PuzzleSolver::UniquenessChecker::RaceAfter(-1);
+        PuzzleSolver::RaceAfter(-1);
         const PuzzleSolver::Making alone = PuzzleSolver::MakePuzzle(c.Shape, c.Seed, nullptr, {}, c.Choices);
-        PuzzleSolver::UniquenessChecker::RaceAfter(0);
+        PuzzleSolver::RaceAfter(0);
         const PuzzleSolver::Making raced = PuzzleSolver::MakePuzzle(c.Shape, c.Seed, nullptr, {}, c.Choices);
-        PuzzleSolver::UniquenessChecker::RaceAfter(20);
+        PuzzleSolver::RaceAfter(20);
         ASSERT_EQ(alone.Error, "") << name;
         ASSERT_EQ(raced.Error, "") << name;
         EXPECT_EQ(raced.Made.Givens, alone.Made.Givens) << name;

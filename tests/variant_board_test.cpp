@@ -477,7 +477,8 @@ TEST(Puzzles, TheSolverAnswersAsTheWalkDoes)
 {
     // Made puzzles with a given taken away, on the boards a setter picks:
     // every solution the solver finds (one ruled out at a time) against the
-    // walk's count, and its first solution a tour through every given.
+    // walk's count by each kind of solver alone and by the three raced,
+    // and the first solution a tour through every given.
     struct Board {
         const char* Name;
         BoardRules::Board Shape;
@@ -508,10 +509,23 @@ TEST(Puzzles, TheSolverAnswersAsTheWalkDoes)
                 ++taken;
             }
         const PuzzleSolver::Result walk = PuzzleSolver::Solve(puzzle, 0);
+        ASSERT_TRUE(walk.Complete) << b.Name;
+        // Each kind of solver alone, then all three raced from the first moment.
+        using PuzzleSolver::FreshSolver;
+        for (const FreshSolver kind : {FreshSolver::AsItComes, FreshSolver::ForProofs, FreshSolver::Reseeded}) {
+            const PuzzleSolver::Result alone = PuzzleSolver::SolveBySatAs(kind, puzzle, 0);
+            EXPECT_TRUE(alone.Complete) << b.Name << ", kind " << int(kind);
+            EXPECT_EQ(alone.Solutions, walk.Solutions) << b.Name << ", kind " << int(kind);
+            EXPECT_EQ(PuzzleSolver::SolveBySatAs(kind, puzzle, 2).Solutions, std::min<int64_t>(walk.Solutions, 2))
+                << b.Name << ", kind " << int(kind);
+        }
+        PuzzleSolver::RaceAfter(0);
         const PuzzleSolver::Result sat = PuzzleSolver::SolveBySat(puzzle, 0);
-        ASSERT_TRUE(walk.Complete && sat.Complete) << b.Name;
+        const PuzzleSolver::Result two = PuzzleSolver::SolveBySat(puzzle, 2);
+        PuzzleSolver::RaceAfter(20);
+        ASSERT_TRUE(sat.Complete) << b.Name;
         EXPECT_EQ(sat.Solutions, walk.Solutions) << b.Name;
-        EXPECT_EQ(PuzzleSolver::SolveBySat(puzzle, 2).Solutions, std::min<int64_t>(walk.Solutions, 2)) << b.Name;
+        EXPECT_EQ(two.Solutions, std::min<int64_t>(walk.Solutions, 2)) << b.Name;
         if (walk.Solutions == 0)
             continue;
         for (size_t cell = 0; cell < puzzle.Givens.size(); ++cell) {
