@@ -4,7 +4,8 @@
 // and the two made into core-hours. Where the count is small enough, it is
 // also run, so the estimate stands beside the truth; on 8 by 8 semi-magic,
 // the figure to set against the published enumerations (61.4 CPU-days in
-// 2003, 0.7 day on six cores in 2017).
+// 2003, 0.7 day on six cores in 2017). Where the board has tours of turned
+// halves, the first of them found and all of them counted.
 // Prints figures; passes or fails nothing.
 #include "BoardRules.h"
 #include "MagicTours.h"
@@ -124,6 +125,22 @@ int main(int argc, char** argv)
         std::printf("counted: %llu placements, %llu tours in %.1f s (the estimate: %.3g, %.4g)\n",
                     static_cast<unsigned long long>(whole.Placements), static_cast<unsigned long long>(whole.Tours),
                     Seconds(start), estimate.Placements, estimate.Tours);
+    }
+    if (search.HasTurnedHalves()) {
+        // The tours of turned halves: the first one found, on one thread and on all, and all of them counted.
+        for (const int32_t on : {1, cores}) {
+            start = std::chrono::steady_clock::now();
+            const MagicTours::Answer first = search.FindTurned(nullptr, on);
+            std::printf("tours of turned halves, the first found on %d thread%s: %s in %.1f s (%llu placements)\n", on,
+                        on == 1 ? "" : "s", first.Numbers.empty() ? "none" : "one", Seconds(start),
+                        static_cast<unsigned long long>(first.Placements));
+        }
+        start = std::chrono::steady_clock::now();
+        const MagicTours::Answer turned = search.CountTurned(cores);
+        std::printf("tours of turned halves counted: %llu tours, %llu classes, %llu placements in %.1f s on %d "
+                    "threads\n",
+                    static_cast<unsigned long long>(turned.Tours), static_cast<unsigned long long>(turned.Classes),
+                    static_cast<unsigned long long>(turned.Placements), Seconds(start), cores);
     }
     return 0;
 }

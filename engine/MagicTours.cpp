@@ -2,6 +2,7 @@
 // changed in place as the path grows and shrinks.
 #include "MagicTours.h"
 
+#include "MagicHalves.h"
 #include "MagicLines.h"
 
 #include <algorithm>
@@ -103,6 +104,7 @@ Search::Search(const Board& board, Lines lines) : FBoard(board), FLines(lines)
     FReversible = true;
     for (size_t line = 0; line < FLineCells.size(); ++line)
         FReversible = FReversible && int64_t(FLineCells[line].size()) * (FFree + 1) - FTarget[line] == FTarget[line];
+    PrepareTurn();
 }
 
 // One thread's search: the path, each line's sum and empty squares, the
@@ -421,7 +423,7 @@ private:
     void Complete()
     {
         ++Tours;
-        if (Canonical())
+        if (S.Canonical(FPath))
             ++Classes;
         if (FFinding) {
             First = FNumber;
@@ -430,28 +432,6 @@ private:
                     First[size_t(cell)] = BoardRules::BlockedSquare;
             Stopped = true;
         }
-    }
-
-    // The path is the least of its images under the symmetries and reversal,
-    // read as the cells of moves 1, 2, ...: one tour of each class is.
-    bool Canonical() const
-    {
-        const int32_t n = S.FFree;
-        for (const std::vector<int32_t>& image : S.FSymmetries)
-            for (const bool reversed : {false, true}) {
-                if (reversed && !S.FReversible)
-                    continue;
-                for (int32_t i = 1; i <= n; ++i) {
-                    const int32_t mine = FPath[size_t(i)];
-                    const int32_t theirs = image[size_t(FPath[size_t(reversed ? n + 1 - i : i)])];
-                    if (theirs != mine) {
-                        if (theirs < mine)
-                            return false;
-                        break;
-                    }
-                }
-            }
-        return true;
     }
 
     const Search& S;
@@ -469,6 +449,26 @@ private:
     const volatile std::sig_atomic_t* FInterrupt = nullptr;
     const std::atomic<bool>* FFoundElsewhere = nullptr;  // finding on threads: another found one
 };
+
+bool Search::Canonical(const std::vector<int32_t>& path) const
+{
+    const int32_t n = FFree;
+    for (const std::vector<int32_t>& image : FSymmetries)
+        for (const bool reversed : {false, true}) {
+            if (reversed && !FReversible)
+                continue;
+            for (int32_t i = 1; i <= n; ++i) {
+                const int32_t mine = path[size_t(i)];
+                const int32_t theirs = image[size_t(path[size_t(reversed ? n + 1 - i : i)])];
+                if (theirs != mine) {
+                    if (theirs < mine)
+                        return false;
+                    break;
+                }
+            }
+        }
+    return true;
+}
 
 int32_t Search::PieceMoves() const
 {
@@ -518,21 +518,20 @@ int32_t Threads(int32_t asked)
 
 }  // namespace
 
-Answer Search::Find(const volatile std::sig_atomic_t* interrupt, int32_t threads) const
+// The first tour found through the pieces: on threads, they share the
+// pieces, and the first tour any of them finds ends them all.
+template <class Walking>
+Answer Search::FindBy(const std::vector<Piece>& pieces, const volatile std::sig_atomic_t* interrupt,
+                      int32_t threads) const
 {
     Answer answer;
-    if (!WhyNone(FBoard, FLines).empty())
-        return answer;
-    // One thread walks the starts in order; several share the count's pieces, the first tour found ends them all.
-    threads = Threads(threads);
-    const std::vector<Piece> pieces = threads > 1 ? CountPieces() : Pieces(1);
     std::atomic<size_t> nextPiece{0};
     std::atomic<bool> found{false};
     std::mutex first;
     std::atomic<uint64_t> placements{0};
     std::atomic<bool> stopped{false};
     const auto work = [&] {
-        Walker walker(*this);
+        Walking walker(*this);
         for (size_t i = nextPiece++; i < pieces.size() && !found; i = nextPiece++) {
             walker.Walk(pieces[i].Prefix, true, interrupt, &found);
             if (!walker.First.empty()) {
@@ -560,16 +559,15 @@ Answer Search::Find(const volatile std::sig_atomic_t* interrupt, int32_t threads
     return answer;
 }
 
-Answer Search::Count(const std::vector<Piece>& pieces, int32_t threads,
-                     const volatile std::sig_atomic_t* interrupt) const
+template <class Walking>
+Answer Search::CountBy(const std::vector<Piece>& pieces, int32_t threads,
+                       const volatile std::sig_atomic_t* interrupt) const
 {
     Answer answer;
-    if (!WhyNone(FBoard, FLines).empty())
-        return answer;
     std::atomic<size_t> nextPiece{0};
     std::vector<Answer> shares(size_t(Threads(threads)));
     const auto work = [&](Answer& share) {
-        Walker walker(*this);
+        Walking walker(*this);
         for (size_t i = nextPiece++; i < pieces.size(); i = nextPiece++) {
             const uint64_t tours = walker.Tours, classes = walker.Classes;
             walker.Walk(pieces[i].Prefix, false, interrupt);
@@ -595,6 +593,47 @@ Answer Search::Count(const std::vector<Piece>& pieces, int32_t threads,
         answer.Interrupted = answer.Interrupted || share.Interrupted;
     }
     return answer;
+}
+
+Answer Search::Find(const volatile std::sig_atomic_t* interrupt, int32_t threads) const
+{
+    if (!WhyNone(FBoard, FLines).empty())
+        return {};
+    // One thread walks the starts in order; several share the count's pieces.
+    threads = Threads(threads);
+    const std::vector<Piece> pieces = threads > 1 ? CountPieces() : Pieces(1);
+    Answer turned;
+    if (HasTurnedHalves()) {
+        turned = FindBy<TurnedWalker>(pieces, interrupt, threads);
+        if (!turned.Numbers.empty() || turned.Interrupted)
+            return turned;
+    }
+    Answer answer = FindBy<Walker>(pieces, interrupt, threads);
+    answer.Placements += turned.Placements;
+    return answer;
+}
+
+Answer Search::Count(const std::vector<Piece>& pieces, int32_t threads,
+                     const volatile std::sig_atomic_t* interrupt) const
+{
+    if (!WhyNone(FBoard, FLines).empty())
+        return {};
+    return CountBy<Walker>(pieces, threads, interrupt);
+}
+
+Answer Search::FindTurned(const volatile std::sig_atomic_t* interrupt, int32_t threads) const
+{
+    if (!HasTurnedHalves() || !WhyNone(FBoard, FLines).empty())
+        return {};
+    threads = Threads(threads);
+    return FindBy<TurnedWalker>(threads > 1 ? CountPieces() : Pieces(1), interrupt, threads);
+}
+
+Answer Search::CountTurned(int32_t threads, const volatile std::sig_atomic_t* interrupt) const
+{
+    if (!HasTurnedHalves() || !WhyNone(FBoard, FLines).empty())
+        return {};
+    return CountBy<TurnedWalker>(CountPieces(), threads, interrupt);
 }
 
 Search::Estimate Search::Estimated(const std::vector<Piece>& pieces, int32_t probes, uint64_t seed, int32_t threads,

@@ -14,7 +14,9 @@
 // turns that keep the lines count one start of each orbit; a tour's class
 // is its orbit under those and reversal. Counts are shared among threads
 // by the path's first moves, the same split the jobs of a count are made
-// of. Plain C++, no Qt.
+// of. Finding looks first among the tours whose second half is the first
+// turned half a turn (MagicHalves.h), searched to half the depth. Plain
+// C++, no Qt.
 #pragma once
 
 #include "BoardRules.h"
@@ -76,10 +78,26 @@ public:
     std::vector<Piece> CountPieces() const { return Pieces(PieceMoves()); }
     int32_t PieceMoves() const;
 
-    // The first tour found, from the starts in order (an empty Numbers where
-    // none); on several threads, the first any of them finds. Threads 0 or
-    // fewer: one a core, here and in Count.
+    // The first tour found (an empty Numbers where none): first among the
+    // tours of turned halves where the board has them, then among all,
+    // from the starts in order; on several threads, the first any of them
+    // finds. Threads 0 or fewer: one a core, here and in Count.
     Answer Find(const volatile std::sig_atomic_t* interrupt = nullptr, int32_t threads = 1) const;
+
+    // Tours of turned halves: the second half the first turned half a turn
+    // about the centre (move N/2 + k on the square move k's turns to). Their
+    // lines add up exactly when the first half's numbers share out so:
+    // each line holds half its squares of the first half, and a line's
+    // numbers with its image's add up to its sum less N/2 for each square
+    // of the second half. So they are searched to half the depth, and the
+    // first semi-magic 8 by 8 tour comes in seconds where the search of
+    // all tours would take years. A board has them to look for where the
+    // half turn keeps it, its moves and its lines, leaves no square in
+    // place, and keeps each square's colour exactly when N/2 is even (moves
+    // k and N/2 + k are of one colour then); each line even.
+    bool HasTurnedHalves() const { return !FTurn.empty(); }
+    Answer FindTurned(const volatile std::sig_atomic_t* interrupt = nullptr, int32_t threads = 1) const;
+    Answer CountTurned(int32_t threads, const volatile std::sig_atomic_t* interrupt = nullptr) const;
     // Every tour through the pieces given, on `threads` threads.
     Answer Count(const std::vector<Piece>& pieces, int32_t threads,
                  const volatile std::sig_atomic_t* interrupt = nullptr) const;
@@ -104,6 +122,17 @@ public:
 
 private:
     friend class Walker;
+    friend class TurnedWalker;
+    // Whether the tour (the cell of each move, from 1) is the least of its
+    // images under the symmetries and reversal: one tour of each class is.
+    bool Canonical(const std::vector<int32_t>& path) const;
+    // The pieces' walks shared among threads, by a walker of the kind named.
+    template <class Walking>
+    Answer FindBy(const std::vector<Piece>& pieces, const volatile std::sig_atomic_t* interrupt, int32_t threads) const;
+    template <class Walking>
+    Answer CountBy(const std::vector<Piece>& pieces, int32_t threads,
+                   const volatile std::sig_atomic_t* interrupt) const;
+    void PrepareTurn();
     BoardRules::Board FBoard;
     Lines FLines;
     int32_t FFree = 0;
@@ -119,6 +148,13 @@ private:
     // two halves that each alternate outer and inner rows.
     std::vector<int32_t> FLowest, FHighest;
     bool FReversible = false;  // a reversed tour's lines add up too
+    // Turned halves: the half turn as a cell map (empty: no such tours);
+    // each line's group (it and its image), the group's squares of the
+    // first half and their numbers' sum.
+    std::vector<int32_t> FTurn;
+    std::vector<int32_t> FGroupOf;
+    std::vector<int32_t> FGroupSquares;
+    std::vector<int64_t> FGroupTarget;
 };
 
 }  // namespace MagicTours

@@ -1,7 +1,8 @@
 // Magic tours against a plain enumeration: every tour of a small board
 // walked without any pruning, its lines added up by hand, its class found by
 // turning and mirroring it; the published 4 by n counts; every tour found
-// checked line by line and move by move; the boards that can have none, and
+// checked line by line and move by move; the tours of turned halves among
+// them counted alike; the boards that can have none, and
 // knights-solve --magic as a user runs it.
 #include "MagicTours.h"
 #include "SolverOutput.h"
@@ -25,6 +26,7 @@ using MagicTours::Lines;
 
 struct Plain {
     uint64_t Tours = 0, Classes = 0;
+    uint64_t Turned = 0, TurnedClasses = 0;  // the second half the first turned half a turn
 };
 
 // Every row (or column, or long diagonal) sum of the numbering, as asked.
@@ -123,11 +125,20 @@ Plain Enumerate(const Board& board, Lines lines)
     }
     Plain plain;
     plain.Tours = magic.size();
+    const auto turned = [&](const std::vector<int32_t>& tour) {
+        const size_t half = tour.size() / 2;
+        bool is = tour.size() % 2 == 0;
+        for (size_t i = 0; i < half && is; ++i)
+            is = tour[half + i] == (R - 1 - tour[i] / C) * C + (C - 1 - tour[i] % C);
+        return is;
+    };
+    plain.Turned = uint64_t(std::count_if(magic.begin(), magic.end(), turned));
     std::set<std::vector<int32_t>> seen;
     for (const std::vector<int32_t>& tour : magic) {
         if (seen.count(tour))
             continue;
         ++plain.Classes;
+        plain.TurnedClasses += turned(tour);  // a class is turned halves throughout or not at all
         for (const auto& map : maps)
             for (const bool reversed : {false, true}) {
                 std::vector<int32_t> image;
@@ -158,13 +169,14 @@ TEST(MagicTours, CountsAreThePlainEnumerations)
         Board Shape;
         Lines Which;
         uint64_t AtLeast;  // tours there are, so that the case is not empty by chance
+        uint64_t TurnedAtLeast = 0;  // of turned halves
     };
     const Case cases[] = {
         {Make(4, 7), Lines::Columns, 36},
         {Make(4, 6), Lines::Rows, 64},
         {Make(6, 4), Lines::Columns, 64},
-        {Make(3, 4, "king"), Lines::Rows, 552},
-        {Make(2, 6, "king"), Lines::Columns, 128},
+        {Make(3, 4, "king"), Lines::Rows, 552, 8},
+        {Make(2, 6, "king"), Lines::Columns, 128, 16},
         {Make(3, 6, "wazir"), Lines::Rows, 40},
         {Make(3, 4, "king", {0}), Lines::Rows, 108},  // no symmetry, and reversed the rows no longer add up
         {Make(3, 4, "king", {5}), Lines::Rows, 20},   // its mirror image alone
@@ -178,8 +190,12 @@ TEST(MagicTours, CountsAreThePlainEnumerations)
             const MagicTours::Answer counted = search.Count(search.CountPieces(), threads);
             EXPECT_EQ(counted.Tours, plain.Tours) << name;
             EXPECT_EQ(counted.Classes, plain.Classes) << name;
+            const MagicTours::Answer turned = search.CountTurned(threads);
+            EXPECT_EQ(turned.Tours, plain.Turned) << name;
+            EXPECT_EQ(turned.Classes, plain.TurnedClasses) << name;
         }
         EXPECT_GE(plain.Tours, c.AtLeast) << name;
+        EXPECT_GE(plain.Turned, c.TurnedAtLeast) << name;
     }
 }
 
