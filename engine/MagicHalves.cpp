@@ -110,7 +110,8 @@ void TurnedWalker::Extend(int32_t time)
         return;
     }
     if ((++Placements & 0xffff) == 0  // a tenth of a second at most
-        && ((FInterrupt && *FInterrupt) || (FFoundElsewhere && FFoundElsewhere->load()))) {
+        && ((FInterrupt && *FInterrupt) || (FFoundElsewhere && FFoundElsewhere->load())
+            || (Budget != 0 && Placements >= Budget))) {
         Stopped = true;
         return;
     }

@@ -24,6 +24,7 @@ public:
               const std::atomic<bool>* foundElsewhere = nullptr);
 
     uint64_t Tours = 0, Classes = 0, Placements = 0;
+    uint64_t Budget = 0;  // placements before a find gives up (0: none)
     bool Stopped = false;
     std::vector<int32_t> First;  // the first tour's numbers
 

@@ -174,6 +174,7 @@ public:
     }
 
     uint64_t Tours = 0, Classes = 0, Placements = 0;
+    uint64_t Budget = 0;  // placements before a find gives up (0: none)
     bool Stopped = false;
     std::vector<int32_t> First;  // the first tour's numbers
 
@@ -188,7 +189,8 @@ private:
             return;
         }
         if ((++Placements & 0xffff) == 0  // a tenth of a second at most
-            && ((FInterrupt && *FInterrupt) || (FFoundElsewhere && FFoundElsewhere->load()))) {
+            && ((FInterrupt && *FInterrupt) || (FFoundElsewhere && FFoundElsewhere->load())
+                || (Budget != 0 && Placements >= Budget))) {
             Stopped = true;
             return;
         }
@@ -521,17 +523,17 @@ int32_t Threads(int32_t asked)
 // The first tour found through the pieces: on threads, they share the
 // pieces, and the first tour any of them finds ends them all.
 template <class Walking>
-Answer Search::FindBy(const std::vector<Piece>& pieces, const volatile std::sig_atomic_t* interrupt,
-                      int32_t threads) const
+Answer Search::FindBy(const std::vector<Piece>& pieces, const volatile std::sig_atomic_t* interrupt, int32_t threads,
+                      std::atomic<bool>& found, uint64_t budget) const
 {
     Answer answer;
     std::atomic<size_t> nextPiece{0};
-    std::atomic<bool> found{false};
     std::mutex first;
     std::atomic<uint64_t> placements{0};
     std::atomic<bool> stopped{false};
     const auto work = [&] {
         Walking walker(*this);
+        walker.Budget = budget;
         for (size_t i = nextPiece++; i < pieces.size() && !found; i = nextPiece++) {
             walker.Walk(pieces[i].Prefix, true, interrupt, &found);
             if (!walker.First.empty()) {
@@ -602,14 +604,35 @@ Answer Search::Find(const volatile std::sig_atomic_t* interrupt, int32_t threads
     // One thread walks the starts in order; several share the count's pieces.
     threads = Threads(threads);
     const std::vector<Piece> pieces = threads > 1 ? CountPieces() : Pieces(1);
-    Answer turned;
-    if (HasTurnedHalves()) {
-        turned = FindBy<TurnedWalker>(pieces, interrupt, threads);
-        if (!turned.Numbers.empty() || turned.Interrupted)
+    std::atomic<bool> found{false};
+    if (!HasTurnedHalves())
+        return FindBy<Walker>(pieces, interrupt, threads, found);
+    // The tours of turned halves are few, and their search shallow: on 8 by
+    // 8 the first comes after 330 million placements, where the search of
+    // every tour finds none in billions. But where there are none their
+    // search goes on to its end first (on 4 by n, none, and 2.8 times
+    // longer a column: 4 by 16 found in 8.3 s on one thread, 6.3 s
+    // without): so on one thread it is given a budget before the other,
+    // and on several the two race.
+    constexpr uint64_t TurnedBudget = 500'000'000;  // under a minute
+    if (threads == 1) {
+        const Answer turned = FindBy<TurnedWalker>(pieces, interrupt, 1, found, TurnedBudget);
+        if (!turned.Numbers.empty() || (interrupt && *interrupt))
             return turned;
+        Answer answer = FindBy<Walker>(pieces, interrupt, 1, found);
+        answer.Placements += turned.Placements;
+        return answer;
     }
-    Answer answer = FindBy<Walker>(pieces, interrupt, threads);
-    answer.Placements += turned.Placements;
+    Answer turned;
+    std::thread halves([&] { turned = FindBy<TurnedWalker>(pieces, interrupt, (threads + 1) / 2, found); });
+    Answer answer = FindBy<Walker>(pieces, interrupt, threads / 2, found);
+    found = true;  // every tour searched, none found: none of turned halves either
+    halves.join();
+    const uint64_t placements = answer.Placements + turned.Placements;
+    if (!turned.Numbers.empty())
+        answer = turned;
+    answer.Placements = placements;
+    answer.Interrupted = answer.Numbers.empty() && interrupt && *interrupt;
     return answer;
 }
 
@@ -626,7 +649,8 @@ Answer Search::FindTurned(const volatile std::sig_atomic_t* interrupt, int32_t t
     if (!HasTurnedHalves() || !WhyNone(FBoard, FLines).empty())
         return {};
     threads = Threads(threads);
-    return FindBy<TurnedWalker>(threads > 1 ? CountPieces() : Pieces(1), interrupt, threads);
+    std::atomic<bool> found{false};
+    return FindBy<TurnedWalker>(threads > 1 ? CountPieces() : Pieces(1), interrupt, threads, found);
 }
 
 Answer Search::CountTurned(int32_t threads, const volatile std::sig_atomic_t* interrupt) const

@@ -22,6 +22,7 @@
 #include "BoardRules.h"
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <string>
@@ -78,9 +79,10 @@ public:
     std::vector<Piece> CountPieces() const { return Pieces(PieceMoves()); }
     int32_t PieceMoves() const;
 
-    // The first tour found (an empty Numbers where none): first among the
-    // tours of turned halves where the board has them, then among all,
-    // from the starts in order; on several threads, the first any of them
+    // The first tour found (an empty Numbers where none), from the starts
+    // in order; where the board has tours of turned halves, first among
+    // them for a while on one thread, and on several, among them on half
+    // the threads and among all on the others: the first any of them
     // finds. Threads 0 or fewer: one a core, here and in Count.
     Answer Find(const volatile std::sig_atomic_t* interrupt = nullptr, int32_t threads = 1) const;
 
@@ -127,8 +129,10 @@ private:
     // images under the symmetries and reversal: one tour of each class is.
     bool Canonical(const std::vector<int32_t>& path) const;
     // The pieces' walks shared among threads, by a walker of the kind named.
+    // A find ends where `found` is set, and sets it; `budget`: each thread's placements before it gives up.
     template <class Walking>
-    Answer FindBy(const std::vector<Piece>& pieces, const volatile std::sig_atomic_t* interrupt, int32_t threads) const;
+    Answer FindBy(const std::vector<Piece>& pieces, const volatile std::sig_atomic_t* interrupt, int32_t threads,
+                  std::atomic<bool>& found, uint64_t budget = 0) const;
     template <class Walking>
     Answer CountBy(const std::vector<Piece>& pieces, int32_t threads,
                    const volatile std::sig_atomic_t* interrupt) const;
