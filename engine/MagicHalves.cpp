@@ -182,10 +182,7 @@ void TurnedWalker::Complete()
     if (S.Canonical(FPath))
         ++Classes;
     if (FFinding) {
-        First = FNumber;
-        for (int32_t cell = 0; cell < S.FBoard.Cells(); ++cell)
-            if (S.FBoard.IsBlocked(cell))
-                First[size_t(cell)] = BoardRules::BlockedSquare;
+        First = S.WithHoles(FNumber);
         Stopped = true;
     }
 }

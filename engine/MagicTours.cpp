@@ -428,10 +428,7 @@ private:
         if (S.Canonical(FPath))
             ++Classes;
         if (FFinding) {
-            First = FNumber;
-            for (int32_t cell = 0; cell < S.FBoard.Cells(); ++cell)
-                if (S.FBoard.IsBlocked(cell))
-                    First[size_t(cell)] = BoardRules::BlockedSquare;
+            First = S.WithHoles(FNumber);
             Stopped = true;
         }
     }
@@ -451,6 +448,14 @@ private:
     const volatile std::sig_atomic_t* FInterrupt = nullptr;
     const std::atomic<bool>* FFoundElsewhere = nullptr;  // finding on threads: another found one
 };
+
+std::vector<int32_t> Search::WithHoles(std::vector<int32_t> numbers) const
+{
+    for (int32_t cell = 0; cell < FBoard.Cells(); ++cell)
+        if (FBoard.IsBlocked(cell))
+            numbers[size_t(cell)] = BoardRules::BlockedSquare;
+    return numbers;
+}
 
 bool Search::Canonical(const std::vector<int32_t>& path) const
 {

@@ -128,6 +128,8 @@ private:
     // Whether the tour (the cell of each move, from 1) is the least of its
     // images under the symmetries and reversal: one tour of each class is.
     bool Canonical(const std::vector<int32_t>& path) const;
+    // A walker's numbers (0 on a hole) as a tour's: each hole BoardRules::BlockedSquare.
+    std::vector<int32_t> WithHoles(std::vector<int32_t> numbers) const;
     // The pieces' walks shared among threads, by a walker of the kind named.
     // A find ends where `found` is set, and sets it; `budget`: each thread's placements before it gives up.
     template <class Walking>
